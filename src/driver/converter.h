@@ -1,0 +1,69 @@
+// One conversion of a Glade file into the files of a Vorn module.
+#ifndef VORN_DRIVER_CONVERTER_H
+#define VORN_DRIVER_CONVERTER_H
+
+#include <libxml/tree.h>
+#include <libxml/xpath.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vorn {
+
+struct Xml_Document_Free {
+  void operator()(xmlDocPtr Document) const { xmlFreeDoc(Document); }
+};
+struct Xpath_Context_Free {
+  void operator()(xmlXPathContextPtr Context) const { xmlXPathFreeContext(Context); }
+};
+struct Xpath_Object_Free {
+  void operator()(xmlXPathObjectPtr Object) const { xmlXPathFreeObject(Object); }
+};
+using Xml_Document = std::unique_ptr<xmlDoc, Xml_Document_Free>;
+using Xpath_Context = std::unique_ptr<xmlXPathContext, Xpath_Context_Free>;
+using Xpath_Object = std::unique_ptr<xmlXPathObject, Xpath_Object_Free>;
+
+class Converter {
+ public:
+  // One section of one output file.
+  struct Blocks_Structure {
+    std::string Extension;  // the kind: selects the output file
+    std::string Order;      // the section key: orders the sections of a file
+    std::string Text;       // the section's text, UTF-8
+  };
+
+  Converter(std::string Source, std::string Rules);              // rules from a file
+  Converter(std::string Source, const char* Rules, int Length);  // rules from memory, borrowed
+
+  // A non-empty name replaces the current one; the current one is returned.
+  std::string Source_Name(std::string Name);
+  std::string Rules_Name(std::string Name);
+
+  // Runs one conversion; returns the error text, empty on success.
+  [[nodiscard]] std::string Save_Convertion(std::string Module);
+
+  // Walks the Glade tree from Node and files the expanded blocks into the block list.
+  [[nodiscard]] std::string Convert(xmlNodePtr Node);
+
+  // True when the last Save_Convertion could not write a file that had to change.
+  bool Output_Failed() const { return Write_Failed; }
+  const std::vector<Blocks_Structure>& Block_List() const { return Blocks; }
+  bool Has_Rules_Context() const { return Rules_Context != nullptr; }
+
+ private:
+  [[nodiscard]] Xml_Document Parse_Rules() const;
+
+  std::string Source_File;
+  std::string Rules_File;
+  const char* Rules_Buffer = nullptr;
+  int Rules_Length = 0;
+  Xpath_Context Rules_Context;
+  xmlNodePtr Source_Root = nullptr;
+  std::vector<Blocks_Structure> Blocks;
+  bool Write_Failed = false;
+};
+
+}  // namespace Vorn
+
+#endif

@@ -1,0 +1,78 @@
+#include "driver/converter.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/test_util.h"
+
+namespace Vorn {
+namespace {
+
+using Test::Scratch_Dir;
+using Test::Write_File;
+
+const std::string kRules = "<?xml version=\"1.0\"?>\n<vorn-glade/>\n";
+const std::string kGlade = "<?xml version=\"1.0\"?>\n<glade-interface/>\n";
+
+TEST(Converter, ReportsEachLoadFailureInOrder) {
+  Scratch_Dir dir;
+  Write_File(dir.File("rules.xml"), kRules);
+  Write_File(dir.File("bad.xml"), "<unclosed>");
+  Write_File(dir.File("win.glade"), kGlade);
+  Write_File(dir.File("bad.glade"), "<<<");
+  Write_File(dir.File("empty.glade"), "<?xml version=\"1.0\"?>\n");
+  struct Row {
+    const char* name;
+    std::string source;
+    std::string rules;
+    const char* error;
+  };
+  const Row rows[] = {
+      {"no source", "", dir.File("rules.xml"), "No XML source file defined."},
+      {"no source and no rules", "", "", "No XML source file defined."},
+      {"no rules", dir.File("win.glade"), "", "No XML Rules file or buffer defined."},
+      {"missing rules", dir.File("win.glade"), dir.File("none.xml"),
+       "Rules document not parsed successfully."},
+      {"bad rules", dir.File("win.glade"), dir.File("bad.xml"),
+       "Rules document not parsed successfully."},
+      {"missing source", dir.File("none.glade"), dir.File("rules.xml"),
+       "Source document not parsed successfully."},
+      {"bad source", dir.File("bad.glade"), dir.File("rules.xml"),
+       "Source document not parsed successfully."},
+      {"no root", dir.File("empty.glade"), dir.File("rules.xml"),
+       "Source document not parsed successfully."},
+      {"fine", dir.File("win.glade"), dir.File("rules.xml"), ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Converter converter(row.source, row.rules);
+    EXPECT_EQ(converter.Save_Convertion(dir.File("out")), row.error);
+    EXPECT_FALSE(converter.Has_Rules_Context());
+    EXPECT_TRUE(converter.Block_List().empty());
+  }
+}
+
+TEST(Converter, BufferWinsOverARulesFileName) {
+  Scratch_Dir dir;
+  Write_File(dir.File("win.glade"), kGlade);
+  Write_File(dir.File("bad.xml"), "<unclosed>");
+  Converter from_buffer(dir.File("win.glade"), kRules.c_str(), static_cast<int>(kRules.size()));
+  EXPECT_EQ(from_buffer.Rules_Name(dir.File("bad.xml")), dir.File("bad.xml"));
+  EXPECT_EQ(from_buffer.Save_Convertion(dir.File("out")), "");
+
+  const std::string broken = "<vorn-glade>";
+  Converter bad_buffer(dir.File("win.glade"), broken.c_str(), static_cast<int>(broken.size()));
+  EXPECT_EQ(bad_buffer.Save_Convertion(""), "Rules document not parsed successfully.");
+}
+
+TEST(Converter, NameAccessorsReadWithAnEmptyName) {
+  Converter converter("a.glade", "rules.xml");
+  EXPECT_EQ(converter.Source_Name(""), "a.glade");
+  EXPECT_EQ(converter.Source_Name("b.glade"), "b.glade");
+  EXPECT_EQ(converter.Source_Name(""), "b.glade");
+  EXPECT_EQ(converter.Rules_Name(""), "rules.xml");
+  EXPECT_EQ(converter.Rules_Name("other.xml"), "other.xml");
+  EXPECT_EQ(converter.Rules_Name(""), "other.xml");
+}
+
+}  // namespace
+}  // namespace Vorn

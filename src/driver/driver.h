@@ -1,0 +1,30 @@
+// The command-line driver: the built-in rule document and the module name.
+#ifndef VORN_DRIVER_DRIVER_H
+#define VORN_DRIVER_DRIVER_H
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "driver/converter.h"
+
+// The built-in rule document as one bzip2 stream, made from rules/vorn-glade.xml by the build.
+extern const unsigned char Comprimido[];
+extern const std::size_t Comprimido_Length;
+
+namespace Vorn {
+
+// Room for the unpacked rule document; one more byte holds the NUL behind it.
+inline constexpr unsigned kRulesCapacity = 10485760;
+
+// Unpacks a bzip2 stream into Buffer (kRulesCapacity + 1 bytes, the text followed by a NUL)
+// and sets Length. Returns the error text, empty on success; on failure Buffer holds no text.
+[[nodiscard]] std::string Unpack_Rules(const unsigned char* Packed, std::size_t Packed_Length,
+                                       std::vector<char>& Buffer, unsigned& Length);
+
+// The argument without its last '.' and everything after it, wherever that '.' stands.
+std::string Module_Name(const std::string& Source);
+
+}  // namespace Vorn
+
+#endif

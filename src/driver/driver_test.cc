@@ -1,0 +1,62 @@
+#include <bzlib.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "driver/driver.h"
+
+namespace Vorn {
+namespace {
+
+TEST(ModuleName, CutsAtTheLastDotWhereverItStands) {
+  struct Row {
+    const char* argument;
+    const char* module;
+  };
+  const Row rows[] = {
+      {"Main.glade", "Main"},         {"widgets/Main.glade", "widgets/Main"},
+      {"a.b.glade", "a.b"},           {"old.d/win", "old"},
+      {"x.y/Main", "x"},              {"Main", "Main"},
+      {"", ""},                       {".glade", ""},
+      {"/abs/path/win.glade", "/abs/path/win"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.argument);
+    EXPECT_EQ(Module_Name(row.argument), row.module);
+  }
+}
+
+TEST(UnpackRules, BuiltInDocumentUnpacksWithANulBehindIt) {
+  std::vector<char> buffer;
+  unsigned length = 0;
+  ASSERT_EQ(Unpack_Rules(Comprimido, Comprimido_Length, buffer, length), "");
+  ASSERT_GT(length, 0u);
+  EXPECT_EQ(std::memcmp(Comprimido, "BZh9", 4), 0);
+  const std::string prolog = "<?xml version=\"1.0\" standalone=\"no\"?> <!--*- mode: xml -*-->\n";
+  EXPECT_EQ(std::string(buffer.data(), prolog.size()), prolog);
+  EXPECT_EQ(buffer[length], '\0');
+}
+
+TEST(UnpackRules, RefusesDamagedOrOversizedStreams) {
+  std::vector<char> buffer;
+  unsigned length = 0;
+  const unsigned char garbage[] = "BZh9 this is not a bzip2 stream";
+  EXPECT_EQ(Unpack_Rules(garbage, sizeof garbage, buffer, length),
+            "Built-in rules could not be unpacked.");
+  EXPECT_EQ(length, 0u);
+  EXPECT_EQ(buffer[0], '\0');
+
+  std::string big(kRulesCapacity + 1, 'a');
+  std::vector<char> packed(big.size() / 50 + 1000);
+  unsigned packed_length = static_cast<unsigned>(packed.size());
+  ASSERT_EQ(BZ2_bzBuffToBuffCompress(packed.data(), &packed_length, big.data(),
+                                     static_cast<unsigned>(big.size()), 9, 0, 0),
+            BZ_OK);
+  EXPECT_EQ(Unpack_Rules(reinterpret_cast<const unsigned char*>(packed.data()), packed_length,
+                         buffer, length),
+            "Built-in rules do not fit their buffer.");
+  EXPECT_EQ(length, 0u);
+}
+
+}  // namespace
+}  // namespace Vorn

@@ -1,0 +1,25 @@
+// Path queries into the Glade tree, and the trimming of the values they find.
+#ifndef VORN_PATHS_PATHS_H
+#define VORN_PATHS_PATHS_H
+
+#include <libxml/tree.h>
+
+#include <string>
+
+namespace Vorn {
+
+// What a path that cannot be resolved hands back; a source value "?" looks the same.
+inline constexpr const char* kNotFound = "?";
+
+// Resolves Path from Node; Value carries the match pattern in and the trimmed value
+// (or kNotFound) out. Name labels what was found. Then_Path is resolved from the node
+// where the final step matched.
+bool PropSearch(std::string Path, xmlNodePtr Node, xmlNodePtr Root, std::string& Name,
+                std::string& Value, std::string Then_Path);
+
+// Trims a value found in the tree: 0x01..0x1F at the front, 0x01..0x20 at the back.
+std::string Remove_Ctrl_Chars(const char* Text);
+
+}  // namespace Vorn
+
+#endif

@@ -1,0 +1,137 @@
+#include "tests/test_util.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <libxml/parser.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+namespace Vorn::Test {
+
+Parsed_Xml::Parsed_Xml(const std::string& Text)
+    : Document(xmlReadMemory(Text.data(), static_cast<int>(Text.size()), "snippet.xml", nullptr, 0)) {}
+
+Scratch_Dir::Scratch_Dir() {
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern = std::string(base && *base ? base : "/tmp") + "/vorn-test-XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  if (mkdtemp(name.data())) Folder = name.data();
+}
+
+namespace {
+
+void Remove_Tree(const std::string& Path) {
+  struct stat info;
+  if (lstat(Path.c_str(), &info) != 0) return;
+  if (S_ISDIR(info.st_mode)) {
+    chmod(Path.c_str(), 0700);
+    if (DIR* dir = opendir(Path.c_str())) {
+      while (dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name != "." && name != "..") Remove_Tree(Path + "/" + name);
+      }
+      closedir(dir);
+    }
+    rmdir(Path.c_str());
+  } else {
+    unlink(Path.c_str());
+  }
+}
+
+// Reads both pipes to their ends together, so a child that fills one never blocks.
+void Drain_Both(int Out, int Err, std::string& Out_Text, std::string& Err_Text) {
+  pollfd fds[2] = {{Out, POLLIN, 0}, {Err, POLLIN, 0}};
+  std::string* texts[2] = {&Out_Text, &Err_Text};
+  int open_count = 2;
+  char chunk[4096];
+  while (open_count > 0) {
+    if (poll(fds, 2, -1) < 0) return;
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      ssize_t got = read(fds[i].fd, chunk, sizeof chunk);
+      if (got > 0) {
+        texts[i]->append(chunk, static_cast<size_t>(got));
+      } else {
+        fds[i].fd = -1;
+        --open_count;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+Scratch_Dir::~Scratch_Dir() {
+  if (!Folder.empty()) Remove_Tree(Folder);
+}
+
+bool File_Exists(const std::string& Path) {
+  struct stat info;
+  return lstat(Path.c_str(), &info) == 0;
+}
+
+std::string Read_File(const std::string& Path) {
+  std::ifstream in(Path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void Write_File(const std::string& Path, const std::string& Text) {
+  std::ofstream out(Path, std::ios::binary | std::ios::trunc);
+  out << Text;
+}
+
+std::vector<std::string> List_Files(const std::string& Folder) {
+  std::vector<std::string> names;
+  if (DIR* dir = opendir(Folder.c_str())) {
+    while (dirent* entry = readdir(dir)) {
+      std::string name = entry->d_name;
+      struct stat info;
+      if (stat((Folder + "/" + name).c_str(), &info) == 0 && S_ISREG(info.st_mode)) names.push_back(name);
+    }
+    closedir(dir);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+Run_Result Run_Program(const std::vector<std::string>& Arguments, const std::string& Folder) {
+  Run_Result result;
+  int out_pipe[2], err_pipe[2];
+  if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) return result;
+  pid_t child = fork();
+  if (child == 0) {
+    dup2(out_pipe[1], 1);
+    dup2(err_pipe[1], 2);
+    close(out_pipe[0]);
+    close(err_pipe[0]);
+    if (chdir(Folder.c_str()) != 0) _exit(127);
+    std::vector<char*> argv;
+    for (const std::string& argument : Arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(VORN_GLADE_BIN, argv.data());
+    _exit(127);
+  }
+  close(out_pipe[1]);
+  close(err_pipe[1]);
+  Drain_Both(out_pipe[0], err_pipe[0], result.Out, result.Err);
+  close(out_pipe[0]);
+  close(err_pipe[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+std::string Source_Path(const std::string& Relative) {
+  return std::string(VORN_SOURCE_DIR) + "/" + Relative;
+}
+
+}  // namespace Vorn::Test
