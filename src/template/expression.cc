@@ -10,8 +10,7 @@ std::optional<Search_Inputs> Split_Expression(std::string_view Expression) {
 
   const std::size_t open_quote = Skip_Blanks(Expression, equals + 1);
   if (Byte_At(Expression, open_quote) != '"') return std::nullopt;
-  // A pattern whose closing quote is missing inside the brackets ends the expansion, like the
-  // other malformed filters.
+  // A filter pattern without its closing quote ends the expansion, like the other bad filters.
   const std::size_t close_quote = Find_Unescaped(Expression, open_quote + 1, '"');
   if (close_quote == kNoPosition) return std::nullopt;
   const std::size_t question = Skip_Blanks(Expression, close_quote + 1);

@@ -7,8 +7,7 @@
 namespace Vorn::Template_Internal {
 namespace {
 
-// Only ASCII bytes fold, through the process locale; the bytes of UTF-8 sequences stay as they
-// are, so a fold region never breaks a multibyte character whatever the locale.
+// Only ASCII bytes fold (by the locale); bytes from 0x80 up stay, so UTF-8 never depends on it.
 void Append_Folded(std::string& Output, std::string_view Region, bool Upper) {
   for (const char byte : Region) {
     const unsigned char value = static_cast<unsigned char>(byte);

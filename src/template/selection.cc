@@ -26,14 +26,14 @@ Quoted_Byte Read_Quoted_Byte(const std::string& Text, std::size_t Quote) {
 }
 
 // One after the Count-th occurrence of Byte in Value, or 0 when there is no such occurrence.
-// A count of zero names no occurrence, so "'c'0" makes the value empty.
 Position After_Occurrence(std::string_view Value, char Byte, std::uint32_t Count) {
+  if (Count == 0) return 0;  // "'c'0" names no occurrence, so the value becomes empty.
   std::size_t found = kNoPosition;
   for (std::uint32_t seen = 0; seen < Count; ++seen) {
     found = Value.find(Byte, found == kNoPosition ? 0 : found + 1);
     if (found == kNoPosition) return 0;
   }
-  return Count == 0 ? 0 : found + 2;
+  return found + 2;
 }
 
 struct Start_Bound {
@@ -41,8 +41,7 @@ struct Start_Bound {
   std::size_t Comma_Search;  // where the search for the ',' starts
 };
 
-// nullopt when a quoted start byte has no closing quote (the expansion ends, like the other
-// malformed selections).
+// A quoted start byte without its closing quote ends the expansion, as other bad selections do.
 std::optional<Start_Bound> Read_Start(const std::string& Text, std::size_t Open,
                                       std::string_view Value) {
   const std::size_t bound = Skip_Blanks(Text, Open + 1);
