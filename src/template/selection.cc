@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "template/escapes.h"
 #include "template/scan_text.h"
+#include "template/template.h"
 
 namespace Vorn::Template_Internal {
 namespace {
@@ -16,11 +16,12 @@ struct Quoted_Byte {
   std::size_t Closing_Search;  // where the search for the closing quote starts
 };
 
-// Quote is the opening "'" of a bound. A backslash after it starts an escape, decoded as
-// FormatCharacter does; the closing quote is then searched after the escape letter.
+// Quote is the opening "'" of a bound. A backslash after it starts an escape; the closing quote
+// is then searched after the escape letter, so "'\''" quotes a "'".
 Quoted_Byte Read_Quoted_Byte(const std::string& Text, std::size_t Quote) {
   if (Byte_At(Text, Quote + 1) == '\\') {
-    return {Decode_Escape(Text.c_str() + Quote + 1).Byte, Quote + 3};
+    // An escape of value 0, such as '\0', names a byte that occurs in no value.
+    return {FormatCharacter(Text.c_str() + Quote + 1), Quote + 3};
   }
   return {Byte_At(Text, Quote + 1), Quote + 2};
 }

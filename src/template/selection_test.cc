@@ -90,6 +90,8 @@ TEST(SelectSubstring, BlanksQuotesAndEscapes) {
       {"escaped hexadecimal end byte", "[1,'\\x41']", "xyAz", "xy"},
       {"escaped octal start byte", "['\\174'2,.]", "a|b|c", "c"},
       {"escaped backslash", "[1,'\\\\']", "a\\b", "a"},
+      {"zero start byte is never found", "['\\0',.]", "abc", ""},
+      {"zero end byte takes the rest", "[2,'\\0']", "abc", "bc"},
   };
   for (const Row& row : rows) Check(row);
 }
