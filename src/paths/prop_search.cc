@@ -23,9 +23,7 @@ constexpr char kWildcard = '*';
 // Labels an element name in Name.
 constexpr const char* kElementNameLabel = "@";
 
-const char* Text_Of(const xmlChar* Text) {
-  return Text ? reinterpret_cast<const char*>(Text) : "";
-}
+const char* Text_Of(const xmlChar* Text) { return Text ? reinterpret_cast<const char*>(Text) : ""; }
 
 // True when the NUL-terminated Node_Name is exactly Wanted; a missing name never matches.
 bool Name_Equals(const xmlChar* Node_Name, std::string_view Wanted) {
@@ -120,8 +118,7 @@ class Path_Search {
   }
 
   // Raw has matched the pattern at Node; Label says what it is.
-  bool Final_Step(xmlNodePtr Node, const char* Label, const char* Raw,
-                  std::string_view Then_Path) {
+  bool Final_Step(xmlNodePtr Node, const char* Label, const char* Raw, std::string_view Then_Path) {
     if (!Then_Path.empty()) return Resolve(Then_Path, Node, kAnyValue, {});
     Name = Label;
     Value = Remove_Ctrl_Chars(Raw);
