@@ -141,16 +141,21 @@ TEST(SaveOutput, FilesThatMayNotBeReplacedAreLeftAloneWithAWarning) {
   Write_File(dir.File("Main.h"), "read only\n");
   ASSERT_EQ(chmod(dir.File("Main.h").c_str(), 0444), 0);
   ASSERT_EQ(mkdir(dir.File("Main.cc").c_str(), 0777), 0);
+  ASSERT_EQ(symlink("Main.mkf", dir.File("Main.mkf").c_str()), 0);
   Saved saved = Save(dir.File("Main"), Module_Blocks());
   EXPECT_TRUE(saved.result);
-  EXPECT_EQ(saved.errors, "vorn-glade: warning: " + dir.File("Main.h") +
-                              " not written: it is read-only\n"
-                              "vorn-glade: warning: " +
-                              dir.File("Main.cc") + " not written: it is not a regular file\n");
+  EXPECT_EQ(saved.errors,
+            "vorn-glade: warning: " + dir.File("Main.mkf") +
+                " not written: it cannot be opened (Too many levels of symbolic links)\n"
+                "vorn-glade: warning: " +
+                dir.File("Main.h") +
+                " not written: it is read-only\n"
+                "vorn-glade: warning: " +
+                dir.File("Main.cc") + " not written: it is not a regular file\n");
   EXPECT_EQ(Read_File(dir.File("Main.h")), "read only\n");
   EXPECT_EQ(Mode_Of(dir.File("Main.h")), 0444u);
-  EXPECT_EQ(List_Files(dir.Path()), (std::vector<std::string>{"Main.cpp", "Main.cpp.bak", "Main.h",
-                                                              "Main.mkf", "Main.mkf.bak"}));
+  EXPECT_EQ(List_Files(dir.Path()),
+            (std::vector<std::string>{"Main.cpp", "Main.cpp.bak", "Main.h"}));
 }
 
 TEST(SaveOutput, MissingDirectoryWarnsForEachFile) {
