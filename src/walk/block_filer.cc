@@ -1,0 +1,72 @@
+#include <algorithm>
+#include <functional>
+
+#include "walk/walk.h"
+
+namespace Vorn {
+
+namespace {
+
+const std::string kExclusiveWord = "exclusive";
+const std::string kBeforeWord = "before";
+
+}  // namespace
+
+// The kind and the key joined by a byte that no element name holds.
+std::size_t Block_Filer::Key_Hash::operator()(
+    const std::pair<std::string, std::string>& Key) const {
+  return std::hash<std::string>()(Key.first + '\0' + Key.second);
+}
+
+// Entries already in the list take part exactly as if this filer had opened them: the
+// first entry of each kind and key is the one that later blocks join.
+Block_Filer::Block_Filer(std::vector<Converter::Blocks_Structure>& List)
+    : Blocks(List), Memory(List.size()) {
+  for (std::size_t position = 0; position < Blocks.size(); ++position) {
+    Positions.emplace(std::make_pair(Blocks[position].Extension, Blocks[position].Order), position);
+  }
+}
+
+void Block_Filer::File(const Block_Name& Name, const std::string& Text) {
+  // An empty key cannot match: stored entries carry the default key instead.
+  auto found = Name.Key.empty() ? Positions.end() : Positions.find({Name.Kind, Name.Key});
+  if (found == Positions.end()) {
+    Open_Section(Name, Text);
+    return;
+  }
+  std::size_t position = found->second;
+  if (Name.Third == kExclusiveWord && Already_Holds(position, Text)) return;
+  std::string& section = Blocks[position].Text;
+  if (Name.Fourth == kBeforeWord) {
+    section.insert(0, Text);
+  } else {
+    section.append(Text);
+  }
+}
+
+void Block_Filer::Open_Section(const Block_Name& Name, const std::string& Text) {
+  const std::string& key = Name.Key.empty() ? kDefaultKey : Name.Key;
+  Positions.emplace(std::make_pair(Name.Kind, key), Blocks.size());
+  Blocks.push_back({Name.Kind, key, Text});
+  Memory.emplace_back();
+}
+
+// note [exclusive memory]: a section only grows, at its front or at its back, so a text
+// that it contains once it contains for good. A text that it does not contain is then
+// joined to it, so it is contained from then on too. Hence each section searches its
+// whole text at most once per distinct exclusive text, and remembers every text it has
+// seen contained or joined; the answers are those of a plain search every time.
+bool Block_Filer::Already_Holds(std::size_t Position, const std::string& Text) {
+  if (Text.empty()) return true;
+  std::unordered_set<std::string>& contained = Memory[Position].Contained;
+  if (contained.count(Text)) return true;
+  const std::string& section = Blocks[Position].Text;
+  bool holds =
+      std::search(section.begin(), section.end(),
+                  std::boyer_moore_horspool_searcher(Text.begin(), Text.end())) != section.end();
+  // Contained now, or joined right after this answer: contained either way.
+  contained.insert(Text);
+  return holds;
+}
+
+}  // namespace Vorn
