@@ -9,6 +9,13 @@ namespace {
 
 const std::string kExclusiveWord = "exclusive";
 const std::string kBeforeWord = "before";
+// Below this size a section is searched at once; above it, its filter is asked first.
+constexpr std::size_t kFilteredSectionSize = 1024;
+
+bool Contains(const std::string& Section, const std::string& Text) {
+  return std::search(Section.begin(), Section.end(),
+                     std::boyer_moore_horspool_searcher(Text.begin(), Text.end())) != Section.end();
+}
 
 }  // namespace
 
@@ -36,11 +43,27 @@ void Block_Filer::File(const Block_Name& Name, const std::string& Text) {
   }
   std::size_t position = found->second;
   if (Name.Third == kExclusiveWord && Already_Holds(position, Text)) return;
-  std::string& section = Blocks[position].Text;
-  if (Name.Fourth == kBeforeWord) {
+  Join(position, Text, Name.Fourth == kBeforeWord);
+}
+
+void Block_Filer::Join(std::size_t Position, const std::string& Text, bool Before) {
+  std::string& section = Blocks[Position].Text;
+  Section_Memory& memory = Memory[Position];
+  std::size_t old_size = section.size();
+  if (Before) {
     section.insert(0, Text);
   } else {
     section.append(Text);
+  }
+  if (!memory.Filtered) return;
+  if (memory.Filter.Needs_Rebuild(section.size())) {
+    memory.Filter.Rebuild(section);
+  } else if (Before) {
+    memory.Filter.Add(section, 0, Text.size());
+  } else {
+    memory.Filter.Add(section,
+                      old_size < Gram_Filter::kGram ? 0 : old_size - Gram_Filter::kGram + 1,
+                      section.size());
   }
 }
 
@@ -54,19 +77,31 @@ void Block_Filer::Open_Section(const Block_Name& Name, const std::string& Text) 
 // note [exclusive memory]: a section only grows, at its front or at its back, so a text
 // that it contains once it contains for good. A text that it does not contain is then
 // joined to it, so it is contained from then on too. Hence each section searches its
-// whole text at most once per distinct exclusive text, and remembers every text it has
-// seen contained or joined; the answers are those of a plain search every time.
+// text at most once per distinct exclusive text, and remembers every text it has seen
+// contained or joined. Distinct texts (one handler declaration per signal) would still
+// search ever longer sections, so a long section also keeps a filter of the eight-byte
+// pieces it holds: a text with a piece that the section lacks cannot stand in it, and
+// only texts whose pieces are all there are searched. The answers are those of a plain
+// search every time.
 bool Block_Filer::Already_Holds(std::size_t Position, const std::string& Text) {
   if (Text.empty()) return true;
   std::unordered_set<std::string>& contained = Memory[Position].Contained;
   if (contained.count(Text)) return true;
-  const std::string& section = Blocks[Position].Text;
-  bool holds =
-      std::search(section.begin(), section.end(),
-                  std::boyer_moore_horspool_searcher(Text.begin(), Text.end())) != section.end();
+  bool holds = Could_Hold(Position, Text) && Contains(Blocks[Position].Text, Text);
   // Contained now, or joined right after this answer: contained either way.
   contained.insert(Text);
   return holds;
+}
+
+bool Block_Filer::Could_Hold(std::size_t Position, const std::string& Text) {
+  const std::string& section = Blocks[Position].Text;
+  Section_Memory& memory = Memory[Position];
+  if (Text.size() < Gram_Filter::kGram || section.size() < kFilteredSectionSize) return true;
+  if (!memory.Filtered) {
+    memory.Filter.Rebuild(section);
+    memory.Filtered = true;
+  }
+  return memory.Filter.May_Contain(Text);
 }
 
 }  // namespace Vorn

@@ -130,38 +130,97 @@ TEST(Block_Filer, FilesByKindKeyAndTheTwoWords) {
   }
 }
 
-// Small alphabets and short texts, so that texts are often contained in their sections,
-// as a whole, as parts, and across the joins of earlier texts at either end.
-TEST(Block_Filer, GivesTheListsOfThePlainMergeRule) {
-  const std::vector<std::string> names = {"h..01",
-                                          "h..01..exclusive",
-                                          "h..01..exclusive..before",
-                                          "h..01..x..before",
-                                          "h..02..exclusive",
-                                          "cc..01..exclusive",
-                                          "cc..01..exclusive..before",
-                                          "h",
-                                          "h....exclusive",
-                                          "cc..01..before",
-                                          "h..02..x..before..y",
-                                          "cc..01"};
-  std::mt19937 random(20240611);
-  for (int run = 0; run < 40; ++run) {
-    SCOPED_TRACE(run);
-    Blocks list;
-    Blocks plain;
-    Block_Filer filer(list);
-    for (int step = 0; step < 400; ++step) {
-      const std::string& name = names[random() % names.size()];
-      std::string text;
-      for (std::size_t length = random() % 5; length > 0; --length) {
-        text += "ab\n"[random() % 3];
-      }
-      filer.File(Cut_Block_Name(name), text);
-      File_Plainly(plain, name, text);
-    }
-    ASSERT_EQ(Describe(list), Describe(plain));
+std::string Random_Text(std::mt19937& Random, const std::string& Alphabet, std::size_t Shortest,
+                        std::size_t Longest) {
+  std::string text;
+  for (std::size_t length = Shortest + Random() % (Longest - Shortest + 1); length > 0; --length) {
+    text += Alphabet[Random() % Alphabet.size()];
   }
+  return text;
+}
+
+// Generated filings, with texts often contained in their sections: as a whole, as
+// parts, and across the joins of earlier texts at either end.
+TEST(Block_Filer, GivesTheListsOfThePlainMergeRule) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> names;
+    std::string alphabet;
+    std::size_t shortest, longest;
+    int filings;
+    int runs;
+  };
+  const Row rows[] = {
+      {"short texts in many sections",
+       {"h..01", "h..01..exclusive", "h..01..exclusive..before", "h..01..x..before",
+        "h..02..exclusive", "cc..01..exclusive", "cc..01..exclusive..before", "h", "h....exclusive",
+        "cc..01..before", "h..02..x..before..y", "cc..01"},
+       "ab\n",
+       0,
+       4,
+       400,
+       20},
+      // Sections long enough to be filtered, with texts long enough to be filtered.
+      {"long sections",
+       {"h..50..exclusive", "h..50..exclusive..before", "h..50", "h..50..x..before"},
+       "abc\n",
+       6,
+       14,
+       3000,
+       4},
+      {"long sections of a wide alphabet",
+       {"h..50..exclusive", "h..50..exclusive", "h..50..exclusive..before", "h..50"},
+       "abcdefgh",
+       7,
+       12,
+       3000,
+       4},
+  };
+  std::mt19937 random(20240611);
+  for (const Row& row : rows) {
+    for (int run = 0; run < row.runs; ++run) {
+      SCOPED_TRACE(std::string(row.name) + ", run " + std::to_string(run));
+      Blocks list;
+      Blocks plain;
+      Block_Filer filer(list);
+      for (int step = 0; step < row.filings; ++step) {
+        const std::string& name = row.names[random() % row.names.size()];
+        std::string text = Random_Text(random, row.alphabet, row.shortest, row.longest);
+        filer.File(Cut_Block_Name(name), text);
+        File_Plainly(plain, name, text);
+      }
+      ASSERT_EQ(Describe(list), Describe(plain));
+    }
+  }
+}
+
+TEST(Gram_Filter, MissesNoPieceOfATextGrownAtBothEnds) {
+  std::mt19937 random(7);
+  std::string text;
+  Gram_Filter filter;
+  filter.Rebuild(text);
+  for (int step = 0; step < 2000; ++step) {
+    std::string part = Random_Text(random, "abcdefghijklmnop", 0, 12);
+    std::size_t old_size = text.size();
+    if (random() % 2) {
+      text.insert(0, part);
+      filter.Add(text, 0, part.size());
+    } else {
+      text += part;
+      filter.Add(text, old_size < 8 ? 0 : old_size - 7, text.size());
+    }
+    if (filter.Needs_Rebuild(text.size())) filter.Rebuild(text);
+  }
+  std::size_t absent_found = 0;
+  for (std::size_t at = 0; at + 8 <= text.size(); ++at) {
+    ASSERT_TRUE(filter.May_Contain(text.substr(at, 8 + at % 5))) << at;
+  }
+  for (int probe = 0; probe < 1000; ++probe) {
+    std::string wanted = Random_Text(random, "abcdefghijklmnop", 10, 10);
+    if (text.find(wanted) == std::string::npos && !filter.May_Contain(wanted)) ++absent_found;
+  }
+  // Absent texts are nearly always told absent, or the filter would save no search.
+  EXPECT_GT(absent_found, 950u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <libxml/xpath.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -34,6 +35,30 @@ Block_Name Cut_Block_Name(const std::string& Name);
 // nothing when the list is malformed, so that its rule never applies.
 std::optional<std::vector<std::string>> Cut_Condition_List(const char* List);
 
+// The eight-byte pieces that occur in a text, kept as bits with false alarms but no
+// misses: when a piece of a wanted text is missing, the text cannot occur.
+// See note [exclusive memory].
+class Gram_Filter {
+ public:
+  static constexpr std::size_t kGram = 8;
+
+  // Forgets everything and takes in all of Text, with room for it to grow.
+  void Rebuild(const std::string& Text);
+  // Takes in the pieces of Text that start at From up to, not including, To.
+  void Add(const std::string& Text, std::size_t From, std::size_t To);
+  // True when the filter has grown too small for a text of Size bytes.
+  bool Needs_Rebuild(std::size_t Size) const;
+  // False only when Wanted, of at least kGram bytes, cannot occur in the text taken in.
+  bool May_Contain(const std::string& Wanted) const;
+
+ private:
+  void Set(std::uint64_t Hash);
+  bool Test(std::uint64_t Hash) const;
+
+  std::vector<std::uint64_t> Bits;
+  std::uint64_t Mask = 0;  // the number of bits less one, a power of two less one
+};
+
 // Files expanded block texts into a block list by the merge rule. The list must not
 // change behind its back while it files.
 class Block_Filer {
@@ -49,10 +74,14 @@ class Block_Filer {
   // What one section has learnt about the texts that exclusive blocks offered it.
   struct Section_Memory {
     std::unordered_set<std::string> Contained;
+    bool Filtered = false;  // Filter follows the section's text
+    Gram_Filter Filter;
   };
 
   void Open_Section(const Block_Name& Name, const std::string& Text);
   bool Already_Holds(std::size_t Position, const std::string& Text);
+  bool Could_Hold(std::size_t Position, const std::string& Text);
+  void Join(std::size_t Position, const std::string& Text, bool Before);
 
   std::vector<Converter::Blocks_Structure>& Blocks;
   std::unordered_map<std::pair<std::string, std::string>, std::size_t, Key_Hash> Positions;
