@@ -110,6 +110,8 @@ Disk_Result Read_Old_Text(const std::string& Name, std::string& Utf8) {
   // O_NONBLOCK keeps a named pipe in the output's place from stalling the run.
   Descriptor_Guard file(open(Name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.Get() < 0) {
+    // Only a missing file counts as new: one that exists but does not open is left alone,
+    // as taking it for empty would replace it, hand-written code and all, with an empty backup.
     if (errno == ENOENT || errno == ENOTDIR) return {};
     return Left_Alone(std::string("it cannot be opened (") + std::strerror(errno) + ")");
   }

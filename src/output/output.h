@@ -88,6 +88,10 @@ struct Disk_Result {
   enum class Outcome { kDone, kLeftAlone, kFailed };
   Outcome Result = Outcome::kDone;
   std::string Reason;
+
+  bool Done() const { return Result == Outcome::kDone; }
+  bool Left_Alone() const { return Result == Outcome::kLeftAlone; }
+  bool Failed() const { return Result == Outcome::kFailed; }
 };
 
 // The file's bytes, read whole, from ISO-8859-1 into UTF-8; a missing file gives the empty

@@ -32,21 +32,21 @@ bool Replace_With_Backup(const std::string& Name, const std::string& Old, const 
 
   File_Replacement file;
   Disk_Result result = file.Begin(Name);
-  if (result.Result == Disk_Result::Outcome::kLeftAlone) return Warn(Name, result.Reason);
-  if (result.Result == Disk_Result::Outcome::kFailed) return Fail(Name, result.Reason, kept);
+  if (result.Left_Alone()) return Warn(Name, result.Reason);
+  if (result.Failed()) return Fail(Name, result.Reason, kept);
 
   const std::string backup_name = Name + ".bak";
   File_Replacement backup;
   result = backup.Begin(backup_name);
-  if (result.Result == Disk_Result::Outcome::kDone) result = backup.Commit(old_bytes);
-  if (result.Result == Disk_Result::Outcome::kLeftAlone) {
+  if (result.Done()) result = backup.Commit(old_bytes);
+  if (result.Left_Alone()) {
     Warn(backup_name, result.Reason + "; " + Name + " is written without a backup");
-  } else if (result.Result == Disk_Result::Outcome::kFailed) {
+  } else if (result.Failed()) {
     return Fail(backup_name, result.Reason, Name + " is left as it was");
   }
 
   result = file.Commit(new_bytes);
-  if (result.Result != Disk_Result::Outcome::kDone) return Fail(Name, result.Reason, kept);
+  if (!result.Done()) return Fail(Name, result.Reason, kept);
   return true;
 }
 
@@ -55,8 +55,8 @@ bool Save_File(const std::string& Name, const Kind_Blocks& Kind, const std::stri
                const std::optional<std::string>& Home) {
   std::string old;
   Disk_Result read = Read_Old_Text(Name, old);
-  if (read.Result == Disk_Result::Outcome::kLeftAlone) return Warn(Name, read.Reason);
-  if (read.Result == Disk_Result::Outcome::kFailed) {
+  if (read.Left_Alone()) return Warn(Name, read.Reason);
+  if (read.Failed()) {
     Tell("error: " + Name + " not read: " + read.Reason + "; it is left as it was");
     return false;
   }
