@@ -48,22 +48,22 @@ void Block_Filer::File(const Block_Name& Name, const std::string& Text) {
 
 void Block_Filer::Join(std::size_t Position, const std::string& Text, bool Before) {
   std::string& section = Blocks[Position].Text;
-  Section_Memory& memory = Memory[Position];
   std::size_t old_size = section.size();
   if (Before) {
     section.insert(0, Text);
   } else {
     section.append(Text);
   }
-  if (!memory.Filtered) return;
-  if (memory.Filter.Needs_Rebuild(section.size())) {
-    memory.Filter.Rebuild(section);
+  Section_Memory* memory = Memory[Position].get();
+  if (!memory || !memory->Filtered) return;
+  Gram_Filter& filter = memory->Filter;
+  if (filter.Needs_Rebuild(section.size())) {
+    filter.Rebuild(section);
   } else if (Before) {
-    memory.Filter.Add(section, 0, Text.size());
+    filter.Add(section, 0, Text.size());
   } else {
-    memory.Filter.Add(section,
-                      old_size < Gram_Filter::kGram ? 0 : old_size - Gram_Filter::kGram + 1,
-                      section.size());
+    filter.Add(section, old_size < Gram_Filter::kGram ? 0 : old_size - Gram_Filter::kGram + 1,
+               section.size());
   }
 }
 
@@ -71,7 +71,7 @@ void Block_Filer::Open_Section(const Block_Name& Name, const std::string& Text) 
   const std::string& key = Name.Key.empty() ? kDefaultKey : Name.Key;
   Positions.emplace(std::make_pair(Name.Kind, key), Blocks.size());
   Blocks.push_back({Name.Kind, key, Text});
-  Memory.emplace_back();
+  Memory.emplace_back(nullptr);
 }
 
 // note [exclusive memory]: a section only grows, at its front or at its back, so a text
@@ -85,23 +85,24 @@ void Block_Filer::Open_Section(const Block_Name& Name, const std::string& Text) 
 // search every time.
 bool Block_Filer::Already_Holds(std::size_t Position, const std::string& Text) {
   if (Text.empty()) return true;
-  std::unordered_set<std::string>& contained = Memory[Position].Contained;
-  if (contained.count(Text)) return true;
-  bool holds = Could_Hold(Position, Text) && Contains(Blocks[Position].Text, Text);
+  if (!Memory[Position]) Memory[Position] = std::make_unique<Section_Memory>();
+  Section_Memory& memory = *Memory[Position];
+  if (memory.Contained.count(Text)) return true;
+  const std::string& section = Blocks[Position].Text;
+  bool holds = Could_Hold(memory, section, Text) && Contains(section, Text);
   // Contained now, or joined right after this answer: contained either way.
-  contained.insert(Text);
+  memory.Contained.insert(Text);
   return holds;
 }
 
-bool Block_Filer::Could_Hold(std::size_t Position, const std::string& Text) {
-  const std::string& section = Blocks[Position].Text;
-  Section_Memory& memory = Memory[Position];
-  if (Text.size() < Gram_Filter::kGram || section.size() < kFilteredSectionSize) return true;
-  if (!memory.Filtered) {
-    memory.Filter.Rebuild(section);
-    memory.Filtered = true;
+bool Block_Filer::Could_Hold(Section_Memory& Memory, const std::string& Section,
+                             const std::string& Text) {
+  if (Text.size() < Gram_Filter::kGram || Section.size() < kFilteredSectionSize) return true;
+  if (!Memory.Filtered) {
+    Memory.Filter.Rebuild(Section);
+    Memory.Filtered = true;
   }
-  return memory.Filter.May_Contain(Text);
+  return Memory.Filter.May_Contain(Text);
 }
 
 }  // namespace Vorn

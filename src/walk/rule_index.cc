@@ -4,7 +4,8 @@ namespace Vorn {
 
 namespace {
 
-// The text of Node's first child, whatever its kind; null when it has none.
+// The text of Node's first child, whatever its kind; null when it has none or it is an
+// element. An empty comment or CDATA section gives the empty text, an empty template.
 const char* First_Child_Text(xmlNodePtr Node) {
   if (!Node->children) return nullptr;
   return reinterpret_cast<const char*>(Node->children->content);

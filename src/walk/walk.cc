@@ -17,19 +17,19 @@ void Apply_Rule(const Rule& Chosen, xmlNodePtr Element, xmlNodePtr Root, Block_F
   }
 }
 
+bool Holds(const Rule& Candidate, xmlNodePtr Element, xmlNodePtr Root) {
+  if (!Candidate.Applicable) return false;
+  for (const std::string& condition : Candidate.Conditions) {
+    if (PrepareOutput(condition.c_str(), Element, Root, true) == kConditionFalse) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 const Rule* Select_Rule(const std::vector<Rule>& Rules, xmlNodePtr Element, xmlNodePtr Root) {
   for (const Rule& rule : Rules) {
-    if (!rule.Applicable) continue;
-    bool holds = true;
-    for (const std::string& condition : rule.Conditions) {
-      if (PrepareOutput(condition.c_str(), Element, Root, true) == kConditionFalse) {
-        holds = false;
-        break;
-      }
-    }
-    if (holds) return &rule;
+    if (Holds(rule, Element, Root)) return &rule;
   }
   return nullptr;
 }

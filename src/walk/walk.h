@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -63,7 +64,7 @@ class Gram_Filter {
 // change behind its back while it files.
 class Block_Filer {
  public:
-  explicit Block_Filer(std::vector<Converter::Blocks_Structure>& Blocks);
+  explicit Block_Filer(std::vector<Converter::Blocks_Structure>& List);
 
   void File(const Block_Name& Name, const std::string& Text);
 
@@ -80,12 +81,13 @@ class Block_Filer {
 
   void Open_Section(const Block_Name& Name, const std::string& Text);
   bool Already_Holds(std::size_t Position, const std::string& Text);
-  bool Could_Hold(std::size_t Position, const std::string& Text);
+  bool Could_Hold(Section_Memory& Memory, const std::string& Section, const std::string& Text);
   void Join(std::size_t Position, const std::string& Text, bool Before);
 
   std::vector<Converter::Blocks_Structure>& Blocks;
   std::unordered_map<std::pair<std::string, std::string>, std::size_t, Key_Hash> Positions;
-  std::vector<Section_Memory> Memory;  // parallel to Blocks
+  // Parallel to Blocks; made for a section when an exclusive block first joins it.
+  std::vector<std::unique_ptr<Section_Memory>> Memory;
 };
 
 // One rule element, read once: its condition list cut and its block elements named.
