@@ -125,6 +125,7 @@ TEST(Block_Filer, FilesByKindKeyAndTheTwoWords) {
       filer.File(Cut_Block_Name(filing.name), filing.text);
       File_Plainly(plain, filing.name, filing.text);
     }
+    filer.Finish();
     EXPECT_EQ(Describe(list), Describe(row.expected));
     EXPECT_EQ(Describe(plain), Describe(row.expected));
   }
@@ -182,12 +183,19 @@ TEST(Block_Filer, GivesTheListsOfThePlainMergeRule) {
       SCOPED_TRACE(std::string(row.name) + ", run " + std::to_string(run));
       Blocks list;
       Blocks plain;
-      Block_Filer filer(list);
-      for (int step = 0; step < row.filings; ++step) {
-        const std::string& name = row.names[random() % row.names.size()];
-        std::string text = Random_Text(random, row.alphabet, row.shortest, row.longest);
-        filer.File(Cut_Block_Name(name), text);
-        File_Plainly(plain, name, text);
+      {
+        Block_Filer filer(list);
+        for (int step = 1; step <= row.filings; ++step) {
+          const std::string& name = row.names[random() % row.names.size()];
+          std::string text = Random_Text(random, row.alphabet, row.shortest, row.longest);
+          filer.File(Cut_Block_Name(name), text);
+          File_Plainly(plain, name, text);
+          // Finishing midway, the filer goes on from the list as it left it.
+          if (step % 1000 == 0) {
+            filer.Finish();
+            ASSERT_EQ(Describe(list), Describe(plain));
+          }
+        }
       }
       ASSERT_EQ(Describe(list), Describe(plain));
     }

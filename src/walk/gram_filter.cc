@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "walk/walk.h"
@@ -21,7 +22,7 @@ std::uint64_t Gram_Hash(const char* At) {
 
 }  // namespace
 
-void Gram_Filter::Rebuild(const std::string& Text) {
+void Gram_Filter::Rebuild(std::string_view Text) {
   std::size_t bit_count = kSmallestBitCount;
   while (bit_count < 2 * kBitsPerByte * Text.size()) bit_count *= 2;
   Bits.assign(bit_count / 64, 0);
@@ -29,7 +30,7 @@ void Gram_Filter::Rebuild(const std::string& Text) {
   Add(Text, 0, Text.size());
 }
 
-void Gram_Filter::Add(const std::string& Text, std::size_t From, std::size_t To) {
+void Gram_Filter::Add(std::string_view Text, std::size_t From, std::size_t To) {
   if (Text.size() < kGram) return;
   std::size_t end = std::min(To, Text.size() - kGram + 1);
   for (std::size_t at = From; at < end; ++at) Set(Gram_Hash(Text.data() + at));

@@ -51,6 +51,7 @@ void Walk(xmlNodePtr Node, Rule_Index& Rules, xmlNodePtr Root,
     if (element->next) chains.push_back(element->next);
     if (element->children) chains.push_back(element->children);
   }
+  filer.Finish();
 }
 
 }  // namespace Vorn

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -44,9 +45,9 @@ class Gram_Filter {
   static constexpr std::size_t kGram = 8;
 
   // Forgets everything and takes in all of Text, with room for it to grow.
-  void Rebuild(const std::string& Text);
+  void Rebuild(std::string_view Text);
   // Takes in the pieces of Text that start at From up to, not including, To.
-  void Add(const std::string& Text, std::size_t From, std::size_t To);
+  void Add(std::string_view Text, std::size_t From, std::size_t To);
   // True when the filter has grown too small for a text of Size bytes.
   bool Needs_Rebuild(std::size_t Size) const;
   // False only when Wanted, of at least kGram bytes, cannot occur in the text taken in.
@@ -60,33 +61,59 @@ class Gram_Filter {
   std::uint64_t Mask = 0;  // the number of bits less one, a power of two less one
 };
 
-// Files expanded block texts into a block list by the merge rule. The list must not
-// change behind its back while it files.
+// Files expanded block texts into a block list by the merge rule. A section that texts
+// join in front of keeps its text in the filer until Finish, or the filer's end, puts it
+// back into the list; nothing else may change the list meanwhile.
 class Block_Filer {
  public:
   explicit Block_Filer(std::vector<Converter::Blocks_Structure>& List);
+  ~Block_Filer();
+  Block_Filer(const Block_Filer&) = delete;
+  Block_Filer& operator=(const Block_Filer&) = delete;
 
   void File(const Block_Name& Name, const std::string& Text);
+  // Puts every section text that the filer keeps back into the list.
+  void Finish();
 
  private:
   struct Key_Hash {
     std::size_t operator()(const std::pair<std::string, std::string>& Key) const;
   };
-  // What one section has learnt about the texts that exclusive blocks offered it.
+  // A text that grows at both ends, each in time proportional to what it gains: it
+  // runs from Start to the end of Buffer, with room to grow before Start.
+  class Two_Ended_Text {
+   public:
+    explicit Two_Ended_Text(std::string Text) : Buffer(std::move(Text)) {}
+    void Prepend(std::string_view Text);
+    void Append(std::string_view Text) { Buffer.append(Text); }
+    std::string_view View() const { return std::string_view(Buffer).substr(Start); }
+    std::string Release() { return Buffer.substr(Start); }
+
+   private:
+    std::string Buffer;
+    std::size_t Start = 0;
+  };
+  // What one section has learnt about the texts that exclusive blocks offered it, and
+  // its text once a text has joined it in front.
   struct Section_Memory {
     std::unordered_set<std::string> Contained;
     bool Filtered = false;  // Filter follows the section's text
     Gram_Filter Filter;
+    std::unique_ptr<Two_Ended_Text> Kept;  // the section's text, kept here instead of the list
   };
 
   void Open_Section(const Block_Name& Name, const std::string& Text);
   bool Already_Holds(std::size_t Position, const std::string& Text);
-  bool Could_Hold(Section_Memory& Memory, const std::string& Section, const std::string& Text);
+  bool Could_Hold(Section_Memory& Memory, std::string_view Section, const std::string& Text);
   void Join(std::size_t Position, const std::string& Text, bool Before);
+  void Follow_Join(std::size_t Position, std::size_t Old_Size, std::size_t Joined, bool Before);
+  std::string_view Text_Of(std::size_t Position) const;
+  Section_Memory& Memory_Of(std::size_t Position);
 
   std::vector<Converter::Blocks_Structure>& Blocks;
   std::unordered_map<std::pair<std::string, std::string>, std::size_t, Key_Hash> Positions;
-  // Parallel to Blocks; made for a section when an exclusive block first joins it.
+  // Parallel to Blocks; made for a section when an exclusive block or a text in front
+  // first joins it.
   std::vector<std::unique_ptr<Section_Memory>> Memory;
 };
 
