@@ -35,7 +35,7 @@ Blocks Walk_With(const std::string& Rules, const std::string& Glade) {
 
 std::string Rules(const std::string& Body) { return "<vorn-glade>" + Body + "</vorn-glade>"; }
 
-// Every widget and the root file one line with their id.
+// The root files a line "root", every widget a line with its id.
 const std::string kIdLines = Rules(
     "<glade-interface><h..01>root\\n</h..01></glade-interface>"
     "<widget><h..01>&lt;id&gt;\\n</h..01></widget>");
@@ -209,6 +209,13 @@ TEST(Walk, ElementsWithoutRulesStillHaveTheirDescendantsVisited) {
       "<glade-interface><packing><widget id='p'/></packing><placeholder><x><widget id='q'/>"
       "</x></placeholder><a:b><widget id='r'/></a:b></glade-interface>";
   EXPECT_EQ(Describe(Walk_With(rules, glade)), "{h|01|p\nq\nr\n}\n");
+}
+
+TEST(Walk, ConvertOutsideAConversionFindsNoRule) {
+  Parsed_Xml glade("<glade-interface><widget id='w'/></glade-interface>");
+  Converter converter("window.glade", "rules.xml");
+  EXPECT_EQ(converter.Convert(glade.Root()), "");
+  EXPECT_TRUE(converter.Block_List().empty());
 }
 
 TEST(Walk, WalksAContainerOfManyChildren) {
