@@ -14,6 +14,9 @@ set -euo pipefail
 old=$(realpath "$1")
 new=$(realpath "$2")
 shift 2
+for binary in "$old" "$new"; do
+  [ -x "$binary" ] || { echo "$0: $binary is not a program" >&2; exit 2; }
+done
 cd "$(dirname "$0")/.."
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

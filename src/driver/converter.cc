@@ -40,7 +40,9 @@ std::string Converter::Save_Convertion(std::string Module) {
   if (!Rules_Buffer && Rules_File.empty()) return "No XML Rules file or buffer defined.";
   Xml_Document rules = Parse_Rules();
   if (!rules) return "Rules document not parsed successfully.";
-  Xml_Document source(xmlParseFile(Source_File.c_str()));
+  // Compact text nodes, as xmllint makes them: short texts live inside their node, which
+  // saves an allocation for most of the indentation between elements. The tree reads the same.
+  Xml_Document source(xmlReadFile(Source_File.c_str(), nullptr, XML_PARSE_COMPACT));
   if (!source) {
     rules.reset();
     xmlCleanupParser();
@@ -55,13 +57,15 @@ std::string Converter::Save_Convertion(std::string Module) {
   }
   Rules_Context.reset(xmlXPathNewContext(rules.get()));
   std::string error = Convert(Source_Root);
-  if (Module.empty()) Module = Source_File;
-  if (error.empty()) Write_Failed = !Save_Output(Module, Blocks);
+  // The block list holds copies of everything the output needs, so both trees go before the
+  // files are made: the output's working texts then never add to the trees' memory.
   Rules_Context.reset();
   // Nothing reads the root outside a conversion; clearing it keeps a stale pointer out of reach.
   Source_Root = nullptr;
   rules.reset();
   source.reset();
+  if (Module.empty()) Module = Source_File;
+  if (error.empty()) Write_Failed = !Save_Output(Module, Blocks);
   xmlCleanupParser();
   return error;
 }

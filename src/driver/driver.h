@@ -3,8 +3,8 @@
 #define VORN_DRIVER_DRIVER_H
 
 #include <cstddef>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "driver/converter.h"
 
@@ -19,8 +19,9 @@ inline constexpr unsigned kRulesCapacity = 10485760;
 
 // Unpacks a bzip2 stream into Buffer (kRulesCapacity + 1 bytes, the text followed by a NUL)
 // and sets Length. Returns the error text, empty on success; on failure Buffer holds no text.
+// Only the bytes written are touched, so the room behind the text costs no memory.
 [[nodiscard]] std::string Unpack_Rules(const unsigned char* Packed, std::size_t Packed_Length,
-                                       std::vector<char>& Buffer, unsigned& Length);
+                                       std::unique_ptr<char[]>& Buffer, unsigned& Length);
 
 // The argument without its last '.' and everything after it, wherever that '.' stands.
 std::string Module_Name(const std::string& Source);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "driver/driver.h"
 
@@ -27,18 +28,18 @@ TEST(ModuleName, CutsAtTheLastDotWhereverItStands) {
 }
 
 TEST(UnpackRules, BuiltInDocumentUnpacksWithANulBehindIt) {
-  std::vector<char> buffer;
+  std::unique_ptr<char[]> buffer;
   unsigned length = 0;
   ASSERT_EQ(Unpack_Rules(Comprimido, Comprimido_Length, buffer, length), "");
   ASSERT_GT(length, 0u);
   EXPECT_EQ(std::memcmp(Comprimido, "BZh9", 4), 0);
   const std::string prolog = "<?xml version=\"1.0\" standalone=\"no\"?> <!--*- mode: xml -*-->\n";
-  EXPECT_EQ(std::string(buffer.data(), prolog.size()), prolog);
+  EXPECT_EQ(std::string(buffer.get(), prolog.size()), prolog);
   EXPECT_EQ(buffer[length], '\0');
 }
 
 TEST(UnpackRules, RefusesDamagedOrOversizedStreams) {
-  std::vector<char> buffer;
+  std::unique_ptr<char[]> buffer;
   unsigned length = 0;
   const unsigned char garbage[] = "BZh9 this is not a bzip2 stream";
   EXPECT_EQ(Unpack_Rules(garbage, sizeof garbage, buffer, length),

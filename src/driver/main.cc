@@ -1,8 +1,8 @@
 // vorn-glade: turns one Glade-2 window into the source files of a Vorn module.
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "driver/converter.h"
 #include "driver/driver.h"
@@ -33,13 +33,13 @@ int main(int argc, char** argv) {
     return kFailure;
   }
   std::string source = argv[1];
-  std::vector<char> rules;
+  std::unique_ptr<char[]> rules;
   unsigned rules_length = 0;
   std::string unpack_error = Vorn::Unpack_Rules(Comprimido, Comprimido_Length, rules, rules_length);
   std::fputs(kBanner, stdout);
   if (!unpack_error.empty()) Fail(unpack_error);
 
-  Vorn::Converter converter(source, rules.data(), static_cast<int>(rules_length));
+  Vorn::Converter converter(source, rules.get(), static_cast<int>(rules_length));
   std::string error = converter.Save_Convertion(Vorn::Module_Name(source));
   if (!error.empty()) Fail(error);
   if (converter.Output_Failed()) {

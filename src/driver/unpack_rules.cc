@@ -5,12 +5,13 @@
 namespace Vorn {
 
 std::string Unpack_Rules(const unsigned char* Packed, std::size_t Packed_Length,
-                         std::vector<char>& Buffer, unsigned& Length) {
-  Buffer.assign(kRulesCapacity + 1, '\0');
+                         std::unique_ptr<char[]>& Buffer, unsigned& Length) {
+  // Left uninitialised on purpose: pages that the unpacking never writes are never made.
+  Buffer.reset(new char[kRulesCapacity + 1]);
   Length = kRulesCapacity;
   // bzlib takes a non-const source pointer but only reads it.
   char* source = const_cast<char*>(reinterpret_cast<const char*>(Packed));
-  int status = BZ2_bzBuffToBuffDecompress(Buffer.data(), &Length, source,
+  int status = BZ2_bzBuffToBuffDecompress(Buffer.get(), &Length, source,
                                           static_cast<unsigned>(Packed_Length), 0, 0);
   if (status != BZ_OK) {
     // A failed or truncated unpack must never be parsed as rules.

@@ -28,14 +28,23 @@ std::string Module_Base_Name(const std::string& Module) {
   return slash == std::string::npos ? Module : Module.substr(slash + 1);
 }
 
-std::string Assemble_Sections(std::vector<Converter::Blocks_Structure> Blocks) {
-  std::stable_sort(
-      Blocks.begin(), Blocks.end(),
-      [](const Converter::Blocks_Structure& Left, const Converter::Blocks_Structure& Right) {
-        return Key_Comes_Before(Left.Order, Right.Order);
-      });
+// The blocks are put in order by reference, and the text is made once at its full size.
+std::string Assemble_Sections(const std::vector<Converter::Blocks_Structure>& Blocks) {
+  std::vector<const Converter::Blocks_Structure*> ordered;
+  ordered.reserve(Blocks.size());
+  std::size_t size = 0;
+  for (const Converter::Blocks_Structure& block : Blocks) {
+    ordered.push_back(&block);
+    size += block.Text.size();
+  }
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const Converter::Blocks_Structure* Left,
+                      const Converter::Blocks_Structure* Right) {
+                     return Key_Comes_Before(Left->Order, Right->Order);
+                   });
   std::string text;
-  for (const Converter::Blocks_Structure& block : Blocks) text += block.Text;
+  text.reserve(size);
+  for (const Converter::Blocks_Structure* block : ordered) text += block->Text;
   return text;
 }
 
@@ -64,7 +73,7 @@ std::string File_Text(const std::vector<Converter::Blocks_Structure>& Blocks,
   std::string sections = Escape_For_Latin1(Assemble_Sections(Blocks));
   std::string text =
       Has_Callbacks_Section(Blocks) ? Merge_Callbacks(sections, Old, base) : std::move(sections);
-  return Finish_Text(text, base, home);
+  return Finish_Text(std::move(text), base, home);
 }
 
 }  // namespace Vorn

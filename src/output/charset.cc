@@ -1,8 +1,10 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "output/output.h"
 
@@ -107,6 +109,38 @@ std::string Convert(const char* To, const char* From, const std::string& Input,
   return "";
 }
 
+// The first position from At on that holds a byte of 0x80 or more, or the size of Text. Most
+// of a generated text is ASCII, so it is passed over eight bytes at a time.
+std::size_t Skip_Ascii(std::string_view Text, std::size_t At) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  std::uint64_t word;
+  while (At + sizeof word <= Text.size()) {
+    std::memcpy(&word, Text.data() + At, sizeof word);
+    if (word & kHighBits) break;
+    At += sizeof word;
+  }
+  while (At < Text.size() && static_cast<unsigned char>(Text[At]) < 0x80) ++At;
+  return At;
+}
+
+// The length of the start of Text that holds only ASCII bytes and well-formed two-byte
+// characters up to U+00FF: the text whose escaped form is itself and which converts to one
+// ISO-8859-1 byte per character.
+std::size_t Latin1_Prefix(std::string_view Text) {
+  const std::size_t size = Text.size();
+  std::size_t at = 0;
+  while (at < size) {
+    at = Skip_Ascii(Text, at);
+    if (at == size) break;
+    const unsigned char lead = static_cast<unsigned char>(Text[at]);
+    const bool two_byte = (lead == 0xC2 || lead == 0xC3) && at + 1 < size &&
+                          (static_cast<unsigned char>(Text[at + 1]) & 0xC0) == 0x80;
+    if (!two_byte) break;
+    at += 2;
+  }
+  return at;
+}
+
 }  // namespace
 
 // A malformed UTF-8 byte is taken as the ISO-8859-1 character of its value, so the file gets
@@ -115,7 +149,12 @@ std::string Escape_For_Latin1(const std::string& Utf8) {
   std::string result;
   result.reserve(Utf8.size());
   std::size_t at = 0;
-  while (at < Utf8.size()) {
+  for (;;) {
+    // Plain stretches stand for themselves; only the characters between them are looked at.
+    const std::size_t plain = at + Latin1_Prefix(std::string_view(Utf8).substr(at));
+    result.append(Utf8, at, plain - at);
+    at = plain;
+    if (at >= Utf8.size()) return result;
     unsigned character = 0;
     std::size_t length = Sequence_Length(Utf8, at, character);
     if (length == 0) {
@@ -129,17 +168,52 @@ std::string Escape_For_Latin1(const std::string& Utf8) {
       at += length;
     }
   }
-  return result;
 }
 
-// Every ISO-8859-1 byte becomes at most two UTF-8 bytes.
+std::string Escape_For_Latin1(std::string&& Utf8) {
+  if (Latin1_Prefix(Utf8) == Utf8.size()) return std::move(Utf8);
+  return Escape_For_Latin1(static_cast<const std::string&>(Utf8));
+}
+
+// note [charsets]: ISO-8859-1 holds exactly the characters U+0000 to U+00FF, one byte each, so
+// the conversion in either direction is a table of two cases. It is done here for texts made
+// only of such characters, which is every text read back from a file and every text that
+// Escape_For_Latin1 has passed; only a text with anything else goes to iconv, for its error.
 std::string Latin1_To_Utf8(const std::string& Latin1, std::string& Utf8) {
-  return Convert("UTF-8", "ISO-8859-1", Latin1, 2 * Latin1.size(), Utf8);
+  Utf8.clear();
+  Utf8.reserve(Latin1.size() + Latin1.size() / 8);
+  std::size_t at = 0;
+  while (at < Latin1.size()) {
+    const std::size_t ascii = Skip_Ascii(Latin1, at);
+    Utf8.append(Latin1, at, ascii - at);
+    if (ascii == Latin1.size()) break;
+    Append_Latin1_Character(Utf8, static_cast<unsigned char>(Latin1[ascii]));
+    at = ascii + 1;
+  }
+  return "";
 }
 
 // Every character ISO-8859-1 holds becomes one byte, never more than its UTF-8 form.
 std::string Utf8_To_Latin1(const std::string& Utf8, std::string& Latin1) {
-  return Convert("ISO-8859-1", "UTF-8", Utf8, Utf8.size(), Latin1);
+  if (Latin1_Prefix(Utf8) != Utf8.size()) {
+    return Convert("ISO-8859-1", "UTF-8", Utf8, Utf8.size(), Latin1);
+  }
+  Latin1.clear();
+  Latin1.reserve(Utf8.size());
+  std::size_t at = 0;
+  while (at < Utf8.size()) {
+    const std::size_t high = Utf8.find_first_of("\xC2\xC3", at);
+    if (high == std::string::npos) {
+      Latin1.append(Utf8, at, std::string::npos);
+      break;
+    }
+    Latin1.append(Utf8, at, high - at);
+    const unsigned lead = static_cast<unsigned char>(Utf8[high]);
+    const unsigned next = static_cast<unsigned char>(Utf8[high + 1]);
+    Latin1 += static_cast<char>(((lead & 0x1F) << 6) | (next & 0x3F));
+    at = high + 2;
+  }
+  return "";
 }
 
 }  // namespace Vorn

@@ -48,19 +48,19 @@ std::string Module_Base_Name(const std::string& Module);
 bool Key_Comes_Before(const std::string& Left, const std::string& Right);
 
 // The texts of the blocks one after the other, in key order; equal keys keep list order.
-std::string Assemble_Sections(std::vector<Converter::Blocks_Structure> Blocks);
+std::string Assemble_Sections(const std::vector<Converter::Blocks_Structure>& Blocks);
 
 // Adds to Old the units of Block whose first line Old does not hold yet (see note [merge]).
 std::string Merge_Callbacks(const std::string& Block, std::string Old, const std::string& Base);
 
 // Placeholder pass: every placeholder becomes Base; a backslash in front is removed instead.
-std::string Replace_Placeholders(const std::string& Text, const std::string& Base);
+std::string Replace_Placeholders(std::string Text, const std::string& Base);
 
 // Home pass: the "~" of every "~/" becomes Home; a backslash in front is removed instead.
-std::string Expand_Home(const std::string& Text, const std::optional<std::string>& Home);
+std::string Expand_Home(std::string Text, const std::optional<std::string>& Home);
 
 // The placeholder pass and then the home pass.
-std::string Finish_Text(const std::string& Text, const std::string& Base,
+std::string Finish_Text(std::string Text, const std::string& Base,
                         const std::optional<std::string>& Home);
 
 // The finished text a file of this kind must hold, in its on-disk form (see note [disk form]),
@@ -74,9 +74,12 @@ std::string File_Text(const std::vector<Converter::Blocks_Structure>& Blocks,
 // The text with every character that ISO-8859-1 cannot hold written as a universal character
 // name and every malformed UTF-8 byte taken as the ISO-8859-1 character of its value.
 std::string Escape_For_Latin1(const std::string& Utf8);
+// The same, taking the text over when it stands for itself (the common case).
+std::string Escape_For_Latin1(std::string&& Utf8);
 
-// iconv conversions between the files on disk and the texts in memory. Each returns the error
-// text, empty on success. Utf8_To_Latin1 fails on text that Escape_For_Latin1 has not passed.
+// Conversions between the files on disk and the texts in memory (see note [charsets]). Each
+// returns the error text, empty on success. Utf8_To_Latin1 fails on text that
+// Escape_For_Latin1 has not passed.
 [[nodiscard]] std::string Latin1_To_Utf8(const std::string& Latin1, std::string& Utf8);
 [[nodiscard]] std::string Utf8_To_Latin1(const std::string& Utf8, std::string& Latin1);
 

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <libxml/parser.h>
+
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/test_util.h"
 
@@ -255,6 +258,62 @@ TEST(PropSearch, EntityReferencesHaveNoChildren) {
     EXPECT_EQ(value, row.expected_value);
     EXPECT_EQ(name, row.expected_name);
     EXPECT_EQ(found, row.expected_found);
+  }
+}
+
+// A parser in compact mode keeps a short text inside its node, in the field that an element
+// keeps its attributes in; a text node must still count as having none.
+TEST(PropSearch, CompactTextNodesHaveNoAttributes) {
+  const std::string text = "<glade-interface><widget id='w'>ab<child>x</child></widget></glade-interface>";
+  Xml_Document compact(xmlReadMemory(text.data(), static_cast<int>(text.size()), "compact.xml",
+                                     nullptr, XML_PARSE_COMPACT));
+  ASSERT_TRUE(compact);
+  xmlNodePtr root = xmlDocGetRootElement(compact.get());
+  xmlNodePtr widget = root->children;
+  struct Row {
+    const char* path;
+    std::string expected;
+  };
+  const Row rows[] = {{"text/id", "?"}, {"text/ab", "?"}, {"child/text/x", "?"},
+                      {"text/", ""},    {"child/", "x"},  {"", "ab"},
+                      {"text/@", "text"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.path);
+    std::string name, value = "*";
+    PropSearch(row.path, widget, root, name, value, "");
+    EXPECT_EQ(value, row.expected);
+  }
+}
+
+// Find_Value is PropSearch without the copies: the same value for every path from every node.
+TEST(PropSearch, FindValueHandsBackTheSameValue) {
+  Glade xml(kWindow);
+  ASSERT_TRUE(xml);
+  std::vector<xmlNodePtr> nodes;
+  std::function<void(xmlNodePtr)> collect = [&](xmlNodePtr Node) {
+    for (; Node; Node = Node->next) {
+      nodes.push_back(Node);
+      collect(Node->children);
+    }
+  };
+  collect(xml.Root());
+  const char* const paths[] = {"", "./", "id", "class", "name", "@", "../id", "../../id",
+                               "../../../id", "/widget/id", "child/widget/id", "2child/@",
+                               "2child/widget/id", "child//id", "child/", "..", "text/",
+                               "property/name", "3child/widget/id", "4child/@", "comments"};
+  const char* const patterns[] = {"*", "", "True", "Vorn__*", "text", "GtkH*"};
+  const char* const then_paths[] = {"", "./", "name", "../id", "@"};
+  for (xmlNodePtr node : nodes) {
+    for (const char* path : paths) {
+      for (const char* pattern : patterns) {
+        for (const char* then_path : then_paths) {
+          SCOPED_TRACE(std::string(path) + " = " + pattern + " ? " + then_path);
+          std::string name, value = pattern;
+          PropSearch(path, node, xml.Root(), name, value, then_path);
+          ASSERT_EQ(Find_Value(path, node, xml.Root(), pattern, then_path), value);
+        }
+      }
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 // Path queries: a depth-first search over the steps of a path, reading the tree in place.
-// The path is walked as views into the caller's texts; only Name and Value are written.
+// The path is walked as views into the caller's texts, and the value found is a view into
+// the tree until the caller copies it.
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -75,6 +76,12 @@ xmlNodePtr Parent_Of(xmlNodePtr Node, xmlNodePtr Root) {
   return parent;
 }
 
+// Only elements carry attributes: other nodes put the field to other uses (a parser in compact
+// mode keeps a short text there), and a node that is no element has none.
+const xmlAttr* Attributes_Of(xmlNodePtr Node) {
+  return Node->type == XML_ELEMENT_NODE ? Node->properties : nullptr;
+}
+
 // An attribute's value is the content of its first child node; none is the empty text.
 const char* Attribute_Value(const xmlAttr* Attribute) {
   return Attribute->children ? Text_Of(Attribute->children->content) : "";
@@ -84,16 +91,18 @@ bool Starts_With(std::string_view Text, std::string_view Prefix) {
   return Text.substr(0, Prefix.size()) == Prefix;
 }
 
-// One search: the parts shared by every level of the recursion.
+// One search: the parts shared by every level of the recursion. Every level ends by setting
+// the label and the value, and only the last setting counts, so the search keeps views of
+// what it found and the caller copies them out once, if it wants them at all.
 class Path_Search {
  public:
-  Path_Search(xmlNodePtr Root, std::string& Name, std::string& Value)
-      : Root(Root), Name(Name), Value(Value) {}
+  explicit Path_Search(xmlNodePtr Root) : Root(Root) {}
 
   bool Resolve(std::string_view Path, xmlNodePtr Node, std::string_view Pattern,
                std::string_view Then_Path) {
     if (!Node || !Root) {
-      Value = kNotFound;
+      // The label stays as it was.
+      Found = kNotFound;
       return false;
     }
     if (Path.empty()) return Text_Step(Node, Pattern, Then_Path);
@@ -110,18 +119,23 @@ class Path_Search {
     return Attribute_Step(Path, Node, Pattern, Then_Path);
   }
 
+  // What the last level set: the label (null while none was set) and the value.
+  const char* Label = nullptr;
+  std::string_view Found = kNotFound;
+
  private:
   bool Not_Found() {
-    Name = kNotFound;
-    Value = kNotFound;
+    Label = kNotFound;
+    Found = kNotFound;
     return false;
   }
 
   // Raw has matched the pattern at Node; Label says what it is.
-  bool Final_Step(xmlNodePtr Node, const char* Label, const char* Raw, std::string_view Then_Path) {
+  bool Final_Step(xmlNodePtr Node, const char* Found_Label, const char* Raw,
+                  std::string_view Then_Path) {
     if (!Then_Path.empty()) return Resolve(Then_Path, Node, kAnyValue, {});
-    Name = Label;
-    Value = Remove_Ctrl_Chars(Raw);
+    Label = Found_Label;
+    Found = Trim_Ctrl_Chars(Raw);
     return true;
   }
 
@@ -162,7 +176,7 @@ class Path_Search {
                       std::string_view Then_Path) {
     // A count before an attribute name is read as the child step's one-based count.
     Count skip = Candidates_To_Skip(Take_Count(Path));
-    for (const xmlAttr* attribute = Node->properties; attribute; attribute = attribute->next) {
+    for (const xmlAttr* attribute = Attributes_Of(Node); attribute; attribute = attribute->next) {
       if (!Name_Equals(attribute->name, Path)) continue;
       if (skip > 0) {
         --skip;
@@ -176,18 +190,24 @@ class Path_Search {
   }
 
   const xmlNodePtr Root;
-  std::string& Name;
-  std::string& Value;
 };
 
 }  // namespace
 
 bool PropSearch(std::string Path, xmlNodePtr Node, xmlNodePtr Root, std::string& Name,
                 std::string& Value, std::string Then_Path) {
-  // Value is written only once the search ends, so the pattern can live in a view of this.
-  const std::string pattern = std::move(Value);
-  Path_Search search(Root, Name, Value);
-  return search.Resolve(Path, Node, pattern, Then_Path);
+  Path_Search search(Root);
+  const bool resolved = search.Resolve(Path, Node, Value, Then_Path);
+  if (search.Label) Name = search.Label;
+  Value = search.Found;
+  return resolved;
+}
+
+std::string_view Find_Value(std::string_view Path, xmlNodePtr Node, xmlNodePtr Root,
+                            std::string_view Pattern, std::string_view Then_Path) {
+  Path_Search search(Root);
+  search.Resolve(Path, Node, Pattern, Then_Path);
+  return search.Found;
 }
 
 }  // namespace Vorn

@@ -20,17 +20,19 @@ bool In_Range(char Byte, unsigned char First, unsigned char Last) {
 
 }  // namespace
 
-std::string Remove_Ctrl_Chars(const char* Text) {
-  const std::string_view text = Text ? Text : "";
-  if (text.size() == 1) {
-    return In_Range(text[0], kFirstVisibleSingle, kLastVisibleSingle) ? std::string(text)
-                                                                      : std::string();
+std::string_view Trim_Ctrl_Chars(std::string_view Text) {
+  if (Text.size() == 1) {
+    return In_Range(Text[0], kFirstVisibleSingle, kLastVisibleSingle) ? Text : Text.substr(1);
   }
   std::size_t first = 0;
-  while (first < text.size() && In_Range(text[first], 0x01, kLastFrontTrimmed)) ++first;
-  std::size_t end = text.size();
-  while (end > first && In_Range(text[end - 1], 0x01, kLastBackTrimmed)) --end;
-  return std::string(text.substr(first, end - first));
+  while (first < Text.size() && In_Range(Text[first], 0x01, kLastFrontTrimmed)) ++first;
+  std::size_t end = Text.size();
+  while (end > first && In_Range(Text[end - 1], 0x01, kLastBackTrimmed)) --end;
+  return Text.substr(first, end - first);
+}
+
+std::string Remove_Ctrl_Chars(const char* Text) {
+  return std::string(Trim_Ctrl_Chars(Text ? Text : ""));
 }
 
 }  // namespace Vorn

@@ -21,28 +21,37 @@ void Append_Folded(std::string& Output, std::string_view Region, bool Upper) {
 
 }  // namespace
 
+// Only a backslash or a '(' behind '+' or '-' changes anything, so the bytes between them are
+// copied in stretches: the result is that of reading the text byte by byte from the front.
 std::string Finish_Output(std::string_view Expanded) {
   std::string output;
   output.reserve(Expanded.size());  // every byte yields at most one
   std::size_t position = 0;
+  std::size_t search = 0;
   while (position < Expanded.size()) {
-    const char byte = Expanded[position];
-    const bool opens_region = (byte == '+' || byte == '-') && position + 1 < Expanded.size() &&
-                              Expanded[position + 1] == '(';
-    if (opens_region) {
-      const std::size_t start = position + 2;
-      std::size_t close = Expanded.find(')', start);
-      if (close == std::string_view::npos) close = Expanded.size();
-      Append_Folded(output, Expanded.substr(start, close - start), byte == '+');
-      position = close + 1;
-    } else if (byte == '\\') {
-      if (position + 1 < Expanded.size()) output.push_back(Expanded[position + 1]);
-      position += 2;
-    } else {
-      output.push_back(byte);
-      ++position;
+    const std::size_t special = Expanded.find_first_of("\\(", search);
+    if (special == std::string_view::npos) break;
+    if (Expanded[special] == '\\') {
+      output.append(Expanded, position, special - position);
+      if (special + 1 < Expanded.size()) output.push_back(Expanded[special + 1]);
+      position = search = special + 2;
+      continue;
     }
+    // A '(' opens a region only behind a '+' or '-' that no escape has taken.
+    const bool opens_region =
+        special > position && (Expanded[special - 1] == '+' || Expanded[special - 1] == '-');
+    if (!opens_region) {
+      search = special + 1;
+      continue;
+    }
+    output.append(Expanded, position, special - 1 - position);
+    const std::size_t start = special + 1;
+    std::size_t close = Expanded.find(')', start);
+    if (close == std::string_view::npos) close = Expanded.size();
+    Append_Folded(output, Expanded.substr(start, close - start), Expanded[special - 1] == '+');
+    position = search = close + 1;
   }
+  if (position < Expanded.size()) output.append(Expanded, position, std::string_view::npos);
   return output;
 }
 

@@ -2,13 +2,59 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <clocale>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "template/template.h"
 
 namespace Vorn::Template_Internal {
 namespace {
+
+// The finishing pass read byte by byte from the front, as plainly as it can be said.
+std::string Plain_Finish(const std::string& Expanded) {
+  std::string output;
+  std::size_t position = 0;
+  while (position < Expanded.size()) {
+    const char byte = Expanded[position];
+    if ((byte == '+' || byte == '-') && position + 1 < Expanded.size() &&
+        Expanded[position + 1] == '(') {
+      std::size_t close = Expanded.find(')', position + 2);
+      if (close == std::string::npos) close = Expanded.size();
+      for (std::size_t i = position + 2; i < close; ++i) {
+        const unsigned char value = static_cast<unsigned char>(Expanded[i]);
+        output += value >= 0x80 ? Expanded[i]
+                                : static_cast<char>(byte == '+' ? std::toupper(value)
+                                                                : std::tolower(value));
+      }
+      position = close + 1;
+    } else if (byte == '\\') {
+      if (position + 1 < Expanded.size()) output += Expanded[position + 1];
+      position += 2;
+    } else {
+      output += byte;
+      ++position;
+    }
+  }
+  return output;
+}
+
+TEST(FinishOutput, GivesWhatReadingByteByByteGives) {
+  const std::vector<std::string> pieces = {"a", "Bc", "+", "-", "(", ")", "\\", "+(", "-(",
+                                           "\\+", "\\(", "x y", "\xC3\x89", "\n", "++(", "-\\("};
+  std::mt19937 random(99);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    const int count = std::uniform_int_distribution<int>(0, 12)(random);
+    for (int i = 0; i < count; ++i) {
+      text += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+    }
+    SCOPED_TRACE(text);
+    ASSERT_EQ(Finish_Output(text), Plain_Finish(text));
+  }
+}
 
 TEST(FinishOutput, FoldsRegionsAndUnescapes) {
   struct Row {

@@ -85,7 +85,21 @@ std::optional<Selected> Select_Substring(const std::string& Text, std::size_t Op
   Position end = Read_End(Text, comma, Value, start->Start);
   if (end > Value.size()) end = Value.size();
   if (end < start->Start) return Selected{"", close};
-  return Selected{std::string(Value.substr(start->Start - 1, end - start->Start + 1)), close};
+  return Selected{Value.substr(start->Start - 1, end - start->Start + 1), close};
+}
+
+// Every other read stops at the ']' at the latest: blanks and digits end there, and a quoted
+// byte or its escape is read at most up to it.
+bool Selection_Ends_At_Close(const std::string& Text, std::size_t Open, std::size_t Close) {
+  const std::size_t bound = Skip_Blanks(Text, Open + 1);
+  std::size_t comma_search = Open + 1;
+  if (Byte_At(Text, bound) == '\'') {
+    const std::size_t closing = Text.find('\'', Read_Quoted_Byte(Text, bound).Closing_Search);
+    if (closing == kNoPosition || closing >= Close) return false;
+    comma_search = closing + 1;
+  }
+  const std::size_t comma = Text.find(',', comma_search);
+  return comma != kNoPosition && comma < Close;
 }
 
 }  // namespace Vorn::Template_Internal

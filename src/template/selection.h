@@ -10,14 +10,18 @@
 namespace Vorn::Template_Internal {
 
 struct Selected {
-  std::string Value;
-  std::size_t Close;  // the ']' after which the scan goes on
+  std::string_view Value;  // a part of the value that was cut
+  std::size_t Close;       // the ']' after which the scan goes on
 };
 
 // Open is the '[' in the working copy Text. nullopt when the selection has no ']', or no ','
 // after a start bound that lies inside the value: the expansion ends.
 std::optional<Selected> Select_Substring(const std::string& Text, std::size_t Open,
                                          std::string_view Value);
+
+// True when the selection at Open, whose ']' is at Close, reads no byte of Text behind Close
+// whatever the value: its quoted start byte (if any) and its ',' stand before Close.
+bool Selection_Ends_At_Close(const std::string& Text, std::size_t Open, std::size_t Close);
 
 }  // namespace Vorn::Template_Internal
 

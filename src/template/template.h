@@ -4,9 +4,15 @@
 
 #include <libxml/tree.h>
 
+#include <memory>
 #include <string>
 
 namespace Vorn {
+
+namespace Template_Internal {
+struct Template_Program;
+struct Condition_Program;
+}  // namespace Template_Internal
 
 // The only result by which condition mode says that a condition does not hold.
 inline constexpr const char* kConditionFalse = "\x01\x02\x03";
@@ -21,6 +27,33 @@ std::string MakeOutput(const char* Template, xmlNodePtr Node, xmlNodePtr Root);
 
 // Decodes the escape whose backslash Escape points at into one byte.
 char FormatCharacter(const char* Escape);
+
+// A block template read once for expanding it many times: Expand gives what PrepareOutput
+// gives in template mode for the same text, and Make what MakeOutput gives, in less time.
+// See note [prepared].
+class Prepared_Template {
+ public:
+  explicit Prepared_Template(const char* Template);
+  std::string Expand(xmlNodePtr Node, xmlNodePtr Root) const;
+  std::string Make(xmlNodePtr Node, xmlNodePtr Root) const;
+  // True for a text that is expanded by the plain scan every time.
+  bool Uses_Plain_Scan() const { return !Program; }
+
+ private:
+  std::shared_ptr<const Template_Internal::Template_Program> Program;
+  std::string Plain_Text;  // the text, when there is no program
+};
+
+// One condition read once: Holds is true exactly when PrepareOutput in condition mode gives
+// anything but kConditionFalse for the same text.
+class Prepared_Condition {
+ public:
+  explicit Prepared_Condition(std::string Condition);
+  bool Holds(xmlNodePtr Node, xmlNodePtr Root) const;
+
+ private:
+  std::shared_ptr<Template_Internal::Condition_Program> Program;
+};
 
 }  // namespace Vorn
 

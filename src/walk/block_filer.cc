@@ -19,10 +19,14 @@ bool Contains(std::string_view Section, const std::string& Text) {
 
 }  // namespace
 
-// The kind and the key joined by a byte that no element name holds.
-std::size_t Block_Filer::Key_Hash::operator()(
-    const std::pair<std::string, std::string>& Key) const {
-  return std::hash<std::string>()(Key.first + '\0' + Key.second);
+// The kind's length, then the kind and the key: one text for each pair, and a different text
+// for every other pair. It is made in a buffer that every lookup reuses.
+const std::string& Block_Filer::Section_Key(const std::string& Kind, const std::string& Key) {
+  const std::size_t kind_size = Kind.size();
+  Lookup.assign(reinterpret_cast<const char*>(&kind_size), sizeof kind_size);
+  Lookup += Kind;
+  Lookup += Key;
+  return Lookup;
 }
 
 // When it runs out of room in front, the text leaves as much room again as it then holds.
@@ -43,7 +47,7 @@ void Block_Filer::Two_Ended_Text::Prepend(std::string_view Text) {
 Block_Filer::Block_Filer(std::vector<Converter::Blocks_Structure>& List)
     : Blocks(List), Memory(List.size()) {
   for (std::size_t position = 0; position < Blocks.size(); ++position) {
-    Positions.emplace(std::make_pair(Blocks[position].Extension, Blocks[position].Order), position);
+    Positions.emplace(Section_Key(Blocks[position].Extension, Blocks[position].Order), position);
   }
 }
 
@@ -59,7 +63,7 @@ void Block_Filer::Finish() {
 
 void Block_Filer::File(const Block_Name& Name, const std::string& Text) {
   // An empty key cannot match: stored entries carry the default key instead.
-  auto found = Name.Key.empty() ? Positions.end() : Positions.find({Name.Kind, Name.Key});
+  auto found = Name.Key.empty() ? Positions.end() : Positions.find(Section_Key(Name.Kind, Name.Key));
   if (found == Positions.end()) {
     Open_Section(Name, Text);
     return;
@@ -71,7 +75,7 @@ void Block_Filer::File(const Block_Name& Name, const std::string& Text) {
 
 void Block_Filer::Open_Section(const Block_Name& Name, const std::string& Text) {
   const std::string& key = Name.Key.empty() ? kDefaultKey : Name.Key;
-  Positions.emplace(std::make_pair(Name.Kind, key), Blocks.size());
+  Positions.emplace(Section_Key(Name.Kind, key), Blocks.size());
   Blocks.push_back({Name.Kind, key, Text});
   Memory.emplace_back(nullptr);
 }

@@ -26,11 +26,11 @@ Rule Read_Rule(xmlNodePtr Rule_Element) {
       Cut_Condition_List(First_Child_Text(Rule_Element));
   if (!conditions) return rule;
   rule.Applicable = true;
-  rule.Conditions = std::move(*conditions);
+  for (std::string& condition : *conditions) rule.Conditions.emplace_back(std::move(condition));
   for (xmlNodePtr child = Rule_Element->children; child; child = child->next) {
     if (!Is_Block_Element(child)) continue;
     std::string name = reinterpret_cast<const char*>(child->name);
-    rule.Blocks.push_back({Cut_Block_Name(name), First_Child_Text(child)});
+    rule.Blocks.push_back({Cut_Block_Name(name), Prepared_Template(First_Child_Text(child))});
   }
   return rule;
 }
@@ -40,12 +40,20 @@ Rule_Index::Rule_Index(xmlXPathContextPtr Context) : Context(Context) {}
 // The rule document does not change during a walk, so the query for a name gives the
 // same elements every time: it runs once per name, and its rules are read once.
 const std::vector<Rule>& Rule_Index::Rules_For(const xmlChar* Name) {
-  std::string name = reinterpret_cast<const char*>(Name);
-  auto known = Known.find(name);
+  auto seen = Known_Names.find(Name);
+  if (seen != Known_Names.end()) return *seen->second;
+  const std::vector<Rule>& rules = Rules_Named(reinterpret_cast<const char*>(Name));
+  Known_Names.emplace(Name, &rules);
+  return rules;
+}
+
+// std::unordered_map never moves its values, so the addresses kept above stay valid.
+const std::vector<Rule>& Rule_Index::Rules_Named(const std::string& Name) {
+  auto known = Known.find(Name);
   if (known != Known.end()) return known->second;
-  std::vector<Rule>& rules = Known[name];
+  std::vector<Rule>& rules = Known[Name];
   if (!Context) return rules;
-  std::string query = "//" + name;
+  std::string query = "//" + Name;
   Xpath_Object found(xmlXPathEval(reinterpret_cast<const xmlChar*>(query.c_str()), Context));
   // A name that makes no valid query, or a query that yields no node set, gives no rule.
   if (!found || found->type != XPATH_NODESET || !found->nodesetval) return rules;

@@ -13,14 +13,14 @@ xmlNodePtr First_Element(xmlNodePtr Node) {
 
 void Apply_Rule(const Rule& Chosen, xmlNodePtr Element, xmlNodePtr Root, Block_Filer& Filer) {
   for (const Rule::Block& block : Chosen.Blocks) {
-    Filer.File(block.Name, MakeOutput(block.Template, Element, Root));
+    Filer.File(block.Name, block.Template.Make(Element, Root));
   }
 }
 
 bool Holds(const Rule& Candidate, xmlNodePtr Element, xmlNodePtr Root) {
   if (!Candidate.Applicable) return false;
-  for (const std::string& condition : Candidate.Conditions) {
-    if (PrepareOutput(condition.c_str(), Element, Root, true) == kConditionFalse) return false;
+  for (const Prepared_Condition& condition : Candidate.Conditions) {
+    if (!condition.Holds(Element, Root)) return false;
   }
   return true;
 }

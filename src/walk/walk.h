@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "driver/converter.h"
+#include "template/template.h"
 
 namespace Vorn {
 
@@ -76,9 +77,6 @@ class Block_Filer {
   void Finish();
 
  private:
-  struct Key_Hash {
-    std::size_t operator()(const std::pair<std::string, std::string>& Key) const;
-  };
   // A text that grows at both ends, each in time proportional to what it gains: it
   // runs from Start to the end of Buffer, with room to grow before Start.
   class Two_Ended_Text {
@@ -111,20 +109,24 @@ class Block_Filer {
   Section_Memory& Memory_Of(std::size_t Position);
 
   std::vector<Converter::Blocks_Structure>& Blocks;
-  std::unordered_map<std::pair<std::string, std::string>, std::size_t, Key_Hash> Positions;
+  // The kind and the key in one text (see Section_Key), and the text that lookups reuse.
+  const std::string& Section_Key(const std::string& Kind, const std::string& Key);
+  std::unordered_map<std::string, std::size_t> Positions;
+  std::string Lookup;
   // Parallel to Blocks; made for a section when an exclusive block or a text in front
   // first joins it.
   std::vector<std::unique_ptr<Section_Memory>> Memory;
 };
 
-// One rule element, read once: its condition list cut and its block elements named.
+// One rule element, read once: its condition list cut, its block elements named, and every
+// text prepared for expanding it many times (see note [prepared]).
 struct Rule {
   struct Block {
     Block_Name Name;
-    const char* Template;  // the text of the block element's first child, owned by the rule tree
+    Prepared_Template Template;  // the text of the block element's first child
   };
   bool Applicable = false;  // false for a rule without children or with a malformed list
-  std::vector<std::string> Conditions;
+  std::vector<Prepared_Condition> Conditions;
   std::vector<Block> Blocks;
 };
 
@@ -139,8 +141,13 @@ class Rule_Index {
   const std::vector<Rule>& Rules_For(const xmlChar* Name);
 
  private:
+  const std::vector<Rule>& Rules_Named(const std::string& Name);
+
   xmlXPathContextPtr Context;
   std::unordered_map<std::string, std::vector<Rule>> Known;
+  // The parser keeps one copy of each element name, so most lookups are by its address. A
+  // name lives as long as its tree, which does not change while it is walked.
+  std::unordered_map<const xmlChar*, const std::vector<Rule>*> Known_Names;
 };
 
 // The first rule that holds for Element, or null.

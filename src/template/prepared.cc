@@ -1,0 +1,412 @@
+// Templates and conditions read once and expanded many times.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "paths/paths.h"
+#include "template/branches.h"
+#include "template/comparison.h"
+#include "template/escapes.h"
+#include "template/expression.h"
+#include "template/finishing.h"
+#include "template/scan_text.h"
+#include "template/selection.h"
+#include "template/template.h"
+
+namespace Vorn {
+namespace Template_Internal {
+
+// note [prepared]: a text of the rule document is expanded once for every element that its
+// rule applies to, tens of thousands of times with the same text. Everything the scan finds
+// by searching the text alone (the stretches of literal text, the escapes, the split of each
+// expression, the place of each selection, comparison, separator and terminator) comes out
+// the same every time, so it is found once and kept as pieces; an expansion then only
+// searches the tree, cuts values and copies. The scan of a chosen branch runs on into the text
+// behind its terminator (note [selection]), so a branch is taken as pieces only when every
+// byte that its constructs read lies inside it, and when the byte that decides what follows
+// its last expression, found behind the branch, starts nothing. A text with any other branch
+// keeps the plain scan of PrepareOutput. Outside branches the working copy is the template
+// itself, so there every construct reads what the plain scan reads, to the end of the text.
+
+// One piece of a prepared template.
+struct Piece {
+  enum class Kind { kText, kByte, kEnd, kValue };
+  Kind What = Kind::kText;
+  std::string_view Text;  // kText: bytes that are copied
+  char Byte = '\0';       // kByte: what an escape stands for
+  // kValue: the search, then an optional selection, then an optional comparison.
+  Search_Inputs Search;
+  std::size_t Selection = kNoPosition;  // the '[' in the template
+  bool Compares = false;
+  bool Equality = true;
+  std::string_view Pattern;
+  std::vector<Piece> Then;
+  std::vector<Piece> Else;
+};
+using Pieces = std::vector<Piece>;
+
+// Never moved once made, so that the pieces' views into Text stay valid.
+struct Template_Program {
+  explicit Template_Program(std::string Template) : Text(std::move(Template)) {}
+  const std::string Text;
+  Pieces Top;
+};
+
+struct Condition_Program {
+  explicit Condition_Program(std::string Condition) : Text(std::move(Condition)) {}
+  const std::string Text;
+  bool Constant = true;  // no comparison decides: the condition holds exactly when Holds says
+  bool Holds = false;
+  Search_Inputs Search;
+  std::size_t Selection = kNoPosition;
+  bool Equality = true;
+  bool Malformed = false;  // the pattern's quotes are missing: only the not-found marker decides
+  std::string_view Pattern;
+};
+
+namespace {
+
+// The text that a branch runs on into when it is scanned in place of its conditional: the rest
+// of the enclosing text from the byte behind the terminator, and then what follows that.
+struct Continuation {
+  std::size_t From;
+  std::size_t To;
+  const Continuation* Outer;  // null: the end of the template follows
+};
+
+// What compiling one construct tells the loop over its text.
+struct Compiled {
+  enum class Outcome { kGoOn, kEnds, kRefused };
+  Outcome Result = Outcome::kGoOn;
+  std::size_t Next = 0;
+
+  static Compiled Go_On(std::size_t Next) { return {Outcome::kGoOn, Next}; }
+  static Compiled Ends() { return {Outcome::kEnds, 0}; }
+  static Compiled Refused() { return {Outcome::kRefused, 0}; }
+};
+
+class Template_Compiler {
+ public:
+  explicit Template_Compiler(const std::string& Text) : Text(Text) {}
+
+  // Compiles [Begin, End) of the template into Out. After is null for the template's own text
+  // and the branch's continuation otherwise. False when the text must keep the plain scan.
+  bool Sequence(std::size_t Begin, std::size_t End, const Continuation* After, Pieces& Out) {
+    std::size_t position = Begin;
+    for (;;) {
+      const std::size_t special = Text.find_first_of("<\\", position);
+      if (special == kNoPosition || special >= End) {
+        Add_Text(position, End, Out);
+        return true;
+      }
+      Add_Text(position, special, Out);
+      const Compiled step = Text[special] == '<' ? Expression(special, End, After, Out)
+                                                 : Escape(special, End, After, Out);
+      if (step.Result == Compiled::Outcome::kRefused) return false;
+      if (step.Result == Compiled::Outcome::kEnds) {
+        Piece end;
+        end.What = Piece::Kind::kEnd;
+        Out.push_back(std::move(end));
+        return true;
+      }
+      position = step.Next;
+    }
+  }
+
+ private:
+  // Reading at Position gives what the plain scan reads: a byte of this text, or the end of
+  // the template, which both see alike.
+  static bool Inside(std::size_t Position, std::size_t End, const Continuation* After) {
+    return Position < End || After == nullptr;
+  }
+
+  // The first position from From on, before End, that is not a blank; End when there is none.
+  std::size_t Skip_Blanks_Before(std::size_t From, std::size_t End) const {
+    while (From < End && Text[From] == kBlank) ++From;
+    return From;
+  }
+
+  // The first byte that is not a blank in what follows a branch.
+  char Follower_Of(const Continuation* After) const {
+    for (; After; After = After->Outer) {
+      const std::size_t next = Skip_Blanks_Before(After->From, After->To);
+      if (next < After->To) return Text[next];
+    }
+    return '\0';
+  }
+
+  void Add_Text(std::size_t From, std::size_t To, Pieces& Out) const {
+    if (From >= To) return;
+    const std::string_view text(Text.data() + From, To - From);
+    if (!Out.empty() && Out.back().What == Piece::Kind::kText &&
+        Out.back().Text.data() + Out.back().Text.size() == text.data()) {
+      Out.back().Text = std::string_view(Out.back().Text.data(), Out.back().Text.size() + To - From);
+      return;
+    }
+    Piece piece;
+    piece.Text = text;
+    Out.push_back(std::move(piece));
+  }
+
+  Compiled Escape(std::size_t Backslash, std::size_t End, const Continuation* After, Pieces& Out) {
+    if (!Inside(Backslash + 1, End, After)) return Compiled::Refused();
+    const char letter = Byte_At(Text, Backslash + 1);
+    if (letter == '\0') return Compiled::Ends();
+    if (letter == '+' || letter == '-' || letter == '\\') {
+      Add_Text(Backslash, Backslash + 2, Out);
+      return Compiled::Go_On(Backslash + 2);
+    }
+    const Decoded_Escape escape = Decode_Escape(Text.c_str() + Backslash);
+    // A run of digits is read up to the first byte that is none, which must be this text's.
+    const bool numeric = letter == 'd' || letter == 'x' || (letter >= '0' && letter <= '7');
+    if (numeric && !Inside(Backslash + escape.Length, End, After)) return Compiled::Refused();
+    Piece piece;
+    piece.What = Piece::Kind::kByte;
+    piece.Byte = escape.Byte;
+    Out.push_back(std::move(piece));
+    return Compiled::Go_On(Backslash + escape.Length);
+  }
+
+  Compiled Expression(std::size_t Open, std::size_t End, const Continuation* After, Pieces& Out) {
+    const std::size_t close = Find_Unescaped(Text, Open + 1, '>');
+    if (close == kNoPosition) return After ? Compiled::Refused() : Compiled::Ends();
+    if (close >= End) return Compiled::Refused();
+    const std::size_t start = Skip_Blanks(Text, Open + 1);
+    std::optional<Search_Inputs> inputs =
+        Split_Expression(std::string_view(Text).substr(start, close - start));
+    if (!inputs) return Compiled::Ends();
+    Piece piece;
+    piece.What = Piece::Kind::kValue;
+    piece.Search = std::move(*inputs);
+
+    const std::size_t next = Skip_Blanks_Before(close + 1, End);
+    const char follower = next < End ? Text[next] : Follower_Of(After);
+    if (follower == '[') {
+      if (next >= End) return Compiled::Refused();
+      return Selection(next, End, After, std::move(piece), Out);
+    }
+    if (follower == '=' || follower == '!') {
+      if (next >= End) return Compiled::Refused();
+      return Comparison(next, End, After, std::move(piece), Out);
+    }
+    Out.push_back(std::move(piece));
+    return Compiled::Go_On(close + 1);
+  }
+
+  Compiled Selection(std::size_t Open, std::size_t End, const Continuation* After, Piece Value,
+                     Pieces& Out) {
+    const std::size_t close = Text.find(']', Open + 1);
+    if (close == kNoPosition) return After ? Compiled::Refused() : Compiled::Ends();
+    if (close >= End) return Compiled::Refused();
+    if (After && !Selection_Ends_At_Close(Text, Open, close)) return Compiled::Refused();
+    Value.Selection = Open;
+
+    const std::size_t next = Skip_Blanks_Before(close + 1, End);
+    const char follower = next < End ? Text[next] : Follower_Of(After);
+    if (follower == '=' || follower == '!') {
+      if (next >= End) return Compiled::Refused();
+      return Comparison(next, End, After, std::move(Value), Out);
+    }
+    Out.push_back(std::move(Value));
+    return Compiled::Go_On(close + 1);
+  }
+
+  Compiled Comparison(std::size_t Operator, std::size_t End, const Continuation* After,
+                      Piece Value, Pieces& Out) {
+    Value.Equality = Text[Operator] == '=';
+    std::size_t next = Operator + 1;
+    if (!Inside(next, End, After)) return Compiled::Refused();
+    if (Byte_At(Text, next) == '=') ++next;
+    const std::size_t open_quote = Skip_Blanks_Before(next, End);
+    if (!Inside(open_quote, End, After)) return Compiled::Refused();
+    if (Byte_At(Text, open_quote) != '"') return Compiled::Ends();
+    const std::size_t close_quote = Find_Unescaped(Text, open_quote + 1, '"');
+    if (close_quote == kNoPosition) return After ? Compiled::Refused() : Compiled::Ends();
+    if (close_quote >= End) return Compiled::Refused();
+    Value.Pattern = std::string_view(Text).substr(open_quote + 1, close_quote - open_quote - 1);
+
+    const std::size_t question = Skip_Blanks_Before(close_quote + 1, End);
+    if (!Inside(question, End, After)) return Compiled::Refused();
+    if (Byte_At(Text, question) != '?') return Compiled::Ends();
+    const std::optional<Branches> branches = Find_Branches(Text, question);
+    if (!branches) return After ? Compiled::Refused() : Compiled::Ends();
+    if (branches->Terminator >= End) return Compiled::Refused();
+
+    const Continuation behind{branches->Terminator + 1, End, After};
+    if (!Sequence(question + 1, branches->Separator, &behind, Value.Then) ||
+        !Sequence(branches->Separator + 1, branches->Terminator, &behind, Value.Else)) {
+      return Compiled::Refused();
+    }
+    Value.Compares = true;
+    Out.push_back(std::move(Value));
+    return Compiled::Go_On(branches->Terminator + 1);
+  }
+
+  const std::string& Text;
+};
+
+// Reads a condition as condition mode scans it: everything up to the first comparison is
+// passed over (a path search changes nothing, so an expression without one is not searched),
+// and that comparison decides.
+void Compile_Condition(Condition_Program& Program) {
+  const std::string& text = Program.Text;
+  auto decided = [&Program](bool Holds) {
+    Program.Constant = true;
+    Program.Holds = Holds;
+  };
+  std::size_t position = 0;
+  for (;;) {
+    const std::size_t special = text.find_first_of("<\\", position);
+    if (special == kNoPosition) return decided(false);
+    if (text[special] == '\\') {
+      const char letter = Byte_At(text, special + 1);
+      if (letter == '\0') return decided(false);
+      const bool kept_whole = letter == '+' || letter == '-' || letter == '\\';
+      position = special + (kept_whole ? 2 : Decode_Escape(text.c_str() + special).Length);
+      continue;
+    }
+    const std::size_t close = Find_Unescaped(text, special + 1, '>');
+    if (close == kNoPosition) return decided(false);
+    const std::size_t start = Skip_Blanks(text, special + 1);
+    std::optional<Search_Inputs> inputs =
+        Split_Expression(std::string_view(text).substr(start, close - start));
+    if (!inputs) return decided(false);
+    std::size_t next = Skip_Blanks(text, close + 1);
+    std::size_t selection = kNoPosition;
+    if (Byte_At(text, next) == '[') {
+      const std::size_t bracket_close = text.find(']', next + 1);
+      if (bracket_close == kNoPosition) return decided(false);
+      selection = next;
+      next = Skip_Blanks(text, bracket_close + 1);
+      // A selection that no comparison follows decides nothing: the condition fails.
+      if (Byte_At(text, next) != '=' && Byte_At(text, next) != '!') return decided(false);
+    } else if (Byte_At(text, next) != '=' && Byte_At(text, next) != '!') {
+      position = close + 1;
+      continue;
+    }
+    Program.Constant = false;
+    Program.Search = std::move(*inputs);
+    Program.Selection = selection;
+    Program.Equality = text[next] == '=';
+    std::size_t quote = next + 1;
+    if (Byte_At(text, quote) == '=') ++quote;
+    quote = Skip_Blanks(text, quote);
+    const std::size_t close_quote =
+        Byte_At(text, quote) == '"' ? Find_Unescaped(text, quote + 1, '"') : kNoPosition;
+    Program.Malformed = close_quote == kNoPosition;
+    if (!Program.Malformed) {
+      Program.Pattern = std::string_view(text).substr(quote + 1, close_quote - quote - 1);
+    }
+    return;
+  }
+}
+
+// One expansion of a prepared template.
+class Template_Run {
+ public:
+  Template_Run(const Template_Program& Program, xmlNodePtr Node, xmlNodePtr Root,
+               std::string& Output)
+      : Program(Program), Node(Node), Root(Root), Output(Output) {}
+
+  // False when the expansion ended before the end of the text.
+  bool Run(const Pieces& Sequence) {
+    for (const Piece& piece : Sequence) {
+      switch (piece.What) {
+        case Piece::Kind::kText:
+          Output.append(piece.Text);
+          break;
+        case Piece::Kind::kByte:
+          Output.push_back(piece.Byte);
+          break;
+        case Piece::Kind::kEnd:
+          return false;
+        case Piece::Kind::kValue:
+          if (!Run_Value(piece)) return false;
+          break;
+      }
+    }
+    return true;
+  }
+
+ private:
+  bool Run_Value(const Piece& Value) {
+    std::string_view value = Find_Value(Value.Search.Path, Node, Root, Value.Search.Pattern,
+                                        Value.Search.Then_Path);
+    if (Value.Selection != kNoPosition) {
+      const std::optional<Selected> selected = Select_Substring(Program.Text, Value.Selection, value);
+      if (!selected) return false;
+      value = selected->Value;
+    }
+    if (!Value.Compares) {
+      Output.append(value);
+      return true;
+    }
+    const bool holds = Value_Equals(value, Value.Pattern) == Value.Equality;
+    return Run(holds ? Value.Then : Value.Else);
+  }
+
+  const Template_Program& Program;
+  xmlNodePtr Node;
+  xmlNodePtr Root;
+  std::string& Output;
+};
+
+}  // namespace
+}  // namespace Template_Internal
+
+using namespace Template_Internal;
+
+Prepared_Template::Prepared_Template(const char* Template) {
+  auto program = std::make_shared<Template_Program>(Template ? Template : "");
+  Template_Compiler compiler(program->Text);
+  if (compiler.Sequence(0, program->Text.size(), nullptr, program->Top)) {
+    Program = std::move(program);
+  } else {
+    Plain_Text = program->Text;
+  }
+}
+
+std::string Prepared_Template::Expand(xmlNodePtr Node, xmlNodePtr Root) const {
+  if (!Program) return PrepareOutput(Plain_Text.c_str(), Node, Root, false);
+  std::string output;
+  output.reserve(Program->Text.size() + 64);
+  Template_Run(*Program, Node, Root, output).Run(Program->Top);
+  // An escape whose value is 0 cuts the result where it stands, as in the plain scan.
+  const std::size_t zero = output.find('\0');
+  if (zero != std::string::npos) output.resize(zero);
+  return output;
+}
+
+std::string Prepared_Template::Make(xmlNodePtr Node, xmlNodePtr Root) const {
+  return Finish_Output(Expand(Node, Root));
+}
+
+Prepared_Condition::Prepared_Condition(std::string Condition)
+    : Program(std::make_shared<Condition_Program>(std::move(Condition))) {
+  if (Program->Text.empty()) {
+    // An empty condition holds without any scan.
+    Program->Constant = true;
+    Program->Holds = true;
+    return;
+  }
+  Compile_Condition(*Program);
+}
+
+bool Prepared_Condition::Holds(xmlNodePtr Node, xmlNodePtr Root) const {
+  const Condition_Program& program = *Program;
+  if (program.Constant) return program.Holds;
+  std::string_view value = Find_Value(program.Search.Path, Node, Root, program.Search.Pattern,
+                                      program.Search.Then_Path);
+  if (program.Selection != kNoPosition) {
+    const std::optional<Selected> selected = Select_Substring(program.Text, program.Selection, value);
+    if (!selected) return false;
+    value = selected->Value;
+  }
+  // The not-found marker decides before the pattern is read: only an inequality holds.
+  if (value == kNotFound) return !program.Equality;
+  if (program.Malformed) return false;
+  return Value_Equals(value, program.Pattern) == program.Equality;
+}
+
+}  // namespace Vorn

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "template/template.h"
+#include "tests/test_util.h"
+
+namespace Vorn {
+namespace {
+
+using Test::Parsed_Xml;
+
+// Values that the constructs of the language react to: prefixes of patterns, separators of
+// selections, the not-found marker, backslashes and fold regions, blanks to trim.
+const char* const kTree = R"(<?xml version="1.0"?>
+<glade-interface>
+  <widget class="GtkWindow" id="window1">
+    <property name="visible">True</property>
+    <property name="type">GTK_WINDOW_TOPLEVEL</property>
+    <property name="text">start|N|A|S|T|1|2|S|clients|active=1</property>
+    <property name="title">	  padded title
+</property>
+    <signal name="button_press_event" handler="on_press" after="yes"/>
+    <child>
+      <widget class="GtkHPaned" id="Vorn__paned1">
+        <child>
+          <widget class="GtkScrolledWindow" id="Vorn__scrolled">
+            <child><widget class="GtkTreeView" id="Vorn__tree"/></child>
+          </widget>
+          <packing>
+            <property name="resize">False</property>
+            <property name="shrink">True</property>
+          </packing>
+        </child>
+        <child><placeholder/><packing><property name="resize">True</property></packing></child>
+        <child>
+          <widget class="GtkEntry" id="?">
+            <property name="text"></property>
+            <property name="x">a\b+(c)-(D);x:y?</property>
+          </widget>
+        </child>
+      </widget>
+    </child>
+  </widget>
+  <widget class="gtk_x" id=""/>
+</glade-interface>
+)";
+
+void Collect_Nodes(xmlNodePtr Node, std::vector<xmlNodePtr>& Nodes) {
+  for (; Node; Node = Node->next) {
+    if (Node->type == XML_ELEMENT_NODE) Nodes.push_back(Node);
+    Collect_Nodes(Node->children, Nodes);
+  }
+}
+
+// Random texts of the template language, built from its constructs, some of them broken, so
+// that branches end in every way the scan allows.
+class Template_Maker {
+ public:
+  explicit Template_Maker(unsigned Seed) : Random(Seed) {}
+
+  std::string Sequence(int Depth) {
+    std::string text;
+    const int items = Pick(0, 5);
+    for (int i = 0; i < items; ++i) text += Item(Depth);
+    return text;
+  }
+
+  std::string Branch_Ends() { return Edge_Conditional(0); }
+
+  std::string Condition() {
+    std::string text = Expression();
+    if (Chance(3)) text += Choose(kTails);
+    return text;
+  }
+
+ private:
+  static inline const std::vector<std::string> kTexts = {
+      "a", "x y", " ", "\t", "\n", ":", ";", "?", ",", "]", "[", "'", "\"", "=", "!",
+      ">", "(", ")", "+(", "-(", "*", "|", "Gtk", "\\", "  "};
+  static inline const std::vector<std::string> kEscapes = {
+      "\\n", "\\;", "\\:", "\\<", "\\>", "\\=", "\\\\", "\\x41", "\\x4", "\\d65", "\\d6",
+      "\\07", "\\7", "\\0", "\\+", "\\-", "\\?", "\\\"", "\\'", "\\t", "\\q", "\\8", "\\x"};
+  static inline const std::vector<std::string> kPaths = {
+      "id", "class", "name", "handler", "after", "", "./", "../id", "../class", "../../id",
+      "child/widget/id", "2child/widget/id", "child/widget/class", "child/@", "3child/@", "@",
+      "/widget/id", " id", "id ", "property/name=\"visible\"?./;", "property/name=\"text\"?./;",
+      "property/name=\"type\"?./;", "packing/property/name=\"resize\"?./;",
+      "packing/property/name=\"shrink\"?./name;", "property/name=\"t*\"?./;",
+      "property/name=\"x\"?", "property/name=x?./;", "property/name=\"t", "child//id", "..",
+      "nothing", "widget/property/name=\"visible\"?./;", "property/name = \"title\" ? ./ ;",
+      "child/widget/child/widget/id"};
+  static inline const std::vector<std::string> kSelections = {
+      "[1,6]", "[7,.]", "[5,.]", "[4,.]", "[1,'|']", "['|',.]", "['|'2,1]", "['|'8,'|']",
+      "[2,'_']", "[2,'_'2]", "[0,3]", "[3]", "[ 2 , 4 ]", "['x',", "[1,", "['\\'',.]",
+      "['a'0,.]", "[1,']']", "[2", "[1,1]", "[9,.]", "['|' ,.]", "[x,.]", "['_',.]", "[1,'\\x3b']"};
+  static inline const std::vector<std::string> kEvenTests = {"=\"*\"", "!=\"*\"", "=\"?\"",
+                                                             "!=\"window1\"", "= \"Gtk*\""};
+  static inline const std::vector<std::string> kOperators = {"=", "==", "!=", "!", " = ",
+                                                             " != ", "=  ", "= "};
+  static inline const std::vector<std::string> kPatterns = {
+      "\"x\"", "\"*\"", "\"Gtk*\"", "\"Vorn__*\"", "\"True\"", "\"\"", "\"?\"", "\"a\\\"b\"",
+      "x", "\"open", "\"Vorn__\"", "\"GtkWindow\"", "\"start\"", "\"window1\"", "\"on_*\"",
+      "\"yes\""};
+  // What may stand behind a conditional or a condition: more text, or what a branch's last
+  // expression would take for a selection or comparison.
+  static inline const std::vector<std::string> kTails = {
+      "", " ", "x", "[1,2]", " [2,.]", "=\"True\"?a:b;", " !=\"x\"", ";", ":", "?", "<id>",
+      "1", "7f", ",3]", ",.] ", "',.]"};
+  // What a branch may end with: constructs whose scan reads on behind their own text.
+  static inline const std::vector<std::string> kBranchEnds = {
+      "<id>", "<class> ", "<id>[3]", "<id>['w'", "<../id>[2,", "\\x4", "\\d6", "\\7", "\\",
+      "<name>[1,'_']", "<id>=\"x\"", "<id>[1,2] ", "", "a", "\\n", "b ", "", "c"};
+
+  int Pick(int Low, int High) { return std::uniform_int_distribution<int>(Low, High)(Random); }
+  bool Chance(int One_In) { return Pick(1, One_In) == 1; }
+  const std::string& Choose(const std::vector<std::string>& From) {
+    return From[static_cast<std::size_t>(Pick(0, static_cast<int>(From.size()) - 1))];
+  }
+
+  std::string Expression() {
+    std::string text = "<" + std::string(Chance(6) ? " " : "") + Choose(kPaths) +
+                       (Chance(20) ? "" : ">");
+    if (Chance(3)) text += std::string(Chance(4) ? " " : "") + Choose(kSelections);
+    if (Chance(2)) text += Choose(kOperators) + Choose(kPatterns);
+    return text;
+  }
+
+  std::string Conditional(int Depth) {
+    std::string text = "<" + Choose(kPaths) + ">";
+    if (Chance(3)) text += Choose(kSelections);
+    text += Choose(kOperators) + Choose(kPatterns) + (Chance(5) ? " " : "");
+    if (!Chance(15)) text += "?";
+    text += Sequence(Depth + 1);
+    if (!Chance(15)) text += ":";
+    text += Sequence(Depth + 1);
+    if (!Chance(15)) text += ";";
+    if (Chance(4)) text += Choose(kTails);
+    return text;
+  }
+
+  // A conditional whose branches end in constructs that read on, nested one level so that
+  // what follows them may lie behind the enclosing conditional too. Its comparisons hold
+  // for some elements and fail for others, so that every branch is taken.
+  std::string Edge_Conditional(int Depth) {
+    auto test = [this] { return "<" + Choose(kPaths) + ">" + Choose(kEvenTests) + "?"; };
+    std::string inner = test() + Sequence(Depth + 1) + Choose(kBranchEnds) + ":" +
+                        Choose(kBranchEnds) + ";" + (Chance(2) ? Choose(kTails) : "");
+    if (Chance(2)) return inner + Choose(kTails);
+    return test() +
+           (Chance(2) ? inner + ":" + Choose(kBranchEnds) : Choose(kBranchEnds) + ":" + inner) +
+           ";" + Choose(kTails);
+  }
+
+  std::string Item(int Depth) {
+    if (Depth < 2 && Chance(6)) return Edge_Conditional(Depth);
+    switch (Pick(0, Depth < 3 ? 4 : 2)) {
+      case 0:
+        return Choose(kTexts);
+      case 1:
+        return Choose(kEscapes);
+      case 2:
+        return Expression();
+      default:
+        return Conditional(Depth);
+    }
+  }
+
+  std::mt19937 Random;
+};
+
+// The plain scan is the reference: a prepared text must give its result on every element.
+TEST(PreparedTemplate, GivesWhatThePlainScanGives) {
+  Parsed_Xml tree(kTree);
+  ASSERT_TRUE(tree);
+  std::vector<xmlNodePtr> nodes;
+  Collect_Nodes(tree.Root(), nodes);
+  Template_Maker maker(20240611);
+  int prepared = 0, plain = 0;
+  for (int round = 0; round < 8000; ++round) {
+    const std::string text = round % 2 ? maker.Sequence(0) : maker.Branch_Ends();
+    SCOPED_TRACE("template: " + text);
+    const Prepared_Template prepared_text(text.c_str());
+    (prepared_text.Uses_Plain_Scan() ? plain : prepared) += 1;
+    for (xmlNodePtr node : nodes) {
+      ASSERT_EQ(prepared_text.Expand(node, tree.Root()),
+                PrepareOutput(text.c_str(), node, tree.Root(), false));
+      ASSERT_EQ(prepared_text.Make(node, tree.Root()), MakeOutput(text.c_str(), node, tree.Root()));
+    }
+  }
+  // Both ways must have been taken often enough for the comparison to mean something.
+  std::printf("prepared %d plain %d\n", prepared, plain);
+  EXPECT_GT(prepared, 4000);
+  EXPECT_GT(plain, 500);
+}
+
+TEST(PreparedTemplate, NullAndEmptyTexts) {
+  Parsed_Xml tree(kTree);
+  for (const char* text : {static_cast<const char*>(nullptr), ""}) {
+    EXPECT_EQ(Prepared_Template(text).Make(tree.Root(), tree.Root()), "");
+  }
+  EXPECT_TRUE(Prepared_Condition("").Holds(tree.Root(), tree.Root()));
+}
+
+TEST(PreparedCondition, HoldsWhenThePlainScanSaysSo) {
+  Parsed_Xml tree(kTree);
+  ASSERT_TRUE(tree);
+  std::vector<xmlNodePtr> nodes;
+  Collect_Nodes(tree.Root(), nodes);
+  Template_Maker maker(777);
+  int holds = 0, fails = 0;
+  for (int round = 0; round < 4000; ++round) {
+    const std::string text = round % 4 == 0 ? maker.Sequence(0) : maker.Condition();
+    SCOPED_TRACE("condition: " + text);
+    const Prepared_Condition condition(text);
+    for (xmlNodePtr node : nodes) {
+      const bool expected = PrepareOutput(text.c_str(), node, tree.Root(), true) != kConditionFalse;
+      ASSERT_EQ(condition.Holds(node, tree.Root()), expected);
+      (expected ? holds : fails) += 1;
+    }
+  }
+  EXPECT_GT(holds, 5000);
+  EXPECT_GT(fails, 5000);
+}
+
+}  // namespace
+}  // namespace Vorn
