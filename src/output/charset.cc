@@ -202,12 +202,10 @@ std::string Utf8_To_Latin1(const std::string& Utf8, std::string& Latin1) {
   Latin1.reserve(Utf8.size());
   std::size_t at = 0;
   while (at < Utf8.size()) {
-    const std::size_t high = Utf8.find_first_of("\xC2\xC3", at);
-    if (high == std::string::npos) {
-      Latin1.append(Utf8, at, std::string::npos);
-      break;
-    }
+    // Past the prefix check, every byte of 0x80 or more that stands here leads a pair.
+    const std::size_t high = Skip_Ascii(Utf8, at);
     Latin1.append(Utf8, at, high - at);
+    if (high == Utf8.size()) break;
     const unsigned lead = static_cast<unsigned char>(Utf8[high]);
     const unsigned next = static_cast<unsigned char>(Utf8[high + 1]);
     Latin1 += static_cast<char>(((lead & 0x1F) << 6) | (next & 0x3F));

@@ -4,8 +4,13 @@
 
 #include <libxml/tree.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 namespace Vorn {
 
@@ -22,6 +27,52 @@ bool PropSearch(std::string Path, xmlNodePtr Node, xmlNodePtr Root, std::string&
 // kNotFound, or empty) that lives as long as the tree does: nothing is copied.
 std::string_view Find_Value(std::string_view Path, xmlNodePtr Node, xmlNodePtr Root,
                             std::string_view Pattern, std::string_view Then_Path);
+
+// A search read once into its steps: Find gives what Find_Value gives for the same three
+// texts, without reading the path again each time.
+class Prepared_Search {
+ public:
+  Prepared_Search(std::string_view Path, std::string_view Pattern, std::string_view Then_Path);
+  std::string_view Find(xmlNodePtr Node, xmlNodePtr Root) const;
+
+  struct Step {
+    enum class Kind { kRoot, kSelf, kParent, kChild, kText, kElementName, kAttribute };
+    Kind What;
+    std::string Name;          // kChild and kAttribute: the name without its count
+    std::uint32_t Skip = 0;    // kChild and kAttribute: candidates passed over
+  };
+
+ private:
+  friend class Prepared_Search_Run;
+  std::vector<Step> Steps;       // the last one ends the path
+  std::vector<Step> Then_Steps;  // empty when there is no follow-up path
+  std::string Pattern;
+};
+
+// note [search answers]: the rules that an element is tested against, and the blocks of the
+// rule that applies, ask the same few searches of it again and again (the class of a widget
+// once for each of twenty rules). A search reads the tree only, which nothing changes during
+// a walk, so its answer for one element is the same every time it is asked. The table numbers
+// every distinct search of a rule set and keeps each answer until the next element begins.
+class Search_Table {
+ public:
+  // The number of the search with these texts: a new one, or that of an equal search added
+  // before.
+  std::size_t Add(std::string_view Path, std::string_view Pattern, std::string_view Then_Path);
+  // Every answer kept so far is forgotten: the searches that follow are from another element.
+  void Begin_Element();
+  // The answer of search Number from Node, found once per element.
+  std::string_view Find(std::size_t Number, xmlNodePtr Node, xmlNodePtr Root);
+
+ private:
+  std::vector<Prepared_Search> Searches;
+  std::map<std::tuple<std::string, std::string, std::string>, std::size_t> Numbers;
+  std::vector<std::uint64_t> Answered;  // the element each answer was found for
+  std::vector<std::string_view> Answers;
+  std::uint64_t Element = 1;
+  xmlNodePtr Answers_Node = nullptr;
+  xmlNodePtr Answers_Root = nullptr;
+};
 
 // Trims a value found in the tree: 0x01..0x1F at the front, 0x01..0x20 at the back.
 std::string Remove_Ctrl_Chars(const char* Text);

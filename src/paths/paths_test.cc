@@ -285,7 +285,8 @@ TEST(PropSearch, CompactTextNodesHaveNoAttributes) {
   }
 }
 
-// Find_Value is PropSearch without the copies: the same value for every path from every node.
+// Find_Value, a prepared search and a table of searches all hand back PropSearch's value, for
+// every path from every node.
 TEST(PropSearch, FindValueHandsBackTheSameValue) {
   Glade xml(kWindow);
   ASSERT_TRUE(xml);
@@ -302,8 +303,10 @@ TEST(PropSearch, FindValueHandsBackTheSameValue) {
                                "2child/widget/id", "child//id", "child/", "..", "text/",
                                "property/name", "3child/widget/id", "4child/@", "comments"};
   const char* const patterns[] = {"*", "", "True", "Vorn__*", "text", "GtkH*"};
-  const char* const then_paths[] = {"", "./", "name", "../id", "@"};
+  const char* const then_paths[] = {"", "./", "name", "../id", "@", "/", "2child/"};
+  Search_Table table;
   for (xmlNodePtr node : nodes) {
+    table.Begin_Element();
     for (const char* path : paths) {
       for (const char* pattern : patterns) {
         for (const char* then_path : then_paths) {
@@ -311,10 +314,18 @@ TEST(PropSearch, FindValueHandsBackTheSameValue) {
           std::string name, value = pattern;
           PropSearch(path, node, xml.Root(), name, value, then_path);
           ASSERT_EQ(Find_Value(path, node, xml.Root(), pattern, then_path), value);
+          ASSERT_EQ(Prepared_Search(path, pattern, then_path).Find(node, xml.Root()), value);
+          // Asked twice, the second answer is the one kept for this node.
+          const std::size_t number = table.Add(path, pattern, then_path);
+          ASSERT_EQ(table.Find(number, node, xml.Root()), value);
+          ASSERT_EQ(table.Find(number, node, xml.Root()), value);
         }
       }
     }
+    // Without a root, or from no node, nothing is found.
+    ASSERT_EQ(Prepared_Search("id", "*", "").Find(node, nullptr), "?");
   }
+  ASSERT_EQ(Prepared_Search("id", "*", "").Find(nullptr, xml.Root()), "?");
 }
 
 TEST(RemoveCtrlChars, TrimsTheTwoEndsDifferently) {

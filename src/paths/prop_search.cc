@@ -192,7 +192,186 @@ class Path_Search {
   const xmlNodePtr Root;
 };
 
+using Step = Prepared_Search::Step;
+
+// Reads a path into steps, taking them exactly as Path_Search::Resolve tells them apart.
+std::vector<Step> Read_Steps(std::string_view Path) {
+  std::vector<Step> steps;
+  for (;;) {
+    if (Path.empty()) {
+      steps.push_back({Step::Kind::kText, "", 0});
+      return steps;
+    }
+    if (Path.front() == '@') {
+      steps.push_back({Step::Kind::kElementName, "", 0});
+      return steps;
+    }
+    if (Path.front() == '/') {
+      steps.push_back({Step::Kind::kRoot, "", 0});
+      Path.remove_prefix(1);
+    } else if (Starts_With(Path, "./")) {
+      steps.push_back({Step::Kind::kSelf, "", 0});
+      Path.remove_prefix(2);
+    } else if (Starts_With(Path, "../")) {
+      steps.push_back({Step::Kind::kParent, "", 0});
+      Path.remove_prefix(3);
+    } else if (const std::size_t slash = Path.find('/'); slash != std::string_view::npos) {
+      std::string_view segment = Path.substr(0, slash);
+      const Count skip = Candidates_To_Skip(Take_Count(segment));
+      steps.push_back({Step::Kind::kChild, std::string(segment), skip});
+      Path.remove_prefix(slash + 1);
+    } else {
+      const Count skip = Candidates_To_Skip(Take_Count(Path));
+      steps.push_back({Step::Kind::kAttribute, std::string(Path), skip});
+      return steps;
+    }
+  }
+}
+
 }  // namespace
+
+// One search along prepared steps: Path_Search with the reading of the path done before.
+class Prepared_Search_Run {
+ public:
+  Prepared_Search_Run(const Prepared_Search& Search, xmlNodePtr Root)
+      : Search(Search), Root(Root) {}
+
+  bool Resolve(const std::vector<Step>& Steps, std::size_t At, xmlNodePtr Node,
+               std::string_view Pattern) {
+    if (!Node || !Root) {
+      Found = kNotFound;
+      return false;
+    }
+    const Step& step = Steps[At];
+    switch (step.What) {
+      case Step::Kind::kRoot:
+        return Resolve(Steps, At + 1, Root, Pattern);
+      case Step::Kind::kSelf:
+        return Resolve(Steps, At + 1, Node, Pattern);
+      case Step::Kind::kParent:
+        return Resolve(Steps, At + 1, Parent_Of(Node, Root), Pattern);
+      case Step::Kind::kChild:
+        return Child_Step(Steps, At, Node, Pattern);
+      case Step::Kind::kText:
+        return Text_Step(Steps, Node, Pattern);
+      case Step::Kind::kElementName: {
+        const char* raw = Text_Of(Node->name);
+        if (!Matches(Pattern, raw)) return Not_Found();
+        return Final_Step(Steps, Node, raw);
+      }
+      case Step::Kind::kAttribute:
+        return Attribute_Step(Steps, step, Node, Pattern);
+    }
+    return Not_Found();
+  }
+
+  std::string_view Found = kNotFound;
+
+ private:
+  bool Not_Found() {
+    Found = kNotFound;
+    return false;
+  }
+
+  // Steps is the main path or the follow-up path, which has none of its own.
+  bool Final_Step(const std::vector<Step>& Steps, xmlNodePtr Node, const char* Raw) {
+    if (&Steps != &Search.Then_Steps && !Search.Then_Steps.empty()) {
+      return Resolve(Search.Then_Steps, 0, Node, kAnyValue);
+    }
+    Found = Trim_Ctrl_Chars(Raw);
+    return true;
+  }
+
+  bool Text_Step(const std::vector<Step>& Steps, xmlNodePtr Node, std::string_view Pattern) {
+    const xmlNodePtr first = First_Child(Node);
+    if (!first || !first->content) {
+      if (Pattern != "" && Pattern != kAnyValue) return Not_Found();
+      return Final_Step(Steps, Node, "");
+    }
+    const char* raw = Text_Of(first->content);
+    if (!Matches(Pattern, raw)) return Not_Found();
+    return Final_Step(Steps, Node, raw);
+  }
+
+  bool Child_Step(const std::vector<Step>& Steps, std::size_t At, xmlNodePtr Node,
+                  std::string_view Pattern) {
+    Count skip = Steps[At].Skip;
+    for (xmlNodePtr child = First_Child(Node); child; child = child->next) {
+      if (!Name_Equals(child->name, Steps[At].Name)) continue;
+      if (skip > 0) {
+        --skip;
+        continue;
+      }
+      if (Resolve(Steps, At + 1, child, Pattern)) return true;
+    }
+    return Not_Found();
+  }
+
+  bool Attribute_Step(const std::vector<Step>& Steps, const Step& Wanted, xmlNodePtr Node,
+                      std::string_view Pattern) {
+    Count skip = Wanted.Skip;
+    for (const xmlAttr* attribute = Attributes_Of(Node); attribute; attribute = attribute->next) {
+      if (!Name_Equals(attribute->name, Wanted.Name)) continue;
+      if (skip > 0) {
+        --skip;
+        continue;
+      }
+      const char* raw = Attribute_Value(attribute);
+      if (!Matches(Pattern, raw)) continue;
+      return Final_Step(Steps, Node, raw);
+    }
+    return Not_Found();
+  }
+
+  const Prepared_Search& Search;
+  const xmlNodePtr Root;
+};
+
+Prepared_Search::Prepared_Search(std::string_view Path, std::string_view Pattern,
+                                 std::string_view Then_Path)
+    : Steps(Read_Steps(Path)), Pattern(Pattern) {
+  if (!Then_Path.empty()) Then_Steps = Read_Steps(Then_Path);
+}
+
+std::string_view Prepared_Search::Find(xmlNodePtr Node, xmlNodePtr Root) const {
+  Prepared_Search_Run run(*this, Root);
+  run.Resolve(Steps, 0, Node, Pattern);
+  return run.Found;
+}
+
+std::size_t Search_Table::Add(std::string_view Path, std::string_view Pattern,
+                              std::string_view Then_Path) {
+  auto [entry, added] = Numbers.emplace(
+      std::make_tuple(std::string(Path), std::string(Pattern), std::string(Then_Path)),
+      Searches.size());
+  if (added) {
+    Searches.emplace_back(Path, Pattern, Then_Path);
+    Answered.push_back(0);
+    Answers.emplace_back();
+  }
+  return entry->second;
+}
+
+void Search_Table::Begin_Element() {
+  ++Element;
+  Answers_Node = nullptr;
+  Answers_Root = nullptr;
+}
+
+// The answers kept are those for the first node asked after Begin_Element; a search from any
+// other node is answered afresh and not kept.
+std::string_view Search_Table::Find(std::size_t Number, xmlNodePtr Node, xmlNodePtr Root) {
+  if (!Answers_Node && !Answers_Root) {
+    Answers_Node = Node;
+    Answers_Root = Root;
+  }
+  if (Node != Answers_Node || Root != Answers_Root) return Searches[Number].Find(Node, Root);
+  if (Answered[Number] != Element) {
+    Answers[Number] = Searches[Number].Find(Node, Root);
+    Answered[Number] = Element;
+  }
+  return Answers[Number];
+}
 
 bool PropSearch(std::string Path, xmlNodePtr Node, xmlNodePtr Root, std::string& Name,
                 std::string& Value, std::string Then_Path) {

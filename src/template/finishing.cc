@@ -29,8 +29,11 @@ std::string Finish_Output(std::string_view Expanded) {
   std::size_t position = 0;
   std::size_t search = 0;
   while (position < Expanded.size()) {
-    const std::size_t special = Expanded.find_first_of("\\(", search);
-    if (special == std::string_view::npos) break;
+    std::size_t special = search;
+    while (special < Expanded.size() && Expanded[special] != '\\' && Expanded[special] != '(') {
+      ++special;
+    }
+    if (special == Expanded.size()) break;
     if (Expanded[special] == '\\') {
       output.append(Expanded, position, special - position);
       if (special + 1 < Expanded.size()) output.push_back(Expanded[special + 1]);

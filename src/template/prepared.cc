@@ -35,8 +35,9 @@ struct Piece {
   Kind What = Kind::kText;
   std::string_view Text;  // kText: bytes that are copied
   char Byte = '\0';       // kByte: what an escape stands for
-  // kValue: the search, then an optional selection, then an optional comparison.
-  Search_Inputs Search;
+  // kValue: the search (its number in the program's table), then an optional selection, then
+  // an optional comparison.
+  std::size_t Search = 0;
   std::size_t Selection = kNoPosition;  // the '[' in the template
   bool Compares = false;
   bool Equality = true;
@@ -46,19 +47,39 @@ struct Piece {
 };
 using Pieces = std::vector<Piece>;
 
+// The searches of a program are answered by a table shared with the other texts of a rule set
+// (see note [search answers]), or by one of its own that forgets at every expansion.
+struct Searches_Of {
+  explicit Searches_Of(Search_Table* Shared)
+      : Own(Shared ? nullptr : std::make_unique<Search_Table>()), Table(Shared ? Shared : Own.get()) {}
+  std::size_t Add(const Search_Inputs& Inputs) {
+    return Table->Add(Inputs.Path, Inputs.Pattern, Inputs.Then_Path);
+  }
+  // Called at the start of every expansion: a table of its own knows nothing of the element.
+  void Begin() const {
+    if (Own) Own->Begin_Element();
+  }
+  std::unique_ptr<Search_Table> Own;
+  Search_Table* Table;
+};
+
 // Never moved once made, so that the pieces' views into Text stay valid.
 struct Template_Program {
-  explicit Template_Program(std::string Template) : Text(std::move(Template)) {}
+  Template_Program(std::string Template, Search_Table* Shared)
+      : Text(std::move(Template)), Searches(Shared) {}
   const std::string Text;
+  Searches_Of Searches;
   Pieces Top;
 };
 
 struct Condition_Program {
-  explicit Condition_Program(std::string Condition) : Text(std::move(Condition)) {}
+  Condition_Program(std::string Condition, Search_Table* Shared)
+      : Text(std::move(Condition)), Searches(Shared) {}
   const std::string Text;
+  Searches_Of Searches;
   bool Constant = true;  // no comparison decides: the condition holds exactly when Holds says
   bool Holds = false;
-  Search_Inputs Search;
+  std::size_t Search = 0;
   std::size_t Selection = kNoPosition;
   bool Equality = true;
   bool Malformed = false;  // the pattern's quotes are missing: only the not-found marker decides
@@ -88,7 +109,7 @@ struct Compiled {
 
 class Template_Compiler {
  public:
-  explicit Template_Compiler(const std::string& Text) : Text(Text) {}
+  explicit Template_Compiler(Template_Program& Program) : Text(Program.Text), Program(Program) {}
 
   // Compiles [Begin, End) of the template into Out. After is null for the template's own text
   // and the branch's continuation otherwise. False when the text must keep the plain scan.
@@ -178,7 +199,7 @@ class Template_Compiler {
     if (!inputs) return Compiled::Ends();
     Piece piece;
     piece.What = Piece::Kind::kValue;
-    piece.Search = std::move(*inputs);
+    piece.Search = Program.Searches.Add(*inputs);
 
     const std::size_t next = Skip_Blanks_Before(close + 1, End);
     const char follower = next < End ? Text[next] : Follower_Of(After);
@@ -244,6 +265,7 @@ class Template_Compiler {
   }
 
   const std::string& Text;
+  Template_Program& Program;
 };
 
 // Reads a condition as condition mode scans it: everything up to the first comparison is
@@ -286,7 +308,7 @@ void Compile_Condition(Condition_Program& Program) {
       continue;
     }
     Program.Constant = false;
-    Program.Search = std::move(*inputs);
+    Program.Search = Program.Searches.Add(*inputs);
     Program.Selection = selection;
     Program.Equality = text[next] == '=';
     std::size_t quote = next + 1;
@@ -331,8 +353,7 @@ class Template_Run {
 
  private:
   bool Run_Value(const Piece& Value) {
-    std::string_view value = Find_Value(Value.Search.Path, Node, Root, Value.Search.Pattern,
-                                        Value.Search.Then_Path);
+    std::string_view value = Program.Searches.Table->Find(Value.Search, Node, Root);
     if (Value.Selection != kNoPosition) {
       const std::optional<Selected> selected = Select_Substring(Program.Text, Value.Selection, value);
       if (!selected) return false;
@@ -357,9 +378,9 @@ class Template_Run {
 
 using namespace Template_Internal;
 
-Prepared_Template::Prepared_Template(const char* Template) {
-  auto program = std::make_shared<Template_Program>(Template ? Template : "");
-  Template_Compiler compiler(program->Text);
+Prepared_Template::Prepared_Template(const char* Template, Search_Table* Searches) {
+  auto program = std::make_shared<Template_Program>(Template ? Template : "", Searches);
+  Template_Compiler compiler(*program);
   if (compiler.Sequence(0, program->Text.size(), nullptr, program->Top)) {
     Program = std::move(program);
   } else {
@@ -371,6 +392,7 @@ std::string Prepared_Template::Expand(xmlNodePtr Node, xmlNodePtr Root) const {
   if (!Program) return PrepareOutput(Plain_Text.c_str(), Node, Root, false);
   std::string output;
   output.reserve(Program->Text.size() + 64);
+  Program->Searches.Begin();
   Template_Run(*Program, Node, Root, output).Run(Program->Top);
   // An escape whose value is 0 cuts the result where it stands, as in the plain scan.
   const std::size_t zero = output.find('\0');
@@ -382,8 +404,8 @@ std::string Prepared_Template::Make(xmlNodePtr Node, xmlNodePtr Root) const {
   return Finish_Output(Expand(Node, Root));
 }
 
-Prepared_Condition::Prepared_Condition(std::string Condition)
-    : Program(std::make_shared<Condition_Program>(std::move(Condition))) {
+Prepared_Condition::Prepared_Condition(std::string Condition, Search_Table* Searches)
+    : Program(std::make_shared<Condition_Program>(std::move(Condition), Searches)) {
   if (Program->Text.empty()) {
     // An empty condition holds without any scan.
     Program->Constant = true;
@@ -396,8 +418,8 @@ Prepared_Condition::Prepared_Condition(std::string Condition)
 bool Prepared_Condition::Holds(xmlNodePtr Node, xmlNodePtr Root) const {
   const Condition_Program& program = *Program;
   if (program.Constant) return program.Holds;
-  std::string_view value = Find_Value(program.Search.Path, Node, Root, program.Search.Pattern,
-                                      program.Search.Then_Path);
+  program.Searches.Begin();
+  std::string_view value = program.Searches.Table->Find(program.Search, Node, Root);
   if (program.Selection != kNoPosition) {
     const std::optional<Selected> selected = Select_Substring(program.Text, program.Selection, value);
     if (!selected) return false;

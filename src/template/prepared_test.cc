@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -192,9 +191,40 @@ TEST(PreparedTemplate, GivesWhatThePlainScanGives) {
     }
   }
   // Both ways must have been taken often enough for the comparison to mean something.
-  std::printf("prepared %d plain %d\n", prepared, plain);
   EXPECT_GT(prepared, 4000);
   EXPECT_GT(plain, 500);
+}
+
+// As the walk uses them: many texts share one table of searches, which begins every element,
+// so that one text's answers serve the others.
+TEST(PreparedTemplate, SharedSearchesGiveTheSameResults) {
+  Parsed_Xml tree(kTree);
+  ASSERT_TRUE(tree);
+  std::vector<xmlNodePtr> nodes;
+  Collect_Nodes(tree.Root(), nodes);
+  Template_Maker maker(31337);
+  for (int batch = 0; batch < 40; ++batch) {
+    Search_Table searches;
+    std::vector<std::string> templates, conditions;
+    std::vector<Prepared_Template> prepared_templates;
+    std::vector<Prepared_Condition> prepared_conditions;
+    for (int i = 0; i < 50; ++i) {
+      templates.push_back(i % 2 ? maker.Sequence(0) : maker.Branch_Ends());
+      prepared_templates.emplace_back(templates.back().c_str(), &searches);
+      conditions.push_back(maker.Condition());
+      prepared_conditions.emplace_back(conditions.back(), &searches);
+    }
+    for (xmlNodePtr node : nodes) {
+      searches.Begin_Element();
+      for (std::size_t i = 0; i < templates.size(); ++i) {
+        SCOPED_TRACE("condition: " + conditions[i] + "\ntemplate: " + templates[i]);
+        ASSERT_EQ(prepared_conditions[i].Holds(node, tree.Root()),
+                  PrepareOutput(conditions[i].c_str(), node, tree.Root(), true) != kConditionFalse);
+        ASSERT_EQ(prepared_templates[i].Make(node, tree.Root()),
+                  MakeOutput(templates[i].c_str(), node, tree.Root()));
+      }
+    }
+  }
 }
 
 TEST(PreparedTemplate, NullAndEmptyTexts) {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "paths/paths.h"
+
 namespace Vorn {
 
 namespace Template_Internal {
@@ -30,10 +32,11 @@ char FormatCharacter(const char* Escape);
 
 // A block template read once for expanding it many times: Expand gives what PrepareOutput
 // gives in template mode for the same text, and Make what MakeOutput gives, in less time.
-// See note [prepared].
+// See note [prepared]. Its searches are numbered in Searches, which must outlive it and whose
+// owner begins every element; without one the template keeps a table of its own.
 class Prepared_Template {
  public:
-  explicit Prepared_Template(const char* Template);
+  explicit Prepared_Template(const char* Template, Search_Table* Searches = nullptr);
   std::string Expand(xmlNodePtr Node, xmlNodePtr Root) const;
   std::string Make(xmlNodePtr Node, xmlNodePtr Root) const;
   // True for a text that is expanded by the plain scan every time.
@@ -48,7 +51,7 @@ class Prepared_Template {
 // anything but kConditionFalse for the same text.
 class Prepared_Condition {
  public:
-  explicit Prepared_Condition(std::string Condition);
+  explicit Prepared_Condition(std::string Condition, Search_Table* Searches = nullptr);
   bool Holds(xmlNodePtr Node, xmlNodePtr Root) const;
 
  private:

@@ -19,18 +19,21 @@ bool Is_Block_Element(xmlNodePtr Child) {
 
 }  // namespace
 
-Rule Read_Rule(xmlNodePtr Rule_Element) {
+Rule Read_Rule(xmlNodePtr Rule_Element, Search_Table* Searches) {
   Rule rule;
   if (!Rule_Element->children) return rule;
   std::optional<std::vector<std::string>> conditions =
       Cut_Condition_List(First_Child_Text(Rule_Element));
   if (!conditions) return rule;
   rule.Applicable = true;
-  for (std::string& condition : *conditions) rule.Conditions.emplace_back(std::move(condition));
+  for (std::string& condition : *conditions) {
+    rule.Conditions.emplace_back(std::move(condition), Searches);
+  }
   for (xmlNodePtr child = Rule_Element->children; child; child = child->next) {
     if (!Is_Block_Element(child)) continue;
     std::string name = reinterpret_cast<const char*>(child->name);
-    rule.Blocks.push_back({Cut_Block_Name(name), Prepared_Template(First_Child_Text(child))});
+    rule.Blocks.push_back(
+        {Cut_Block_Name(name), Prepared_Template(First_Child_Text(child), Searches)});
   }
   return rule;
 }
@@ -58,7 +61,7 @@ const std::vector<Rule>& Rule_Index::Rules_Named(const std::string& Name) {
   // A name that makes no valid query, or a query that yields no node set, gives no rule.
   if (!found || found->type != XPATH_NODESET || !found->nodesetval) return rules;
   const xmlNodeSet& nodes = *found->nodesetval;
-  for (int i = 0; i < nodes.nodeNr; ++i) rules.push_back(Read_Rule(nodes.nodeTab[i]));
+  for (int i = 0; i < nodes.nodeNr; ++i) rules.push_back(Read_Rule(nodes.nodeTab[i], &Table));
   return rules;
 }
 

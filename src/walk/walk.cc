@@ -45,6 +45,7 @@ void Walk(xmlNodePtr Node, Rule_Index& Rules, xmlNodePtr Root,
     xmlNodePtr element = First_Element(chains.back());
     chains.pop_back();
     if (!element) continue;
+    Rules.Searches().Begin_Element();
     if (const Rule* chosen = Select_Rule(Rules.Rules_For(element->name), element, Root)) {
       Apply_Rule(*chosen, element, Root, filer);
     }

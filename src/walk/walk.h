@@ -130,7 +130,8 @@ struct Rule {
   std::vector<Block> Blocks;
 };
 
-Rule Read_Rule(xmlNodePtr Rule_Element);
+// Searches numbers the rule's searches; it must outlive the rule.
+Rule Read_Rule(xmlNodePtr Rule_Element, Search_Table* Searches = nullptr);
 
 // The rules of the rule document for an element name, in document order.
 class Rule_Index {
@@ -139,11 +140,14 @@ class Rule_Index {
   explicit Rule_Index(xmlXPathContextPtr Context);
 
   const std::vector<Rule>& Rules_For(const xmlChar* Name);
+  // The searches of every rule read so far; see note [search answers].
+  Search_Table& Searches() { return Table; }
 
  private:
   const std::vector<Rule>& Rules_Named(const std::string& Name);
 
   xmlXPathContextPtr Context;
+  Search_Table Table;  // before the rules, which point into it
   std::unordered_map<std::string, std::vector<Rule>> Known;
   // The parser keeps one copy of each element name, so most lookups are by its address. A
   // name lives as long as its tree, which does not change while it is walked.
