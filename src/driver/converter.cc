@@ -57,15 +57,13 @@ std::string Converter::Save_Convertion(std::string Module) {
   }
   Rules_Context.reset(xmlXPathNewContext(rules.get()));
   std::string error = Convert(Source_Root);
-  // The block list holds copies of everything the output needs, so both trees go before the
-  // files are made: the output's working texts then never add to the trees' memory.
+  if (Module.empty()) Module = Source_File;
+  if (error.empty()) Write_Failed = !Save_Output(Module, Blocks);
   Rules_Context.reset();
   // Nothing reads the root outside a conversion; clearing it keeps a stale pointer out of reach.
   Source_Root = nullptr;
   rules.reset();
   source.reset();
-  if (Module.empty()) Module = Source_File;
-  if (error.empty()) Write_Failed = !Save_Output(Module, Blocks);
   xmlCleanupParser();
   return error;
 }

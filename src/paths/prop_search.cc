@@ -1,6 +1,7 @@
 // Path queries: a depth-first search over the steps of a path, reading the tree in place.
 // The path is walked as views into the caller's texts, and the value found is a view into
 // the tree until the caller copies it.
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -228,6 +229,35 @@ std::vector<Step> Read_Steps(std::string_view Path) {
   }
 }
 
+// A pattern read once, tested against a raw value without measuring the value first.
+class Prepared_Pattern {
+ public:
+  explicit Prepared_Pattern(std::string_view Pattern)
+      : Text(Pattern),
+        Compared(std::min(Pattern.find(kWildcard), Pattern.size())),
+        Prefix(Pattern.find(kWildcard) != std::string_view::npos),
+        // A NUL before the wildcard stands in no value, which ends at its first NUL.
+        Never(Pattern.substr(0, Compared).find('\0') != std::string_view::npos) {}
+
+  // What Matches(Text, Raw) says.
+  bool Matches(const char* Raw) const {
+    if (Never) return false;
+    for (std::size_t i = 0; i < Compared; ++i) {
+      if (Raw[i] != Text[i]) return false;
+    }
+    return Prefix || Raw[Compared] == '\0';
+  }
+
+  std::string_view Text;
+
+ private:
+  std::size_t Compared;  // the bytes before the first wildcard, or all of them
+  bool Prefix;           // a wildcard ends the comparison
+  bool Never;
+};
+
+const Prepared_Pattern kAnyPattern{kAnyValue};
+
 }  // namespace
 
 // One search along prepared steps: Path_Search with the reading of the path done before.
@@ -237,7 +267,7 @@ class Prepared_Search_Run {
       : Search(Search), Root(Root) {}
 
   bool Resolve(const std::vector<Step>& Steps, std::size_t At, xmlNodePtr Node,
-               std::string_view Pattern) {
+               const Prepared_Pattern& Pattern) {
     if (!Node || !Root) {
       Found = kNotFound;
       return false;
@@ -256,7 +286,7 @@ class Prepared_Search_Run {
         return Text_Step(Steps, Node, Pattern);
       case Step::Kind::kElementName: {
         const char* raw = Text_Of(Node->name);
-        if (!Matches(Pattern, raw)) return Not_Found();
+        if (!Pattern.Matches(raw)) return Not_Found();
         return Final_Step(Steps, Node, raw);
       }
       case Step::Kind::kAttribute:
@@ -276,25 +306,26 @@ class Prepared_Search_Run {
   // Steps is the main path or the follow-up path, which has none of its own.
   bool Final_Step(const std::vector<Step>& Steps, xmlNodePtr Node, const char* Raw) {
     if (&Steps != &Search.Then_Steps && !Search.Then_Steps.empty()) {
-      return Resolve(Search.Then_Steps, 0, Node, kAnyValue);
+      return Resolve(Search.Then_Steps, 0, Node, kAnyPattern);
     }
     Found = Trim_Ctrl_Chars(Raw);
     return true;
   }
 
-  bool Text_Step(const std::vector<Step>& Steps, xmlNodePtr Node, std::string_view Pattern) {
+  bool Text_Step(const std::vector<Step>& Steps, xmlNodePtr Node,
+                 const Prepared_Pattern& Pattern) {
     const xmlNodePtr first = First_Child(Node);
     if (!first || !first->content) {
-      if (Pattern != "" && Pattern != kAnyValue) return Not_Found();
+      if (Pattern.Text != "" && Pattern.Text != kAnyValue) return Not_Found();
       return Final_Step(Steps, Node, "");
     }
     const char* raw = Text_Of(first->content);
-    if (!Matches(Pattern, raw)) return Not_Found();
+    if (!Pattern.Matches(raw)) return Not_Found();
     return Final_Step(Steps, Node, raw);
   }
 
   bool Child_Step(const std::vector<Step>& Steps, std::size_t At, xmlNodePtr Node,
-                  std::string_view Pattern) {
+                  const Prepared_Pattern& Pattern) {
     Count skip = Steps[At].Skip;
     for (xmlNodePtr child = First_Child(Node); child; child = child->next) {
       if (!Name_Equals(child->name, Steps[At].Name)) continue;
@@ -308,7 +339,7 @@ class Prepared_Search_Run {
   }
 
   bool Attribute_Step(const std::vector<Step>& Steps, const Step& Wanted, xmlNodePtr Node,
-                      std::string_view Pattern) {
+                      const Prepared_Pattern& Pattern) {
     Count skip = Wanted.Skip;
     for (const xmlAttr* attribute = Attributes_Of(Node); attribute; attribute = attribute->next) {
       if (!Name_Equals(attribute->name, Wanted.Name)) continue;
@@ -317,7 +348,7 @@ class Prepared_Search_Run {
         continue;
       }
       const char* raw = Attribute_Value(attribute);
-      if (!Matches(Pattern, raw)) continue;
+      if (!Pattern.Matches(raw)) continue;
       return Final_Step(Steps, Node, raw);
     }
     return Not_Found();
@@ -335,7 +366,7 @@ Prepared_Search::Prepared_Search(std::string_view Path, std::string_view Pattern
 
 std::string_view Prepared_Search::Find(xmlNodePtr Node, xmlNodePtr Root) const {
   Prepared_Search_Run run(*this, Root);
-  run.Resolve(Steps, 0, Node, Pattern);
+  run.Resolve(Steps, 0, Node, Prepared_Pattern(Pattern));
   return run.Found;
 }
 

@@ -11,4 +11,10 @@ bool Value_Equals(std::string_view Value, std::string_view Pattern) {
   return Value.substr(0, star) == Pattern.substr(0, star);
 }
 
+bool Compared_Pattern::Equals(std::string_view Value) const {
+  if (Value == kNotFound) return false;
+  if (Star == std::string_view::npos) return Value == Text;
+  return Value.substr(0, Star) == Text.substr(0, Star);
+}
+
 }  // namespace Vorn::Template_Internal

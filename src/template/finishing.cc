@@ -25,6 +25,12 @@ void Append_Folded(std::string& Output, std::string_view Region, bool Upper) {
 // copied in stretches: the result is that of reading the text byte by byte from the front.
 std::string Finish_Output(std::string_view Expanded) {
   std::string output;
+  Finish_Output(Expanded, output);
+  return output;
+}
+
+void Finish_Output(std::string_view Expanded, std::string& output) {
+  output.clear();
   output.reserve(Expanded.size());  // every byte yields at most one
   std::size_t position = 0;
   std::size_t search = 0;
@@ -55,7 +61,6 @@ std::string Finish_Output(std::string_view Expanded) {
     position = search = close + 1;
   }
   if (position < Expanded.size()) output.append(Expanded, position, std::string_view::npos);
-  return output;
 }
 
 }  // namespace Vorn::Template_Internal

@@ -11,6 +11,8 @@ namespace Vorn::Template_Internal {
 // closes, the end of the text closes too); outside them a backslash takes the next byte
 // literally and a trailing backslash vanishes.
 std::string Finish_Output(std::string_view Expanded);
+// The same into Output, whose room is reused.
+void Finish_Output(std::string_view Expanded, std::string& Output);
 
 }  // namespace Vorn::Template_Internal
 

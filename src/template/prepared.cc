@@ -41,7 +41,7 @@ struct Piece {
   std::size_t Selection = kNoPosition;  // the '[' in the template
   bool Compares = false;
   bool Equality = true;
-  std::string_view Pattern;
+  Compared_Pattern Pattern;
   std::vector<Piece> Then;
   std::vector<Piece> Else;
 };
@@ -83,7 +83,7 @@ struct Condition_Program {
   std::size_t Selection = kNoPosition;
   bool Equality = true;
   bool Malformed = false;  // the pattern's quotes are missing: only the not-found marker decides
-  std::string_view Pattern;
+  Compared_Pattern Pattern;
 };
 
 namespace {
@@ -245,7 +245,8 @@ class Template_Compiler {
     const std::size_t close_quote = Find_Unescaped(Text, open_quote + 1, '"');
     if (close_quote == kNoPosition) return After ? Compiled::Refused() : Compiled::Ends();
     if (close_quote >= End) return Compiled::Refused();
-    Value.Pattern = std::string_view(Text).substr(open_quote + 1, close_quote - open_quote - 1);
+    Value.Pattern =
+        Compared_Pattern(std::string_view(Text).substr(open_quote + 1, close_quote - open_quote - 1));
 
     const std::size_t question = Skip_Blanks_Before(close_quote + 1, End);
     if (!Inside(question, End, After)) return Compiled::Refused();
@@ -318,7 +319,8 @@ void Compile_Condition(Condition_Program& Program) {
         Byte_At(text, quote) == '"' ? Find_Unescaped(text, quote + 1, '"') : kNoPosition;
     Program.Malformed = close_quote == kNoPosition;
     if (!Program.Malformed) {
-      Program.Pattern = std::string_view(text).substr(quote + 1, close_quote - quote - 1);
+      Program.Pattern =
+          Compared_Pattern(std::string_view(text).substr(quote + 1, close_quote - quote - 1));
     }
     return;
   }
@@ -363,7 +365,7 @@ class Template_Run {
       Output.append(value);
       return true;
     }
-    const bool holds = Value_Equals(value, Value.Pattern) == Value.Equality;
+    const bool holds = Value.Pattern.Equals(value) == Value.Equality;
     return Run(holds ? Value.Then : Value.Else);
   }
 
@@ -388,20 +390,35 @@ Prepared_Template::Prepared_Template(const char* Template, Search_Table* Searche
   }
 }
 
-std::string Prepared_Template::Expand(xmlNodePtr Node, xmlNodePtr Root) const {
-  if (!Program) return PrepareOutput(Plain_Text.c_str(), Node, Root, false);
-  std::string output;
-  output.reserve(Program->Text.size() + 64);
+void Prepared_Template::Expand_Into(xmlNodePtr Node, xmlNodePtr Root, std::string& Output) const {
+  if (!Program) {
+    Output = PrepareOutput(Plain_Text.c_str(), Node, Root, false);
+    return;
+  }
+  Output.clear();
+  Output.reserve(Program->Text.size() + 64);
   Program->Searches.Begin();
-  Template_Run(*Program, Node, Root, output).Run(Program->Top);
+  Template_Run(*Program, Node, Root, Output).Run(Program->Top);
   // An escape whose value is 0 cuts the result where it stands, as in the plain scan.
-  const std::size_t zero = output.find('\0');
-  if (zero != std::string::npos) output.resize(zero);
+  const std::size_t zero = Output.find('\0');
+  if (zero != std::string::npos) Output.resize(zero);
+}
+
+std::string Prepared_Template::Expand(xmlNodePtr Node, xmlNodePtr Root) const {
+  std::string output;
+  Expand_Into(Node, Root, output);
   return output;
 }
 
 std::string Prepared_Template::Make(xmlNodePtr Node, xmlNodePtr Root) const {
   return Finish_Output(Expand(Node, Root));
+}
+
+const std::string& Prepared_Template::Make(xmlNodePtr Node, xmlNodePtr Root,
+                                           Buffers& Work) const {
+  Expand_Into(Node, Root, Work.Expanded);
+  Finish_Output(Work.Expanded, Work.Made);
+  return Work.Made;
 }
 
 Prepared_Condition::Prepared_Condition(std::string Condition, Search_Table* Searches)
@@ -428,7 +445,7 @@ bool Prepared_Condition::Holds(xmlNodePtr Node, xmlNodePtr Root) const {
   // The not-found marker decides before the pattern is read: only an inequality holds.
   if (value == kNotFound) return !program.Equality;
   if (program.Malformed) return false;
-  return Value_Equals(value, program.Pattern) == program.Equality;
+  return program.Pattern.Equals(value) == program.Equality;
 }
 
 }  // namespace Vorn

@@ -214,13 +214,14 @@ TEST(PreparedTemplate, SharedSearchesGiveTheSameResults) {
       conditions.push_back(maker.Condition());
       prepared_conditions.emplace_back(conditions.back(), &searches);
     }
+    Prepared_Template::Buffers work;
     for (xmlNodePtr node : nodes) {
       searches.Begin_Element();
       for (std::size_t i = 0; i < templates.size(); ++i) {
         SCOPED_TRACE("condition: " + conditions[i] + "\ntemplate: " + templates[i]);
         ASSERT_EQ(prepared_conditions[i].Holds(node, tree.Root()),
                   PrepareOutput(conditions[i].c_str(), node, tree.Root(), true) != kConditionFalse);
-        ASSERT_EQ(prepared_templates[i].Make(node, tree.Root()),
+        ASSERT_EQ(prepared_templates[i].Make(node, tree.Root(), work),
                   MakeOutput(templates[i].c_str(), node, tree.Root()));
       }
     }

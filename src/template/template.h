@@ -36,13 +36,24 @@ char FormatCharacter(const char* Escape);
 // owner begins every element; without one the template keeps a table of its own.
 class Prepared_Template {
  public:
+  // The texts an expansion works in; kept by a caller that expands many times, so that
+  // their room is made once.
+  struct Buffers {
+    std::string Expanded;
+    std::string Made;
+  };
+
   explicit Prepared_Template(const char* Template, Search_Table* Searches = nullptr);
   std::string Expand(xmlNodePtr Node, xmlNodePtr Root) const;
   std::string Make(xmlNodePtr Node, xmlNodePtr Root) const;
+  // Make's result, in Work.Made.
+  const std::string& Make(xmlNodePtr Node, xmlNodePtr Root, Buffers& Work) const;
   // True for a text that is expanded by the plain scan every time.
   bool Uses_Plain_Scan() const { return !Program; }
 
  private:
+  void Expand_Into(xmlNodePtr Node, xmlNodePtr Root, std::string& Output) const;
+
   std::shared_ptr<const Template_Internal::Template_Program> Program;
   std::string Plain_Text;  // the text, when there is no program
 };

@@ -11,9 +11,10 @@ xmlNodePtr First_Element(xmlNodePtr Node) {
   return Node;
 }
 
-void Apply_Rule(const Rule& Chosen, xmlNodePtr Element, xmlNodePtr Root, Block_Filer& Filer) {
+void Apply_Rule(const Rule& Chosen, xmlNodePtr Element, xmlNodePtr Root, Block_Filer& Filer,
+                Prepared_Template::Buffers& Work) {
   for (const Rule::Block& block : Chosen.Blocks) {
-    Filer.File(block.Name, block.Template.Make(Element, Root));
+    Filer.File(block.Name, block.Template.Make(Element, Root, Work));
   }
 }
 
@@ -40,6 +41,7 @@ const Rule* Select_Rule(const std::vector<Rule>& Rules, xmlNodePtr Element, xmlN
 void Walk(xmlNodePtr Node, Rule_Index& Rules, xmlNodePtr Root,
           std::vector<Converter::Blocks_Structure>& Blocks) {
   Block_Filer filer(Blocks);
+  Prepared_Template::Buffers work;
   std::vector<xmlNodePtr> chains{Node};
   while (!chains.empty()) {
     xmlNodePtr element = First_Element(chains.back());
@@ -47,7 +49,7 @@ void Walk(xmlNodePtr Node, Rule_Index& Rules, xmlNodePtr Root,
     if (!element) continue;
     Rules.Searches().Begin_Element();
     if (const Rule* chosen = Select_Rule(Rules.Rules_For(element->name), element, Root)) {
-      Apply_Rule(*chosen, element, Root, filer);
+      Apply_Rule(*chosen, element, Root, filer, work);
     }
     if (element->next) chains.push_back(element->next);
     if (element->children) chains.push_back(element->children);
