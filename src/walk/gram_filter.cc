@@ -7,8 +7,9 @@ namespace Vorn {
 
 namespace {
 
-// Bits kept per byte of text, so that few pieces that are absent look present.
-constexpr std::size_t kBitsPerByte = 16;
+// The fewest bits kept per byte of text, so that few pieces that are absent look present;
+// a rebuild leaves twice as many, or up to four times, for the text to grow into.
+constexpr std::size_t kBitsPerByte = 4;
 constexpr std::size_t kSmallestBitCount = 1 << 14;
 
 std::uint64_t Gram_Hash(const char* At) {
@@ -18,6 +19,13 @@ std::uint64_t Gram_Hash(const char* At) {
   value ^= value >> 29;
   value *= 0xBF58476D1CE4E5B9ULL;
   return value ^ (value >> 32);
+}
+
+// Two bits per piece, both in the one word that the hash's upper half picks, so that a piece
+// costs one place in memory: the filter is far larger than any cache, and each piece of every
+// text joined to a filtered section is set.
+std::uint64_t Piece_Bits(std::uint64_t Hash) {
+  return (std::uint64_t{1} << (Hash & 63)) | (std::uint64_t{1} << ((Hash >> 6) & 63));
 }
 
 }  // namespace
@@ -30,10 +38,21 @@ void Gram_Filter::Rebuild(std::string_view Text) {
   Add(Text, 0, Text.size());
 }
 
+// The words of a batch of pieces are asked for before any is set, so that the memory
+// fetches overlap instead of waiting one after the other.
 void Gram_Filter::Add(std::string_view Text, std::size_t From, std::size_t To) {
   if (Text.size() < kGram) return;
-  std::size_t end = std::min(To, Text.size() - kGram + 1);
-  for (std::size_t at = From; at < end; ++at) Set(Gram_Hash(Text.data() + at));
+  constexpr std::size_t kBatch = 16;
+  std::uint64_t hashes[kBatch];
+  const std::size_t end = std::min(To, Text.size() - kGram + 1);
+  for (std::size_t at = From; at < end; at += kBatch) {
+    const std::size_t count = std::min(kBatch, end - at);
+    for (std::size_t i = 0; i < count; ++i) {
+      hashes[i] = Gram_Hash(Text.data() + at + i);
+      __builtin_prefetch(&Bits[Word_Of(hashes[i])], 1);
+    }
+    for (std::size_t i = 0; i < count; ++i) Set(hashes[i]);
+  }
 }
 
 bool Gram_Filter::Needs_Rebuild(std::size_t Size) const {
@@ -47,18 +66,15 @@ bool Gram_Filter::May_Contain(const std::string& Wanted) const {
   return true;
 }
 
-// Two bits per piece, from the two halves of its hash.
-void Gram_Filter::Set(std::uint64_t Hash) {
-  std::uint64_t first = Hash & Mask;
-  std::uint64_t second = ((Hash >> 32) | (Hash << 32)) & Mask;
-  Bits[first / 64] |= std::uint64_t{1} << (first % 64);
-  Bits[second / 64] |= std::uint64_t{1} << (second % 64);
+std::size_t Gram_Filter::Word_Of(std::uint64_t Hash) const {
+  return static_cast<std::size_t>((Hash >> 32) & (Mask >> 6));
 }
 
+void Gram_Filter::Set(std::uint64_t Hash) { Bits[Word_Of(Hash)] |= Piece_Bits(Hash); }
+
 bool Gram_Filter::Test(std::uint64_t Hash) const {
-  std::uint64_t first = Hash & Mask;
-  std::uint64_t second = ((Hash >> 32) | (Hash << 32)) & Mask;
-  return (Bits[first / 64] >> (first % 64) & 1) && (Bits[second / 64] >> (second % 64) & 1);
+  const std::uint64_t bits = Piece_Bits(Hash);
+  return (Bits[Word_Of(Hash)] & bits) == bits;
 }
 
 }  // namespace Vorn

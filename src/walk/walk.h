@@ -55,6 +55,7 @@ class Gram_Filter {
   bool May_Contain(const std::string& Wanted) const;
 
  private:
+  std::size_t Word_Of(std::uint64_t Hash) const;
   void Set(std::uint64_t Hash);
   bool Test(std::uint64_t Hash) const;
 
