@@ -56,11 +56,18 @@ void Merge_Target::Index_Bytes(std::string_view Bytes) {
   for (std::size_t line_feed = Bytes.find('\n'); line_feed != std::string_view::npos;
        line_feed = Bytes.find('\n')) {
     Open_Line.append(Bytes.substr(0, line_feed));
-    Reversed_Lines.insert(Reversed(Open_Line));
+    Index_Line(Open_Line);
     Open_Line.clear();
     Bytes.remove_prefix(line_feed + 1);
   }
   Open_Line.append(Bytes);
+}
+
+// Handler bodies repeat the same lines over and over; a line already known is found in the
+// hash set, and only a new one costs a place in the ordered set.
+void Merge_Target::Index_Line(std::string_view Line) {
+  if (!Known_Lines.insert(std::string(Line)).second) return;
+  Reversed_Lines.insert(Reversed(Line));
 }
 
 std::string Merge_Target::Flat() const { return Front + Back.substr(Back_Start); }
@@ -97,7 +104,7 @@ void Merge_Target::Place_Include(const std::string& Line) {
   bool skip_blanks_first = !Resume_At_Start;
   auto insert_at_q = [&] {
     Insert(q, Line);
-    Reversed_Lines.insert(Reversed(std::string_view(Line).substr(0, Line.size() - 1)));
+    Index_Line(std::string_view(Line).substr(0, Line.size() - 1));
     // A walk from the start now counts the placed line and sets q right behind it; only when
     // the text was empty does it end at the text's end first.
     if (Size() > Line.size() || !Resume_At_Start) {

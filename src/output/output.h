@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "driver/converter.h"
@@ -148,6 +149,7 @@ class Merge_Target {
   std::size_t Find(char Byte, std::size_t From, std::size_t To) const;
   void Insert(std::size_t Position, const std::string& Bytes);
   void Index_Bytes(std::string_view Bytes);
+  void Index_Line(std::string_view Line);
   std::string Flat() const;
 
   // The text is Front followed by Back from Back_Start on; insertions go to the end of Front.
@@ -156,6 +158,7 @@ class Merge_Target {
   std::size_t Back_Start = 0;
   // Every line that ends in a line feed, reversed and without it; and the unfinished last line.
   std::set<std::string, std::less<>> Reversed_Lines;
+  std::unordered_set<std::string> Known_Lines;  // the same lines, forward, for finding repeats
   std::string Open_Line;
   // Where include placement takes up its walk again (see note [include resume]).
   std::size_t Resume = 0;

@@ -1,6 +1,8 @@
 #include "template/finishing.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 
 #include "template/template.h"
 
@@ -34,11 +36,22 @@ void Finish_Output(std::string_view Expanded, std::string& output) {
   output.reserve(Expanded.size());  // every byte yields at most one
   std::size_t position = 0;
   std::size_t search = 0;
+  // The next backslash and the next '(' at or after search, each found by memchr and kept
+  // until the search passes it.
+  std::size_t backslash = 0, parenthesis = 0;
+  bool backslash_known = false, parenthesis_known = false;
+  auto next = [&Expanded](char Byte, std::size_t From) {
+    const void* found = From < Expanded.size()
+                            ? std::memchr(Expanded.data() + From, Byte, Expanded.size() - From)
+                            : nullptr;
+    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - Expanded.data())
+                 : Expanded.size();
+  };
   while (position < Expanded.size()) {
-    std::size_t special = search;
-    while (special < Expanded.size() && Expanded[special] != '\\' && Expanded[special] != '(') {
-      ++special;
-    }
+    if (!backslash_known || backslash < search) backslash = next('\\', search);
+    if (!parenthesis_known || parenthesis < search) parenthesis = next('(', search);
+    backslash_known = parenthesis_known = true;
+    const std::size_t special = std::min(backslash, parenthesis);
     if (special == Expanded.size()) break;
     if (Expanded[special] == '\\') {
       output.append(Expanded, position, special - position);
