@@ -115,8 +115,16 @@ void Block_Filer::Join(std::size_t Position, const std::string& Text, bool Befor
 void Block_Filer::Follow_Join(std::size_t Position, std::size_t Old_Size, std::size_t Joined,
                               bool Before) {
   Section_Memory* memory = Memory[Position].get();
-  if (!memory || !memory->Filtered) return;
+  if (!memory) return;
   std::string_view section = Text_Of(Position);
+  if (memory->Lines_Filtered) {
+    if (Before) {
+      memory->Lines.Add_Front(section, Joined);
+    } else {
+      memory->Lines.Add_Back(section, Old_Size);
+    }
+  }
+  if (!memory->Filtered) return;
   Gram_Filter& filter = memory->Filter;
   if (filter.Needs_Rebuild(section.size())) {
     filter.Rebuild(section);
@@ -135,8 +143,11 @@ void Block_Filer::Follow_Join(std::size_t Position, std::size_t Old_Size, std::s
 // contained or joined. Distinct texts (one handler declaration per signal) would still
 // search ever longer sections, so a long section also keeps a filter of the eight-byte
 // pieces it holds: a text with a piece that the section lacks cannot stand in it, and
-// only texts whose pieces are all there are searched. The answers are those of a plain
-// search every time.
+// only texts whose pieces are all there are searched. Every byte joined to such a section
+// costs a piece, so a text that has a line between two line feeds of its own (the usual
+// exclusive block of two statements) asks first a filter of the section's lines, which costs
+// one entry per line, and the piece filter is made only for a text that the lines cannot
+// turn away. The answers are those of a plain search every time.
 bool Block_Filer::Already_Holds(std::size_t Position, const std::string& Text) {
   if (Text.empty()) return true;
   Section_Memory& memory = Memory_Of(Position);
@@ -150,7 +161,16 @@ bool Block_Filer::Already_Holds(std::size_t Position, const std::string& Text) {
 
 bool Block_Filer::Could_Hold(Section_Memory& Memory, std::string_view Section,
                              const std::string& Text) {
-  if (Text.size() < Gram_Filter::kGram || Section.size() < kFilteredSectionSize) return true;
+  if (Section.size() < kFilteredSectionSize) return true;
+  const std::size_t first_line_feed = Text.find('\n');
+  if (first_line_feed != std::string::npos && Text.find('\n', first_line_feed + 1) != std::string::npos) {
+    if (!Memory.Lines_Filtered) {
+      Memory.Lines.Rebuild(Section);
+      Memory.Lines_Filtered = true;
+    }
+    if (!Memory.Lines.May_Contain(Text)) return false;
+  }
+  if (Text.size() < Gram_Filter::kGram) return true;
   if (!Memory.Filtered) {
     Memory.Filter.Rebuild(Section);
     Memory.Filtered = true;

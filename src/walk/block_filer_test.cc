@@ -231,5 +231,38 @@ TEST(Gram_Filter, MissesNoPieceOfATextGrownAtBothEnds) {
   EXPECT_GT(absent_found, 950u);
 }
 
+TEST(Line_Filter, MissesNoLineOfATextGrownAtBothEnds) {
+  std::mt19937 random(11);
+  std::string text;
+  Line_Filter filter;
+  filter.Rebuild(text);
+  for (int step = 0; step < 3000; ++step) {
+    std::string part = Random_Text(random, "abc\n", 0, 9);
+    std::size_t old_size = text.size();
+    if (random() % 2) {
+      text.insert(0, part);
+      filter.Add_Front(text, part.size());
+    } else {
+      text += part;
+      filter.Add_Back(text, old_size);
+    }
+    if (step % 1000 == 999) filter.Rebuild(text);
+    // Every part of the text, whatever its lines, may stand in it.
+    const std::size_t at = random() % (text.size() + 1);
+    ASSERT_TRUE(filter.May_Contain(text.substr(at, random() % 40))) << step;
+  }
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    ASSERT_TRUE(filter.May_Contain(text.substr(at, 30))) << at;
+  }
+  std::size_t absent_found = 0, absent = 0;
+  for (int probe = 0; probe < 1000; ++probe) {
+    std::string wanted = "\n" + Random_Text(random, "abcd", 12, 12) + "\n";
+    if (text.find(wanted) != std::string::npos) continue;
+    ++absent;
+    if (!filter.May_Contain(wanted)) ++absent_found;
+  }
+  EXPECT_EQ(absent_found, absent);
+}
+
 }  // namespace
 }  // namespace Vorn

@@ -78,3 +78,109 @@ bool Gram_Filter::Test(std::uint64_t Hash) const {
 }
 
 }  // namespace Vorn
+
+namespace Vorn {
+
+namespace {
+
+constexpr std::size_t kSmallestSlotCount = 1 << 10;
+
+// A line's hash, never 0, which marks an empty slot.
+std::uint64_t Line_Hash(std::string_view Line) {
+  std::uint64_t hash = 0x243F6A8885A308D3ULL ^ Line.size();
+  std::size_t at = 0;
+  for (; at + 8 <= Line.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, Line.data() + at, 8);
+    hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL;
+    hash ^= hash >> 31;
+  }
+  std::uint64_t last = 0;
+  std::memcpy(&last, Line.data() + at, Line.size() - at);
+  hash = (hash ^ last) * 0xBF58476D1CE4E5B9ULL;
+  hash ^= hash >> 29;
+  return hash ? hash : 1;
+}
+
+}  // namespace
+
+void Line_Filter::Rebuild(std::string_view Text) {
+  Slots.assign(kSmallestSlotCount, 0);
+  Used = 0;
+  Head = Tail = std::string_view::npos;
+  Add_Back(Text, 0);
+}
+
+// The line feeds of the new bytes, each with the one before it, bound the new lines; the
+// first is bound by the text's last line feed before the join, if there was one.
+void Line_Filter::Add_Back(std::string_view Text, std::size_t Old_Size) {
+  std::size_t previous = Tail == std::string_view::npos ? std::string_view::npos
+                                                         : Old_Size - Tail - 1;
+  for (std::size_t at = Text.find('\n', Old_Size); at != std::string_view::npos;
+       at = Text.find('\n', at + 1)) {
+    if (previous != std::string_view::npos) Set(Text.substr(previous + 1, at - previous - 1));
+    if (Head == std::string_view::npos) Head = at;
+    previous = at;
+  }
+  Tail = previous == std::string_view::npos ? std::string_view::npos : Text.size() - previous - 1;
+}
+
+// The mirror of Add_Back: the last new line feed is bound by the old text's first one.
+void Line_Filter::Add_Front(std::string_view Text, std::size_t Joined) {
+  std::size_t next = Head == std::string_view::npos ? std::string_view::npos : Joined + Head;
+  std::size_t first = next;
+  for (std::size_t at = Joined; at > 0; --at) {
+    if (Text[at - 1] != '\n') continue;
+    const std::size_t line_feed = at - 1;
+    if (next != std::string_view::npos) Set(Text.substr(line_feed + 1, next - line_feed - 1));
+    if (Tail == std::string_view::npos) Tail = Text.size() - line_feed - 1;
+    next = first = line_feed;
+  }
+  Head = first;
+}
+
+bool Line_Filter::May_Contain(std::string_view Wanted) const {
+  std::size_t previous = Wanted.find('\n');
+  if (previous == std::string_view::npos) return true;
+  for (std::size_t at = Wanted.find('\n', previous + 1); at != std::string_view::npos;
+       at = Wanted.find('\n', at + 1)) {
+    if (!Test(Wanted.substr(previous + 1, at - previous - 1))) return false;
+    previous = at;
+  }
+  return true;
+}
+
+void Line_Filter::Set(std::string_view Line) {
+  Insert(Line_Hash(Line));
+  // Kept at most half full, so that a search meets an empty slot soon.
+  if (2 * Used <= Slots.size()) return;
+  std::vector<std::uint64_t> old(2 * Slots.size(), 0);
+  old.swap(Slots);
+  Used = 0;
+  for (const std::uint64_t hash : old) {
+    if (hash) Insert(hash);
+  }
+}
+
+void Line_Filter::Insert(std::uint64_t Hash) {
+  const std::size_t mask = Slots.size() - 1;
+  for (std::size_t slot = (Hash >> 32) & mask;; slot = (slot + 1) & mask) {
+    if (Slots[slot] == Hash) return;
+    if (Slots[slot] == 0) {
+      Slots[slot] = Hash;
+      ++Used;
+      return;
+    }
+  }
+}
+
+bool Line_Filter::Test(std::string_view Line) const {
+  const std::uint64_t hash = Line_Hash(Line);
+  const std::size_t mask = Slots.size() - 1;
+  for (std::size_t slot = (hash >> 32) & mask;; slot = (slot + 1) & mask) {
+    if (Slots[slot] == hash) return true;
+    if (Slots[slot] == 0) return false;
+  }
+}
+
+}  // namespace Vorn

@@ -63,6 +63,35 @@ class Gram_Filter {
   std::uint64_t Mask = 0;  // the number of bits less one, a power of two less one
 };
 
+// The lines of a text that stand between two of its line feeds, kept as 64-bit hashes: a
+// wanted text that has a line between two line feeds of its own can only occur where the text
+// has that very line. See note [exclusive memory].
+class Line_Filter {
+ public:
+  // Forgets everything and takes in all of Text.
+  void Rebuild(std::string_view Text);
+  // Takes in the lines that the first Joined bytes of Text, just put in front, complete.
+  void Add_Front(std::string_view Text, std::size_t Joined);
+  // Takes in the lines that the bytes of Text behind its first Old_Size, just put behind,
+  // complete.
+  void Add_Back(std::string_view Text, std::size_t Old_Size);
+  // False only when Wanted has a line between two of its line feeds that the text lacks
+  // (or, once in 2^64 times, when it has one that the text lacks but whose hash it has).
+  bool May_Contain(std::string_view Wanted) const;
+
+ private:
+  void Set(std::string_view Line);
+  bool Test(std::string_view Line) const;
+  void Insert(std::uint64_t Hash);
+
+  std::vector<std::uint64_t> Slots;  // open addressing; 0 is an empty slot
+  std::size_t Used = 0;
+  // The bytes before the text's first line feed and behind its last one; npos while it
+  // holds none.
+  std::size_t Head = std::string_view::npos;
+  std::size_t Tail = std::string_view::npos;
+};
+
 // Files expanded block texts into a block list by the merge rule. A section that texts
 // join in front of keeps its text in the filer until Finish, or the filer's end, puts it
 // back into the list; nothing else may change the list meanwhile.
@@ -96,6 +125,8 @@ class Block_Filer {
   // its text once a text has joined it in front.
   struct Section_Memory {
     std::unordered_set<std::string> Contained;
+    bool Lines_Filtered = false;  // Lines follows the section's text
+    Line_Filter Lines;
     bool Filtered = false;  // Filter follows the section's text
     Gram_Filter Filter;
     std::unique_ptr<Two_Ended_Text> Kept;  // the section's text, kept here instead of the list
