@@ -47,6 +47,9 @@ class Prepared_Search {
   std::vector<Step> Steps;       // the last one ends the path
   std::vector<Step> Then_Steps;  // empty when there is no follow-up path
   std::string Pattern;
+  std::size_t Pattern_Compared = 0;  // bytes of a value compared with the pattern
+  bool Pattern_Prefix = false;       // a wildcard ends the comparison
+  bool Pattern_Never = false;        // the pattern matches no value
 };
 
 // note [search answers]: the rules that an element is tested against, and the blocks of the
@@ -62,9 +65,16 @@ class Search_Table {
   // Every answer kept so far is forgotten: the searches that follow are from another element.
   void Begin_Element();
   // The answer of search Number from Node, found once per element.
-  std::string_view Find(std::size_t Number, xmlNodePtr Node, xmlNodePtr Root);
+  std::string_view Find(std::size_t Number, xmlNodePtr Node, xmlNodePtr Root) {
+    if (Node == Answers_Node && Root == Answers_Root && Answered[Number] == Element) {
+      return Answers[Number];
+    }
+    return Find_Afresh(Number, Node, Root);
+  }
 
  private:
+  std::string_view Find_Afresh(std::size_t Number, xmlNodePtr Node, xmlNodePtr Root);
+
   std::vector<Prepared_Search> Searches;
   std::map<std::tuple<std::string, std::string, std::string>, std::size_t> Numbers;
   std::vector<std::uint64_t> Answered;  // the element each answer was found for

@@ -238,6 +238,12 @@ class Prepared_Pattern {
         Prefix(Pattern.find(kWildcard) != std::string_view::npos),
         // A NUL before the wildcard stands in no value, which ends at its first NUL.
         Never(Pattern.substr(0, Compared).find('\0') != std::string_view::npos) {}
+  // A pattern read before: what Compared, Prefix and Never gave.
+  Prepared_Pattern(std::string_view Pattern, std::size_t Compared, bool Prefix, bool Never)
+      : Text(Pattern), Compared(Compared), Prefix(Prefix), Never(Never) {}
+  std::size_t Compared_Bytes() const { return Compared; }
+  bool Is_Prefix() const { return Prefix; }
+  bool Matches_Nothing() const { return Never; }
 
   // What Matches(Text, Raw) says.
   bool Matches(const char* Raw) const {
@@ -358,15 +364,22 @@ class Prepared_Search_Run {
   const xmlNodePtr Root;
 };
 
+// The pattern's reading is kept as numbers, not as a view: the search may move, and its
+// text with it.
 Prepared_Search::Prepared_Search(std::string_view Path, std::string_view Pattern,
                                  std::string_view Then_Path)
     : Steps(Read_Steps(Path)), Pattern(Pattern) {
   if (!Then_Path.empty()) Then_Steps = Read_Steps(Then_Path);
+  const Prepared_Pattern read(Pattern);
+  Pattern_Compared = read.Compared_Bytes();
+  Pattern_Prefix = read.Is_Prefix();
+  Pattern_Never = read.Matches_Nothing();
 }
 
 std::string_view Prepared_Search::Find(xmlNodePtr Node, xmlNodePtr Root) const {
   Prepared_Search_Run run(*this, Root);
-  run.Resolve(Steps, 0, Node, Prepared_Pattern(Pattern));
+  run.Resolve(Steps, 0, Node,
+              Prepared_Pattern(Pattern, Pattern_Compared, Pattern_Prefix, Pattern_Never));
   return run.Found;
 }
 
@@ -391,7 +404,8 @@ void Search_Table::Begin_Element() {
 
 // The answers kept are those for the first node asked after Begin_Element; a search from any
 // other node is answered afresh and not kept.
-std::string_view Search_Table::Find(std::size_t Number, xmlNodePtr Node, xmlNodePtr Root) {
+std::string_view Search_Table::Find_Afresh(std::size_t Number, xmlNodePtr Node,
+                                           xmlNodePtr Root) {
   if (!Answers_Node && !Answers_Root) {
     Answers_Node = Node;
     Answers_Root = Root;

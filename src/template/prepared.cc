@@ -1,4 +1,5 @@
 // Templates and conditions read once and expanded many times.
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -84,6 +85,7 @@ struct Condition_Program {
   bool Equality = true;
   bool Malformed = false;  // the pattern's quotes are missing: only the not-found marker decides
   Compared_Pattern Pattern;
+  std::optional<Prepared_Condition::Equality_Key> Key;
 };
 
 namespace {
@@ -319,18 +321,56 @@ void Compile_Condition(Condition_Program& Program) {
         Byte_At(text, quote) == '"' ? Find_Unescaped(text, quote + 1, '"') : kNoPosition;
     Program.Malformed = close_quote == kNoPosition;
     if (!Program.Malformed) {
-      Program.Pattern =
-          Compared_Pattern(std::string_view(text).substr(quote + 1, close_quote - quote - 1));
+      const std::string_view pattern = std::string_view(text).substr(quote + 1, close_quote - quote - 1);
+      Program.Pattern = Compared_Pattern(pattern);
+      // A selection keys the condition only when it reads nothing behind its ']': then its
+      // text alone says what it cuts.
+      const std::size_t bracket_close =
+          selection == kNoPosition ? kNoPosition : text.find(']', selection + 1);
+      const bool selection_alone =
+          selection == kNoPosition || Selection_Ends_At_Close(text, selection, bracket_close);
+      if (Program.Equality && pattern.find('*') == std::string_view::npos && selection_alone &&
+          !Program.Searches.Own) {
+        Program.Key = Prepared_Condition::Equality_Key{
+            Program.Search,
+            selection == kNoPosition ? "" : text.substr(selection, bracket_close - selection + 1),
+            std::string(pattern)};
+      }
     }
     return;
   }
 }
 
+// The text an expansion writes: bytes 0 to Length of Room, which is kept larger than that, so
+// that most appends are one copy with no call into the string.
+class Expanded_Text {
+ public:
+  explicit Expanded_Text(std::string& Room) : Room(Room) {
+    if (Room.size() < Room.capacity()) Room.resize(Room.capacity());
+  }
+  void append(std::string_view Bytes) {
+    if (Length + Bytes.size() > Room.size()) Room.resize(2 * (Length + Bytes.size()));
+    std::memcpy(&Room[Length], Bytes.data(), Bytes.size());
+    Length += Bytes.size();
+  }
+  void push_back(char Byte) { append(std::string_view(&Byte, 1)); }
+  // What was written, cut at its first NUL as in the plain scan: an escape whose value is 0
+  // ends the result where it stands.
+  std::string_view Text() const {
+    const std::string_view written(Room.data(), Length);
+    return written.substr(0, written.find('\0'));
+  }
+
+ private:
+  std::string& Room;
+  std::size_t Length = 0;
+};
+
 // One expansion of a prepared template.
 class Template_Run {
  public:
   Template_Run(const Template_Program& Program, xmlNodePtr Node, xmlNodePtr Root,
-               std::string& Output)
+               Expanded_Text& Output)
       : Program(Program), Node(Node), Root(Root), Output(Output) {}
 
   // False when the expansion ended before the end of the text.
@@ -372,7 +412,7 @@ class Template_Run {
   const Template_Program& Program;
   xmlNodePtr Node;
   xmlNodePtr Root;
-  std::string& Output;
+  Expanded_Text& Output;
 };
 
 }  // namespace
@@ -390,24 +430,22 @@ Prepared_Template::Prepared_Template(const char* Template, Search_Table* Searche
   }
 }
 
-void Prepared_Template::Expand_Into(xmlNodePtr Node, xmlNodePtr Root, std::string& Output) const {
+std::string_view Prepared_Template::Expand_Into(xmlNodePtr Node, xmlNodePtr Root,
+                                                std::string& Room) const {
   if (!Program) {
-    Output = PrepareOutput(Plain_Text.c_str(), Node, Root, false);
-    return;
+    Room = PrepareOutput(Plain_Text.c_str(), Node, Root, false);
+    return Room;
   }
-  Output.clear();
-  Output.reserve(Program->Text.size() + 64);
+  if (Room.capacity() < Program->Text.size() + 64) Room.reserve(Program->Text.size() + 64);
+  Expanded_Text output(Room);
   Program->Searches.Begin();
-  Template_Run(*Program, Node, Root, Output).Run(Program->Top);
-  // An escape whose value is 0 cuts the result where it stands, as in the plain scan.
-  const std::size_t zero = Output.find('\0');
-  if (zero != std::string::npos) Output.resize(zero);
+  Template_Run(*Program, Node, Root, output).Run(Program->Top);
+  return output.Text();
 }
 
 std::string Prepared_Template::Expand(xmlNodePtr Node, xmlNodePtr Root) const {
-  std::string output;
-  Expand_Into(Node, Root, output);
-  return output;
+  std::string room;
+  return std::string(Expand_Into(Node, Root, room));
 }
 
 std::string Prepared_Template::Make(xmlNodePtr Node, xmlNodePtr Root) const {
@@ -416,8 +454,7 @@ std::string Prepared_Template::Make(xmlNodePtr Node, xmlNodePtr Root) const {
 
 const std::string& Prepared_Template::Make(xmlNodePtr Node, xmlNodePtr Root,
                                            Buffers& Work) const {
-  Expand_Into(Node, Root, Work.Expanded);
-  Finish_Output(Work.Expanded, Work.Made);
+  Finish_Output(Expand_Into(Node, Root, Work.Expanded), Work.Made);
   return Work.Made;
 }
 
@@ -430,6 +467,20 @@ Prepared_Condition::Prepared_Condition(std::string Condition, Search_Table* Sear
     return;
   }
   Compile_Condition(*Program);
+}
+
+const std::optional<Prepared_Condition::Equality_Key>& Prepared_Condition::Key() const {
+  return Program->Key;
+}
+
+std::optional<std::string_view> Prepared_Condition::Keyed_Value(xmlNodePtr Node,
+                                                               xmlNodePtr Root) const {
+  const Condition_Program& program = *Program;
+  std::string_view value = program.Searches.Table->Find(program.Search, Node, Root);
+  if (program.Selection == kNoPosition) return value;
+  const std::optional<Selected> selected = Select_Substring(program.Text, program.Selection, value);
+  if (!selected) return std::nullopt;
+  return selected->Value;
 }
 
 bool Prepared_Condition::Holds(xmlNodePtr Node, xmlNodePtr Root) const {

@@ -5,7 +5,9 @@
 #include <libxml/tree.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "paths/paths.h"
 
@@ -52,7 +54,8 @@ class Prepared_Template {
   bool Uses_Plain_Scan() const { return !Program; }
 
  private:
-  void Expand_Into(xmlNodePtr Node, xmlNodePtr Root, std::string& Output) const;
+  // Writes the expansion into Room (whose size may end up larger) and gives a view of it.
+  std::string_view Expand_Into(xmlNodePtr Node, xmlNodePtr Root, std::string& Room) const;
 
   std::shared_ptr<const Template_Internal::Template_Program> Program;
   std::string Plain_Text;  // the text, when there is no program
@@ -64,6 +67,20 @@ class Prepared_Condition {
  public:
   explicit Prepared_Condition(std::string Condition, Search_Table* Searches = nullptr);
   bool Holds(xmlNodePtr Node, xmlNodePtr Root) const;
+
+  // For a condition that compares a search's value, perhaps cut by a selection, for equality
+  // with a pattern without wildcard: it holds exactly when Keyed_Value gives a value, not
+  // kNotFound, equal to Literal. Conditions with equal Search and Selection give the same
+  // Keyed_Value for every element. Only a condition whose searches are numbered in a shared
+  // table has a key.
+  struct Equality_Key {
+    std::size_t Search;     // its number in the shared table
+    std::string Selection;  // the selection's text from '[' to ']', empty when there is none
+    std::string Literal;
+  };
+  const std::optional<Equality_Key>& Key() const;
+  // The value compared, or nullopt when the selection ends the expansion.
+  std::optional<std::string_view> Keyed_Value(xmlNodePtr Node, xmlNodePtr Root) const;
 
  private:
   std::shared_ptr<Template_Internal::Condition_Program> Program;

@@ -42,27 +42,71 @@ Rule_Index::Rule_Index(xmlXPathContextPtr Context) : Context(Context) {}
 
 // The rule document does not change during a walk, so the query for a name gives the
 // same elements every time: it runs once per name, and its rules are read once.
-const std::vector<Rule>& Rule_Index::Rules_For(const xmlChar* Name) {
+const Rule_Group& Rule_Index::Rules_For(const xmlChar* Name) {
   auto seen = Known_Names.find(Name);
   if (seen != Known_Names.end()) return *seen->second;
-  const std::vector<Rule>& rules = Rules_Named(reinterpret_cast<const char*>(Name));
+  const Rule_Group& rules = Rules_Named(reinterpret_cast<const char*>(Name));
   Known_Names.emplace(Name, &rules);
   return rules;
 }
 
 // std::unordered_map never moves its values, so the addresses kept above stay valid.
-const std::vector<Rule>& Rule_Index::Rules_Named(const std::string& Name) {
+const Rule_Group& Rule_Index::Rules_Named(const std::string& Name) {
   auto known = Known.find(Name);
   if (known != Known.end()) return known->second;
-  std::vector<Rule>& rules = Known[Name];
-  if (!Context) return rules;
+  Rule_Group& group = Known[Name];
+  std::vector<Rule>& rules = group.Rules;
+  if (!Context) return group;
   std::string query = "//" + Name;
   Xpath_Object found(xmlXPathEval(reinterpret_cast<const xmlChar*>(query.c_str()), Context));
   // A name that makes no valid query, or a query that yields no node set, gives no rule.
-  if (!found || found->type != XPATH_NODESET || !found->nodesetval) return rules;
+  if (!found || found->type != XPATH_NODESET || !found->nodesetval) {
+    group.Index();
+    return group;
+  }
   const xmlNodeSet& nodes = *found->nodesetval;
   for (int i = 0; i < nodes.nodeNr; ++i) rules.push_back(Read_Rule(nodes.nodeTab[i], &Table));
-  return rules;
+  group.Index();
+  return group;
+}
+
+namespace {
+
+const Prepared_Condition::Equality_Key* Key_Of(const Rule& Candidate) {
+  if (!Candidate.Applicable || Candidate.Conditions.empty()) return nullptr;
+  const auto& key = Candidate.Conditions.front().Key();
+  return key ? &*key : nullptr;
+}
+
+bool Same_Value(const Prepared_Condition::Equality_Key& Left,
+                const Prepared_Condition::Equality_Key& Right) {
+  return Left.Search == Right.Search && Left.Selection == Right.Selection;
+}
+
+}  // namespace
+
+void Rule_Group::Index() {
+  Runs.clear();
+  Run_At.assign(Rules.size(), std::string::npos);
+  for (std::size_t first = 0; first < Rules.size();) {
+    const Prepared_Condition::Equality_Key* key = Key_Of(Rules[first]);
+    if (!key) {
+      ++first;
+      continue;
+    }
+    Run run;
+    run.First = first;
+    std::size_t end = first;
+    for (; end < Rules.size(); ++end) {
+      const Prepared_Condition::Equality_Key* next = Key_Of(Rules[end]);
+      if (!next || !Same_Value(*key, *next)) break;
+      run.By_Literal[next->Literal].push_back(end);
+    }
+    run.End = end;
+    Run_At[first] = Runs.size();
+    Runs.push_back(std::move(run));
+    first = end;
+  }
 }
 
 }  // namespace Vorn

@@ -1,5 +1,6 @@
 #include "walk/walk.h"
 
+#include "paths/paths.h"
 #include "template/template.h"
 
 namespace Vorn {
@@ -18,10 +19,10 @@ void Apply_Rule(const Rule& Chosen, xmlNodePtr Element, xmlNodePtr Root, Block_F
   }
 }
 
-bool Holds(const Rule& Candidate, xmlNodePtr Element, xmlNodePtr Root) {
+bool Holds(const Rule& Candidate, xmlNodePtr Element, xmlNodePtr Root, std::size_t From = 0) {
   if (!Candidate.Applicable) return false;
-  for (const Prepared_Condition& condition : Candidate.Conditions) {
-    if (!condition.Holds(Element, Root)) return false;
+  for (std::size_t i = From; i < Candidate.Conditions.size(); ++i) {
+    if (!Candidate.Conditions[i].Holds(Element, Root)) return false;
   }
   return true;
 }
@@ -31,6 +32,31 @@ bool Holds(const Rule& Candidate, xmlNodePtr Element, xmlNodePtr Root) {
 const Rule* Select_Rule(const std::vector<Rule>& Rules, xmlNodePtr Element, xmlNodePtr Root) {
   for (const Rule& rule : Rules) {
     if (Holds(rule, Element, Root)) return &rule;
+  }
+  return nullptr;
+}
+
+const Rule* Select_Rule(const Rule_Group& Group, xmlNodePtr Element, xmlNodePtr Root) {
+  for (std::size_t i = 0; i < Group.Rules.size();) {
+    if (Group.Run_At[i] == std::string::npos) {
+      if (Holds(Group.Rules[i], Element, Root)) return &Group.Rules[i];
+      ++i;
+      continue;
+    }
+    // See note [dispatch]: the first condition of the rules of a run holds for exactly those
+    // whose literal the value is, and never for the not-found marker.
+    const Rule_Group::Run& run = Group.Runs[Group.Run_At[i]];
+    const std::optional<std::string_view> value =
+        Group.Rules[run.First].Conditions.front().Keyed_Value(Element, Root);
+    if (value && *value != kNotFound) {
+      const auto candidates = run.By_Literal.find(*value);
+      if (candidates != run.By_Literal.end()) {
+        for (const std::size_t candidate : candidates->second) {
+          if (Holds(Group.Rules[candidate], Element, Root, 1)) return &Group.Rules[candidate];
+        }
+      }
+    }
+    i = run.End;
   }
   return nullptr;
 }

@@ -165,29 +165,52 @@ struct Rule {
 // Searches numbers the rule's searches; it must outlive the rule.
 Rule Read_Rule(xmlNodePtr Rule_Element, Search_Table* Searches = nullptr);
 
+// note [dispatch]: most rules of a name begin with a condition that compares one value of the
+// element with a literal (the class of a widget with "GtkFrame", the name of a property with
+// "visible"), and such rules often stand in a row. For a row whose first conditions compare
+// the same value, cut the same way, that value is found once; the rules whose literal it is
+// not fail at their first condition and are passed over, and the others are tried in their
+// order. The rule chosen is the one that trying every rule in order chooses.
+struct Rule_Group {
+  struct Run {
+    std::size_t First = 0;  // the rules First to End - 1 begin with comparisons of one value
+    std::size_t End = 0;
+    // Views of the literals, which the rules' conditions keep.
+    std::unordered_map<std::string_view, std::vector<std::size_t>> By_Literal;
+  };
+  std::vector<Rule> Rules;
+  std::vector<Run> Runs;
+  std::vector<std::size_t> Run_At;  // for each rule, the run it begins, or npos
+
+  // Finds the runs of Rules.
+  void Index();
+};
+
 // The rules of the rule document for an element name, in document order.
 class Rule_Index {
  public:
   // Context may be null: then no name has a rule.
   explicit Rule_Index(xmlXPathContextPtr Context);
 
-  const std::vector<Rule>& Rules_For(const xmlChar* Name);
+  const Rule_Group& Rules_For(const xmlChar* Name);
   // The searches of every rule read so far; see note [search answers].
   Search_Table& Searches() { return Table; }
 
  private:
-  const std::vector<Rule>& Rules_Named(const std::string& Name);
+  const Rule_Group& Rules_Named(const std::string& Name);
 
   xmlXPathContextPtr Context;
   Search_Table Table;  // before the rules, which point into it
-  std::unordered_map<std::string, std::vector<Rule>> Known;
+  std::unordered_map<std::string, Rule_Group> Known;
   // The parser keeps one copy of each element name, so most lookups are by its address. A
   // name lives as long as its tree, which does not change while it is walked.
-  std::unordered_map<const xmlChar*, const std::vector<Rule>*> Known_Names;
+  std::unordered_map<const xmlChar*, const Rule_Group*> Known_Names;
 };
 
-// The first rule that holds for Element, or null.
+// The first rule that holds for Element, or null: every rule tried in order.
 const Rule* Select_Rule(const std::vector<Rule>& Rules, xmlNodePtr Element, xmlNodePtr Root);
+// The same rule, found with the group's runs (note [dispatch]).
+const Rule* Select_Rule(const Rule_Group& Group, xmlNodePtr Element, xmlNodePtr Root);
 
 // Visits Node, its following siblings and all their descendants in document order, each
 // element before its descendants, and files the blocks of the rule that applies to each.
