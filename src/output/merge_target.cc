@@ -66,7 +66,7 @@ void Merge_Target::Index_Bytes(std::string_view Bytes) {
 // Handler bodies repeat the same lines over and over; a line already known is found in the
 // hash set, and only a new one costs a place in the ordered set.
 void Merge_Target::Index_Line(std::string_view Line) {
-  if (!Known_Lines.insert(std::string(Line)).second) return;
+  if (!Known_Lines.Insert(Line)) return;
   Reversed_Lines.insert(Reversed(Line));
 }
 
@@ -135,12 +135,56 @@ void Merge_Target::Place_Include(const std::string& Line) {
   }
 }
 
+// Into the larger of the two parts when nothing was inserted in front, so that the text,
+// which may be long, is copied at most once.
 std::string Merge_Target::Take() {
-  std::string text = Flat();
+  std::string text;
+  if (Front.empty()) {
+    Back.erase(0, Back_Start);
+    text = std::move(Back);
+  } else {
+    text = std::move(Front);
+    text.append(Back, Back_Start, std::string::npos);
+  }
   Front.clear();
   Back.clear();
   Back_Start = 0;
   return text;
+}
+
+}  // namespace Vorn
+
+namespace Vorn {
+
+// Open addressing, kept at most half full; an equal hash is checked against the pool.
+std::size_t Text_Set::Find_Slot(std::string_view Text, std::uint64_t Hash) const {
+  const std::size_t mask = Slots.size() - 1;
+  for (std::size_t slot = Hash & mask;; slot = (slot + 1) & mask) {
+    const Slot& entry = Slots[slot];
+    if (!entry.Used) return slot;
+    if (entry.Hash == Hash && std::string_view(Pool).substr(entry.Offset, entry.Length) == Text) {
+      return slot;
+    }
+  }
+}
+
+bool Text_Set::Insert(std::string_view Text) {
+  const std::uint64_t hash = std::hash<std::string_view>()(Text);
+  std::size_t slot = Find_Slot(Text, hash);
+  if (Slots[slot].Used) return false;
+  Slots[slot] = {hash, Pool.size(), Text.size(), true};
+  Pool.append(Text);
+  if (2 * ++Count <= Slots.size()) return true;
+  std::vector<Slot> old(2 * Slots.size());
+  old.swap(Slots);
+  for (const Slot& entry : old) {
+    if (!entry.Used) continue;
+    const std::size_t mask = Slots.size() - 1;
+    std::size_t free_slot = entry.Hash & mask;
+    while (Slots[free_slot].Used) free_slot = (free_slot + 1) & mask;
+    Slots[free_slot] = entry;
+  }
+  return true;
 }
 
 }  // namespace Vorn

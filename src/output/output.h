@@ -7,8 +7,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <cstdint>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "driver/converter.h"
@@ -128,6 +128,27 @@ class File_Replacement {
 
 // ---- The merge's working text ----
 
+// A set of texts kept one after the other in one pool, found by their hashes: adding a text
+// that is there already costs no allocation.
+class Text_Set {
+ public:
+  // True when Text was not in the set and is now.
+  bool Insert(std::string_view Text);
+
+ private:
+  struct Slot {
+    std::uint64_t Hash = 0;
+    std::size_t Offset = 0;
+    std::size_t Length = 0;
+    bool Used = false;
+  };
+  std::size_t Find_Slot(std::string_view Text, std::uint64_t Hash) const;
+
+  std::string Pool;
+  std::vector<Slot> Slots = std::vector<Slot>(64);
+  std::size_t Count = 0;
+};
+
 // A text that grows by appends at its end and by insertions at line starts that move forward,
 // with an index of its lines so that a search line is found in time near its own length.
 class Merge_Target {
@@ -158,7 +179,7 @@ class Merge_Target {
   std::size_t Back_Start = 0;
   // Every line that ends in a line feed, reversed and without it; and the unfinished last line.
   std::set<std::string, std::less<>> Reversed_Lines;
-  std::unordered_set<std::string> Known_Lines;  // the same lines, forward, for finding repeats
+  Text_Set Known_Lines;  // the same lines, forward, for finding repeats
   std::string Open_Line;
   // Where include placement takes up its walk again (see note [include resume]).
   std::size_t Resume = 0;
