@@ -62,13 +62,23 @@ void Block_Filer::Finish() {
 }
 
 void Block_Filer::File(const Block_Name& Name, const std::string& Text) {
-  // An empty key cannot match: stored entries carry the default key instead.
-  auto found = Name.Key.empty() ? Positions.end() : Positions.find(Section_Key(Name.Kind, Name.Key));
-  if (found == Positions.end()) {
-    Open_Section(Name, Text);
-    return;
+  std::size_t position;
+  if (Last_Known && Name.Kind == Last_Kind && Name.Key == Last_Key) {
+    position = Last_Position;
+  } else {
+    // An empty key cannot match: stored entries carry the default key instead.
+    auto found =
+        Name.Key.empty() ? Positions.end() : Positions.find(Section_Key(Name.Kind, Name.Key));
+    if (found == Positions.end()) {
+      Open_Section(Name, Text);
+      return;
+    }
+    position = found->second;
+    Last_Kind = Name.Kind;
+    Last_Key = Name.Key;
+    Last_Position = position;
+    Last_Known = true;
   }
-  std::size_t position = found->second;
   if (Name.Third == kExclusiveWord && Already_Holds(position, Text)) return;
   Join(position, Text, Name.Fourth == kBeforeWord);
 }
@@ -151,11 +161,11 @@ void Block_Filer::Follow_Join(std::size_t Position, std::size_t Old_Size, std::s
 bool Block_Filer::Already_Holds(std::size_t Position, const std::string& Text) {
   if (Text.empty()) return true;
   Section_Memory& memory = Memory_Of(Position);
-  if (memory.Contained.count(Text)) return true;
+  if (memory.Contained.count(std::string_view(Text))) return true;
   std::string_view section = Text_Of(Position);
   bool holds = Could_Hold(memory, section, Text) && Contains(section, Text);
   // Contained now, or joined right after this answer: contained either way.
-  memory.Contained.insert(Text);
+  memory.Contained.insert(memory.Contained_Texts.emplace_back(Text));
   return holds;
 }
 

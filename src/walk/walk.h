@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -124,7 +125,9 @@ class Block_Filer {
   // What one section has learnt about the texts that exclusive blocks offered it, and
   // its text once a text has joined it in front.
   struct Section_Memory {
-    std::unordered_set<std::string> Contained;
+    // Views of the texts kept in Contained_Texts, whose elements never move.
+    std::unordered_set<std::string_view> Contained;
+    std::deque<std::string> Contained_Texts;
     bool Lines_Filtered = false;  // Lines follows the section's text
     Line_Filter Lines;
     bool Filtered = false;  // Filter follows the section's text
@@ -145,6 +148,11 @@ class Block_Filer {
   const std::string& Section_Key(const std::string& Kind, const std::string& Key);
   std::unordered_map<std::string, std::size_t> Positions;
   std::string Lookup;
+  // The section found last: most blocks go where the block before them went.
+  std::string Last_Kind;
+  std::string Last_Key;
+  std::size_t Last_Position = 0;
+  bool Last_Known = false;
   // Parallel to Blocks; made for a section when an exclusive block or a text in front
   // first joins it.
   std::vector<std::unique_ptr<Section_Memory>> Memory;
