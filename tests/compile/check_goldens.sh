@@ -34,8 +34,7 @@ for window in "${windows[@]}"; do
   fi
   failures=$((failures + 1))
   echo "FAILED  $name: $stage: $(result_error "$work" "$window")"
-  for log in "$work/$name/$stage.diff" "$work/$name/compile-cc.log" "$work/$name/compile-cpp.log" \
-    "$work/$name/link.log" "$work/$name/module.err"; do
+  for log in $(stage_logs "$work" "$window" "$stage"); do
     if [ -s "$log" ]; then
       echo "--- $log"
       head -n 40 "$log"

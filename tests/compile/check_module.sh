@@ -10,8 +10,9 @@
 # gtkmm 2.0 compatibility header); VORN_WERROR=1 makes compiler warnings errors. A display
 # must be open.
 #
-# Writes <work folder>/<name>/result: the stage reached ("ok", "generate", "compile", "link",
-# "run", "tree", "handlers", "warnings") on its first line and the first error on its second.
+# Writes <work folder>/<name>/result: the stage that failed ("generate", "compile", "images",
+# "link", "run", "libglade", "tree", "handlers", "warnings"), or "ok", on its first line and the
+# first error on its second.
 # Exit status: 0 when the window checks out, 1 when it does not, 3 when the generator crashed.
 set -euo pipefail
 
@@ -115,39 +116,67 @@ link() {
   local -a libraries
   read -r -a libraries < <(pkg-config --libs gtkmm-2.4)
   if ! (cd "$folder" && g++ -shared -fPIC -Wl,--no-undefined -o "$name.so" "$name.obj" \
-    "$name.obc" "${libraries[@]}") >"$folder/link.log" 2>&1; then
+    "$name.obc" "${image_objects[@]}" "${libraries[@]}") >"$folder/link.log" 2>&1; then
     finish link "$(first_error "$folder/link.log")"
     return 1
   fi
 }
 
-run_dumpers() {
-  if ! (cd "$folder" && timeout "$kStepTimeout" "$VORN_MODULE_DUMP" "./$name.so") \
-    >"$folder/module.out" 2>"$folder/module.err"; then
-    finish run "$(grep -v '^log ' "$folder/module.err" | head -n1 || true)"
+# The inline data of the module's images: the makefile writes imagens.c from pixmaps/ and
+# compiles it with its CFLAGS.
+images() {
+  grep -q gdk-pixbuf-csource "$folder/$name.mkf" 2>/dev/null || return 0
+  local -a flags
+  read -r -a flags < <(pkg-config --cflags glib-2.0)
+  if ! (cd "$folder" && make -f "$name.mkf" imagens.c &&
+    gcc -c -fPIC -Wall "${flags[@]}" -o imagens.o imagens.c) >"$folder/images.log" 2>&1; then
+    finish images "$(first_error "$folder/images.log")"
     return 1
   fi
-  if ! (cd "$folder" && timeout "$kStepTimeout" "$VORN_GLADE_DUMP" "$name.glade") \
-    >"$folder/libglade.out" 2>"$folder/libglade.err"; then
-    finish run "libglade: $(grep -v '^log ' "$folder/libglade.err" | head -n1 || true)"
+  image_objects=(imagens.o)
+}
+
+# Both dumpers run in the module's folder, with a home of their own for what GTK keeps there.
+run_dumper() {  # <output name> <dumper> <argument>
+  mkdir -p "$folder/home"
+  (cd "$folder" && HOME=$folder/home timeout "$kStepTimeout" "$2" "$3") \
+    >"$folder/$1.out" 2>"$folder/$1.err"
+}
+
+# The first line of a dumper's own failure on standard error, after GTK's messages.
+dumper_failure() {  # <output name> <exit status>
+  local line
+  line=$(grep -v '^log ' "$folder/$1.err" | head -n1 || true)
+  printf '%s' "${line:-exit status $2}"
+}
+
+has_tree() { grep -qx handlers "$folder/$1.out"; }
+
+# The tree (up to the line "handlers") and the handler run are compared apart, the tree first:
+# a dumper that fails during the handler run has printed the whole tree by then.
+check_run() {
+  local module_status=0 glade_status=0
+  run_dumper module "$VORN_MODULE_DUMP" "./$name.so" || module_status=$?
+  run_dumper libglade "$VORN_GLADE_DUMP" "$name.glade" || glade_status=$?
+  if ! has_tree module; then
+    finish run "$(dumper_failure module $module_status)"
+    return 1
+  fi
+  if ! has_tree libglade; then
+    finish libglade "$(dumper_failure libglade $glade_status)"
     return 1
   fi
   awk -f "$(dirname "$0")/module_view.awk" "$folder/module.out" >"$folder/module.view"
-}
-
-# The tree (up to the line "handlers") and the handler run are compared apart.
-compare() {
-  local part
-  for part in tree handlers; do
-    local range='/^handlers$/,$'
-    if [ $part = tree ]; then range='1,/^handlers$/'; fi
-    sed -n "${range}p" "$folder/libglade.out" >"$folder/libglade.$part"
-    sed -n "${range}p" "$folder/module.view" >"$folder/module.$part"
-    if ! diff -u "$folder/libglade.$part" "$folder/module.$part" >"$folder/$part.diff"; then
-      finish $part "$(grep -m1 -E '^[-+][^-+]' "$folder/$part.diff")"
-      return 1
-    fi
-  done
+  compare_part tree '1,/^handlers$/' || return 1
+  if [ $module_status -ne 0 ]; then
+    finish run "$(dumper_failure module $module_status)"
+    return 1
+  fi
+  if [ $glade_status -ne 0 ]; then
+    finish libglade "$(dumper_failure libglade $glade_status)"
+    return 1
+  fi
+  compare_part handlers '/^handlers$/,$' || return 1
   local warning
   warning=$(grep -m1 -E '^log [^ ]*-(ERROR|CRITICAL|WARNING):' "$folder/module.err" || true)
   if [ -n "$warning" ]; then
@@ -156,10 +185,20 @@ compare() {
   fi
 }
 
+compare_part() {  # <part> <sed range of lines>
+  sed -n "$2p" "$folder/libglade.out" >"$folder/libglade.$1"
+  sed -n "$2p" "$folder/module.view" >"$folder/module.$1"
+  if ! diff -u "$folder/libglade.$1" "$folder/module.$1" >"$folder/$1.diff"; then
+    finish "$1" "$(grep -m1 -E '^[-+][^-+]' "$folder/$1.diff")"
+    return 1
+  fi
+}
+
 prepare
 if [ -n "$module_source" ]; then copy_module; else generate || exit 1; fi
+image_objects=()
 compile || exit 1
+images || exit 1
 link || exit 1
-run_dumpers || exit 1
-compare || exit 1
+check_run || exit 1
 finish ok ""

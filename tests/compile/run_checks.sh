@@ -56,3 +56,18 @@ check_all() {  # <work folder>
 # The two lines of a window's result: its stage and its first error.
 result_stage() { sed -n 1p "$1/$(basename "$2" .glade)/result" 2>/dev/null || echo missing; }
 result_error() { sed -n 2p "$1/$(basename "$2" .glade)/result" 2>/dev/null || true; }
+
+# The logs that show why a window failed at a stage.
+stage_logs() {  # <work folder> <Glade file> <stage>
+  local folder
+  folder=$1/$(basename "$2" .glade)
+  case $3 in
+    generate) echo "$folder/generate.log" ;;
+    compile) echo "$folder/compile-cc.log" "$folder/compile-cpp.log" ;;
+    images) echo "$folder/images.log" ;;
+    link) echo "$folder/link.log" ;;
+    run | warnings) echo "$folder/module.err" ;;
+    libglade) echo "$folder/libglade.err" ;;
+    tree | handlers) echo "$folder/$3.diff" ;;
+  esac
+}

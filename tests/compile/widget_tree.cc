@@ -55,6 +55,8 @@ std::string Texts_Of(GtkWidget* Widget) {
 std::string Packing_Of(GtkWidget* Packed) {
   GtkWidget* container = Packed ? gtk_widget_get_parent(Packed) : nullptr;
   if (!container || !GTK_IS_CONTAINER(container)) return "";
+  // A toolbar has packing properties for its tool items only; others are appended widgets.
+  if (GTK_IS_TOOLBAR(container) && !GTK_IS_TOOL_ITEM(Packed)) return "";
   guint count = 0;
   GParamSpec** specs =
       gtk_container_class_list_child_properties(G_OBJECT_GET_CLASS(container), &count);
@@ -73,9 +75,15 @@ std::string Packing_Of(GtkWidget* Packed) {
   return packing.empty() ? "" : " [" + packing + "]";
 }
 
+// A file chooser fills itself from the disk while the main loop runs, and its inner buttons
+// crash when clicked out of turn: what is inside it is GTK's, not the window's.
+bool Is_Filled_By_Gtk(GtkWidget* Widget) {
+  return GTK_IS_FILE_CHOOSER_WIDGET(Widget) || GTK_IS_FILE_CHOOSER_BUTTON(Widget);
+}
+
 std::vector<GtkWidget*> Children_Of(GtkWidget* Widget) {
   std::vector<GtkWidget*> children;
-  if (!GTK_IS_CONTAINER(Widget)) return children;
+  if (!GTK_IS_CONTAINER(Widget) || Is_Filled_By_Gtk(Widget)) return children;
   gtk_container_foreach(
       GTK_CONTAINER(Widget),
       [](GtkWidget* Child, gpointer List) {
