@@ -12,7 +12,8 @@
 #
 # Writes <work folder>/<name>/result: the stage that failed ("generate", "compile", "images",
 # "link", "run", "libglade", "tree", "handlers", "warnings"), or "ok", on its first line and the
-# first error on its second.
+# first error on its second; <name>.so exists when the module compiled and linked, and
+# tree.matched when its tree matched libglade's.
 # Exit status: 0 when the window checks out, 1 when it does not, 3 when the generator crashed.
 set -euo pipefail
 
@@ -45,7 +46,7 @@ prepare() {
   # The module's makefile finds the framework's two folders beside the module's own.
   local library
   for library in VornBase VornComponentes; do
-    [ -L "$work/$library" ] || ln -s "$VORN_FRAMEWORK/$library" "$work/$library" 2>/dev/null ||
+    [ -L "$work/$library" ] || ln -sn "$VORN_FRAMEWORK/$library" "$work/$library" 2>/dev/null ||
       [ -L "$work/$library" ]
   done
   cp "$glade" "$folder/$name.glade"
@@ -123,12 +124,13 @@ link() {
 }
 
 # The inline data of the module's images: the makefile writes imagens.c from pixmaps/ and
-# compiles it with its CFLAGS.
+# compiles it with its CFLAGS. Its recipes expect bash ("echo -e") and run under it here; under
+# dash, Debian's /bin/sh, imagens.c would begin with "-e" (see docs/compatibility.md).
 images() {
   grep -q gdk-pixbuf-csource "$folder/$name.mkf" 2>/dev/null || return 0
   local -a flags
   read -r -a flags < <(pkg-config --cflags glib-2.0)
-  if ! (cd "$folder" && make -f "$name.mkf" imagens.c &&
+  if ! (cd "$folder" && make SHELL=/bin/bash -f "$name.mkf" imagens.c &&
     gcc -c -fPIC -Wall "${flags[@]}" -o imagens.o imagens.c) >"$folder/images.log" 2>&1; then
     finish images "$(first_error "$folder/images.log")"
     return 1
@@ -168,6 +170,7 @@ check_run() {
   fi
   awk -f "$(dirname "$0")/module_view.awk" "$folder/module.out" >"$folder/module.view"
   compare_part tree '1,/^handlers$/' || return 1
+  touch "$folder/tree.matched"
   if [ $module_status -ne 0 ]; then
     finish run "$(dumper_failure module $module_status)"
     return 1

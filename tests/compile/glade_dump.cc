@@ -49,8 +49,8 @@ Shape As_The_Framework_Builds(GtkWidget* Widget) {
   if (GTK_IS_SCROLLED_WINDOW(Widget)) return Shape::Replaced_By_Child;
   // A hidden framework image is set from its inline data but not packed.
   if (GTK_IS_IMAGE(Widget) && !gtk_widget_get_visible(Widget)) return Shape::Left_Out;
-  // The framework's edit field, an entry, stands for a combo.
-  if (GTK_IS_COMBO(Widget)) return Shape::Edit_Field;
+  // The framework's edit field, an entry, stands for an entry or a combo; its text is configured.
+  if (GTK_IS_ENTRY(Widget) || GTK_IS_COMBO(Widget)) return Shape::Edit_Field;
   return Shape::Kept;
 }
 

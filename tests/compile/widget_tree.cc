@@ -1,6 +1,7 @@
 #include "widget_tree.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@ constexpr guint kDialogPollMilliseconds = 5;
 // gtkmm registers a type of its own, named with this prefix, under each GTK class that it
 // instantiates from C++.
 constexpr const char* kGtkmmTypePrefix = "gtkmm__";
+// Separates an edit field's value from its configuration in its text.
+constexpr char kConfigurationBar = '|';
+// The packing property that repeats the order in which a container's children are printed.
+constexpr const char* kPositionProperty = "position";
 // Marks a message dialog that has been answered, so that it is printed once.
 constexpr const char* kDialogClosedKey = "vorn-compile-check-closed";
 
@@ -25,11 +30,20 @@ std::string Quoted(const char* Text) {
   std::string quoted = "\"";
   for (const char* c = Text ? Text : ""; *c; ++c) {
     switch (*c) {
-      case '\\': quoted += "\\\\"; break;
-      case '"': quoted += "\\\""; break;
-      case '\n': quoted += "\\n"; break;
-      case '\t': quoted += "\\t"; break;
-      default: quoted += *c;
+      case '\\':
+        quoted += "\\\\";
+        break;
+      case '"':
+        quoted += "\\\"";
+        break;
+      case '\n':
+        quoted += "\\n";
+        break;
+      case '\t':
+        quoted += "\\t";
+        break;
+      default:
+        quoted += *c;
     }
   }
   return quoted + "\"";
@@ -42,13 +56,30 @@ const char* Gtk_Class_Of(GtkWidget* Widget) {
   return g_type_name(type);
 }
 
-// The texts that the user reads on the widget.
+// The texts that the user reads on the widget: a label's, a window's title, an entry's or a
+// text view's text.
 std::string Texts_Of(GtkWidget* Widget) {
   if (GTK_IS_LABEL(Widget)) return " label=" + Quoted(gtk_label_get_label(GTK_LABEL(Widget)));
   if (GTK_IS_WINDOW(Widget)) return " title=" + Quoted(gtk_window_get_title(GTK_WINDOW(Widget)));
   if (GTK_IS_ENTRY(Widget)) return " text=" + Quoted(gtk_entry_get_text(GTK_ENTRY(Widget)));
-  if (GTK_IS_COMBO(Widget)) return Texts_Of(GTK_COMBO(Widget)->entry);
+  if (GTK_IS_TEXT_VIEW(Widget)) {
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(Widget));
+    GtkTextIter start, end;
+    gtk_text_buffer_get_bounds(buffer, &start, &end);
+    gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, FALSE);
+    std::string texts = " text=" + Quoted(text);
+    g_free(text);
+    return texts;
+  }
   return "";
+}
+
+// An edit field's text holds its value up to the first bar, its configuration behind it.
+std::string Edit_Field_Text_Of(GtkWidget* Widget) {
+  if (GTK_IS_COMBO(Widget)) Widget = GTK_COMBO(Widget)->entry;
+  if (!GTK_IS_ENTRY(Widget)) return "";
+  std::string text = gtk_entry_get_text(GTK_ENTRY(Widget));
+  return " text=" + Quoted(text.substr(0, text.find(kConfigurationBar)).c_str());
 }
 
 // The packing properties of Packed under its container, in the container class's order.
@@ -63,6 +94,7 @@ std::string Packing_Of(GtkWidget* Packed) {
   std::string packing;
   for (guint i = 0; i < count; ++i) {
     if (!(specs[i]->flags & G_PARAM_READABLE)) continue;
+    if (std::strcmp(specs[i]->name, kPositionProperty) == 0) continue;
     GValue value = G_VALUE_INIT;
     g_value_init(&value, specs[i]->value_type);
     gtk_container_child_get_property(GTK_CONTAINER(container), Packed, specs[i]->name, &value);
@@ -108,8 +140,10 @@ void Walk(const Visit& Here, Shape_Of Shape_Of_Widget, Visitor& Visit_Widget) {
     case Shape::Left_Out:
       return;
     case Shape::Replaced_By_Child: {
-      GtkWidget* child = GTK_IS_BIN(Here.Widget) ? gtk_bin_get_child(GTK_BIN(Here.Widget)) : nullptr;
-      if (child) Walk({child, Here.Packed, Here.Depth, Here.Mark, false}, Shape_Of_Widget, Visit_Widget);
+      GtkWidget* child =
+          GTK_IS_BIN(Here.Widget) ? gtk_bin_get_child(GTK_BIN(Here.Widget)) : nullptr;
+      if (child)
+        Walk({child, Here.Packed, Here.Depth, Here.Mark, false}, Shape_Of_Widget, Visit_Widget);
       return;
     }
     case Shape::Edit_Field:
@@ -128,7 +162,8 @@ void Walk(const Visit& Here, Shape_Of Shape_Of_Widget, Visitor& Visit_Widget) {
   }
   if (GTK_IS_MENU_ITEM(Here.Widget)) {
     GtkWidget* submenu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(Here.Widget));
-    if (submenu) Walk({submenu, nullptr, Here.Depth + 1, "submenu", false}, Shape_Of_Widget, Visit_Widget);
+    if (submenu)
+      Walk({submenu, nullptr, Here.Depth + 1, "submenu", false}, Shape_Of_Widget, Visit_Widget);
   }
 }
 
@@ -137,7 +172,7 @@ void Print_Widget(const Visit& Here) {
   if (Here.Mark) line += std::string(Here.Mark) + " ";
   line += Here.As_Edit_Field ? "GtkEntry" : Gtk_Class_Of(Here.Widget);
   if (gtk_widget_get_visible(Here.Widget)) line += " visible";
-  line += Texts_Of(Here.Widget);
+  line += Here.As_Edit_Field ? Edit_Field_Text_Of(Here.Widget) : Texts_Of(Here.Widget);
   line += Packing_Of(Here.Packed);
   Print_Line(line);
 }
@@ -200,7 +235,6 @@ void Send_Delete(GtkWidget* Window) {
   gtk_main_do_event(event);
   gdk_event_free(event);
 }
-
 
 void Print_Log(const gchar* Domain, GLogLevelFlags Level, const gchar* Message, gpointer) {
   const char* level = (Level & G_LOG_LEVEL_ERROR)      ? "ERROR"

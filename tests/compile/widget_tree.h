@@ -13,7 +13,7 @@ enum class Shape {
   Kept,               // printed with its children
   Left_Out,           // not printed, nor anything inside it
   Replaced_By_Child,  // its only child is printed in its place, with its packing
-  Edit_Field,         // printed as a GtkEntry, without its children
+  Edit_Field,         // printed as a GtkEntry without children, its text up to the first '|'
 };
 using Shape_Of = Shape (*)(GtkWidget* Widget);
 
@@ -24,9 +24,10 @@ Shape As_Built(GtkWidget* Widget);
 void Log_To_Standard_Error();
 
 // Prints "tree", then one line per widget from the window down, indented by depth: the GTK
-// class, "visible" when it is, the texts that the user reads (label, title, entry text) and the
-// packing properties under its container. Notebook tab labels and menu-item submenus are
-// printed below their page or item, marked "tab" and "submenu".
+// class, "visible" when it is, the texts that the user reads (label, title, text of an entry
+// or a text view) and the packing properties under its container but "position", which
+// repeats the printed order. Notebook tab labels and menu-item submenus are printed below
+// their page or item, marked "tab" and "submenu".
 void Print_Tree(GtkWidget* Window, Shape_Of Shape_Of_Widget);
 
 // Prints "handlers", then clicks every button of the printed tree in its order ("click <n>

@@ -13,9 +13,9 @@ class Window;
 #define VORN_FABRICA "Vorn_Cria_Modulo"
 
 // Defines the factory through which the launcher creates the module's window.
-#define VORN_EXPORTA(Classe)                                                  \
+#define VORN_EXPORTA(Classe)                                                \
   extern "C" Gtk::Window* Vorn_Cria_Modulo(const Vorn::Texto& Parametros) { \
-    return new Classe(Parametros);                                            \
+    return new Classe(Parametros);                                          \
   }
 
 #endif
