@@ -45,39 +45,72 @@ error_line() {  # <window folder> <error>
   if [ -f "$1/$file" ]; then sed -n "${line}p" "$1/$file" | iconv -f ISO-8859-1 -t UTF-8; fi
 }
 
-# The widget classes of the Glade file that no gtkmm 2.4 class stands for under the name the
-# rules give it (the class without its "Gtk").
-unknown_class_in() {  # <error>
-  case $1 in
-    *"No such file or directory"* | *"does not name a type"* | *"was not declared in this scope"*)
-      return 0 ;;
-  esac
-  return 1
+matches() { printf '%s' "$1" | grep -qE "$2"; }
+
+# gtkmm 2.4's folder of headers, where a class that the rules name is looked for.
+gtkmm_headers=$(pkg-config --variable=includedir gtkmm-2.4)/gtkmm-2.4/gtkmm
+
+# What is wrong with the Glade file itself for a module, which is made for one GtkWindow: the
+# cause, a tab and a detail for the failure's line.
+window_cause() {  # <Glade file>
+  local top first windows
+  top=$("$VORN_GLADE_DUMP" --top-widgets "$1")
+  first=$(printf '%s\n' "$top" | head -n1 | cut -d' ' -f1)
+  windows=$(printf '%s\n' "$top" | grep -c '^GtkWindow ' || true)
+  if [ "$first" != GtkWindow ]; then
+    printf 'the file: its first widget is no GtkWindow\t(a %s) ' "$first"
+  elif [ "$windows" -gt 1 ]; then
+    printf 'the file: several GtkWindows, each made the class\t(%s) ' "$windows"
+  fi
 }
 
-# One cause per failure, from the stage, the first error and the source line it points at.
-cause_of() {  # <window folder> <stage> <error>
-  local folder=$1 stage=$2 error=$3 line
+# The cause of a compiler error, from its text and the source line it points at.
+compile_cause() {  # <error> <source line>
+  local error=$1 line=$2 header class
+  if matches "$error" "fatal error: gtkmm/[a-z]+\.h: No such file"; then
+    header=$(printf '%s' "$error" | sed -E 's/.*(gtkmm\/[a-z]+\.h).*/\1/')
+    class=$(printf '%s' "$line" | sed -n 's/.*gtkmm\/\([a-z]*\)\.h.*/\1/p')
+    if grep -qsiE "^class ${class}\b" "$gtkmm_headers"/*.h; then
+      echo "a fault of ours: a header name that rule 15 computes and gtkmm 2.4 lacks"
+    else
+      echo "a widget class no rule knows: no gtkmm class of its name"
+    fi
+  elif matches "$error" "unterminated argument list invoking macro|missing terminating"; then
+    echo "a fault of ours: a text with a line break or a quote inside its string literal"
+  elif matches "$line" "[(,] *[?] *[,)]"; then
+    echo "a fault of ours: the not-found marker ? for a property that the file leaves out"
+  elif matches "$line" "[A-Za-z0-9_]-[A-Za-z0-9_]"; then
+    echo "the file: an id that is no C++ identifier"
+  elif matches "$error" "redeclaration of"; then
+    echo "the file: two widgets of one id"
+  elif matches "$error" "has no member named .property_"; then
+    echo "the property rules: a Glade property that gtkmm 2.4 has no proxy for"
+  elif matches "$line" "^ *([A-Za-z_0-9]+\.)?property_[a-z_0-9]+\(\) = "; then
+    echo "the property fallback's raw value"
+  elif matches "$error" "has no member named .signal_|.signal_[a-z_]+. was not declared"; then
+    echo "the signal rules: a Glade signal that gtkmm 2.4 has no proxy for"
+  elif matches "$error" "no matching function for call to .Gtk::[A-Za-z]+::[A-Za-z]+\(\)."; then
+    echo "a fault of ours: a member of a gtkmm class without a default constructor"
+  elif matches "$error" "was not declared in this scope|does not name a type"; then
+    echo "a widget class no rule knows: a widget without a member"
+  else
+    echo "a fault of ours"
+  fi
+}
+
+# One cause per failure, from the Glade file, the stage, the first error and its source line;
+# a tab and a detail may follow.
+cause_of() {  # <window folder> <Glade file> <stage> <error>
+  local folder=$1 glade=$2 stage=$3 error=$4 file_cause
   case $stage in
     generate) echo "the generator reports an error"; return ;;
     libglade) echo "libglade builds no window"; return ;;
   esac
-  line=$(error_line "$folder" "$error")
+  file_cause=$(window_cause "$glade")
+  if [ -n "$file_cause" ]; then echo "$file_cause"; return; fi
   case $stage in
-    compile)
-      if printf '%s' "$line" | grep -qE '^ *([A-Za-z_0-9]+\.)?property_[a-z_0-9]+\(\) = '; then
-        if printf '%s' "$error" | grep -q "has no member named 'property_"; then
-          echo "the property fallback: a Glade property that gtkmm 2.4 has no proxy for"
-        else
-          echo "the property fallback's raw value"
-        fi
-      elif unknown_class_in "$error"; then
-        echo "a widget class no rule knows"
-      else
-        echo "a fault of ours"
-      fi
-      ;;
-    *) echo "$stage: to be read" ;;
+    compile | link | images) compile_cause "$error" "$(error_line "$folder" "$error")" ;;
+    *) echo "the $stage differ" ;;
   esac
 }
 
@@ -100,8 +133,8 @@ for window in "${windows[@]}"; do
   printf '  %-44s compiles: %-3s  tree: %-7s  %s\n' "$name" "$compiles" "$tree" \
     "$([ "$stage" = ok ] || echo "$stage")"
   if [ "$stage" != ok ]; then
-    printf '%s\t%s\t%s: %s\n' "$(cause_of "$work/$name" "$stage" "$error")" "$name" "$stage" \
-      "$error" >>"$work/causes"
+    IFS=$'\t' read -r cause detail < <(cause_of "$work/$name" "$window" "$stage" "$error")
+    printf '%s\t%s\t%s%s: %s\n' "$cause" "$name" "${detail:-}" "$stage" "$error" >>"$work/causes"
   fi
 done
 echo

@@ -1,6 +1,7 @@
 // Builds the window of a Glade file with libglade and prints what the module dumper prints for
 // a generated module: the window's id, the widget tree as the framework builds it, and the run
-// of the handlers, each handler printing "handler <name>". Usage: vorn_glade_dump <file.glade>
+// of the handlers, each handler printing "handler <name>".
+// Usage: vorn_glade_dump <file.glade>, or vorn_glade_dump --top-widgets <file.glade>
 #include <glade/glade.h>
 #include <gtk/gtk.h>
 #include <libxml/parser.h>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "widget_tree.h"
 
@@ -26,18 +28,28 @@ struct Xml_Document_Free {
   void operator()(xmlDocPtr Document) const { xmlFreeDoc(Document); }
 };
 
-// The module is generated for the first widget under the Glade root.
-std::string First_Widget_Id(const char* Path) {
+struct Top_Widget {
+  std::string Class;
+  std::string Id;
+};
+
+std::string Attribute(xmlNodePtr Node, const char* Name) {
+  xmlChar* value = xmlGetProp(Node, BAD_CAST Name);
+  std::string text = value ? reinterpret_cast<const char*>(value) : "";
+  xmlFree(value);
+  return text;
+}
+
+// The widgets right under the Glade root; the module is generated for the first.
+std::vector<Top_Widget> Top_Widgets(const char* Path) {
+  std::vector<Top_Widget> widgets;
   std::unique_ptr<xmlDoc, Xml_Document_Free> document(xmlReadFile(Path, nullptr, 0));
   xmlNodePtr root = document ? xmlDocGetRootElement(document.get()) : nullptr;
   for (xmlNodePtr node = root ? root->children : nullptr; node; node = node->next) {
     if (node->type != XML_ELEMENT_NODE || xmlStrcmp(node->name, BAD_CAST "widget")) continue;
-    xmlChar* id = xmlGetProp(node, BAD_CAST "id");
-    std::string text = id ? reinterpret_cast<const char*>(id) : "";
-    xmlFree(id);
-    return text;
+    widgets.push_back({Attribute(node, "class"), Attribute(node, "id")});
   }
-  return "";
+  return widgets;
 }
 
 // The framework's conventions, and nothing else, by which a generated window differs on
@@ -77,14 +89,24 @@ void Connect_Printer(const gchar* Handler, GObject* Object, const gchar* Signal,
 
 }  // namespace
 
+// For the corpus report: one line "<class> <id>" per widget right under the Glade root.
+int Print_Top_Widgets(const char* Path) {
+  for (const Top_Widget& widget : Top_Widgets(Path)) {
+    std::printf("%s %s\n", widget.Class.c_str(), widget.Id.c_str());
+  }
+  return 0;
+}
+
 int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--top-widgets") == 0) return Print_Top_Widgets(argv[2]);
   gtk_init(&argc, &argv);
   Vorn::Compile_Check::Log_To_Standard_Error();
   if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <file.glade>\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--top-widgets] <file.glade>\n", argv[0]);
     return 2;
   }
-  std::string id = First_Widget_Id(argv[1]);
+  std::vector<Top_Widget> top = Top_Widgets(argv[1]);
+  std::string id = top.empty() ? "" : top.front().Id;
   GladeXML* glade = id.empty() ? nullptr : glade_xml_new(argv[1], id.c_str(), nullptr);
   GtkWidget* window = glade ? glade_xml_get_widget(glade, id.c_str()) : nullptr;
   if (!window) {
