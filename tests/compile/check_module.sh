@@ -128,14 +128,28 @@ link() {
 # dash, Debian's /bin/sh, imagens.c would begin with "-e" (see docs/compatibility.md).
 images() {
   grep -q gdk-pixbuf-csource "$folder/$name.mkf" 2>/dev/null || return 0
+  stand_in_pictures
   local -a flags
   read -r -a flags < <(pkg-config --cflags glib-2.0)
   if ! (cd "$folder" && make SHELL=/bin/bash -f "$name.mkf" imagens.c &&
-    gcc -c -fPIC -Wall "${flags[@]}" -o imagens.o imagens.c) >"$folder/images.log" 2>&1; then
+    gcc -c -fPIC -Wall "${flags[@]}" -o imagens.o imagens.c) >>"$folder/images.log" 2>&1; then
     finish images "$(first_error "$folder/images.log")"
     return 1
   fi
   image_objects=(imagens.o)
+}
+
+# A golden case keeps its Glade file, not its pictures: an image that the makefile reads and the
+# case does not hold is a stand-in picture, which changes nothing in the widget tree.
+stand_in_pictures() {
+  local picture
+  while read -r picture; do
+    if [ ! -f "$folder/$picture" ]; then
+      mkdir -p "$(dirname "$folder/$picture")"
+      cp "$(dirname "$0")/stand_in_picture.png" "$folder/$picture"
+      echo "stand-in picture: $picture" >>"$folder/images.log"
+    fi
+  done < <(grep -o 'gdk-pixbuf-csource .*' "$folder/$name.mkf" | awk '{ print $5 }')
 }
 
 # Both dumpers run in the module's folder, with a home of their own for what GTK keeps there.
