@@ -1,0 +1,295 @@
+#include "paths/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "tests/test_util.h"
+
+namespace Vorn {
+namespace {
+
+// A paned window whose panes hold a scrolled tree, a placeholder and a text view, with the
+// indentation of a file saved by Glade between the elements.
+const std::string kWindow = std::string(R"(<?xml version="1.0"?>
+<!-- Generated with glade -->
+<glade-interface>
+  <widget class="GtkWindow" id="window1">
+    <property name="type">GTK_WINDOW_TOPLEVEL</property>
+    <child>
+      <widget class="GtkHPaned" id="Vorn__paned1">
+        <child>
+          <widget class="GtkScrolledWindow" id="Vorn__scrolled1">
+            <child>
+              <widget class="GtkTreeView" id="Vorn__tree1"/>
+            </child>
+          </widget>
+          <packing>
+            <property name="shrink">True</property>
+          </packing>
+        </child>
+        <child>
+          <placeholder/>
+          <packing>
+            <property name="resize">True</property>
+            <property name="shrink">False</property>
+          </packing>
+        </child>
+        <child>
+          <widget class="GtkTextView" id="text1">
+            <property name="text" comments="">)") +
+                            "\t  Total \n" + R"(</property>
+          </widget>
+        </child>
+      </widget>
+    </child>
+  </widget>
+</glade-interface>
+)";
+
+// The n-th (from 1) child element of Parent named Name, or null.
+xmlNodePtr Child_Element(xmlNodePtr Parent, const char* Name, int Nth = 1) {
+  if (!Parent) return nullptr;
+  for (xmlNodePtr node = Parent->children; node; node = node->next) {
+    if (node->type == XML_ELEMENT_NODE &&
+        std::strcmp(reinterpret_cast<const char*>(node->name), Name) == 0 && --Nth == 0) {
+      return node;
+    }
+  }
+  return nullptr;
+}
+
+// The element under From whose id attribute is Id, or null.
+xmlNodePtr Element_By_Id(xmlNodePtr From, const char* Id) {
+  for (xmlNodePtr node = From; node; node = node->next) {
+    if (node->type != XML_ELEMENT_NODE) continue;
+    xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>("id"));
+    const bool found = value && std::strcmp(reinterpret_cast<const char*>(value), Id) == 0;
+    xmlFree(value);
+    if (found) return node;
+    if (xmlNodePtr inside = Element_By_Id(node->children, Id)) return inside;
+  }
+  return nullptr;
+}
+
+// Inside a TEST body, Test names gtest's base class.
+using Glade = Test::Parsed_Xml;
+
+struct Search_Row {
+  const char* name;
+  std::function<xmlNodePtr(const Glade&)> node;
+  std::string path;
+  std::string pattern;
+  std::string then_path;
+  std::string expected_value;
+  std::string expected_name;
+  bool expected_found;
+  bool without_root = false;
+};
+
+xmlNodePtr Paned(const Glade& Xml) { return Element_By_Id(Xml.Root(), "Vorn__paned1"); }
+xmlNodePtr First_Pane(const Glade& Xml) { return Child_Element(Paned(Xml), "child"); }
+xmlNodePtr Text_Property(const Glade& Xml) {
+  return Child_Element(Element_By_Id(Xml.Root(), "text1"), "property");
+}
+xmlNodePtr Window(const Glade& Xml) { return Element_By_Id(Xml.Root(), "window1"); }
+xmlNodePtr Tree(const Glade& Xml) { return Element_By_Id(Xml.Root(), "Vorn__tree1"); }
+xmlNodePtr Top_Comment(const Glade& Xml) { return Xml.Doc()->children; }
+xmlNodePtr No_Node(const Glade&) { return nullptr; }
+
+// Name starts as this in every row, so that a row shows whether the search wrote it.
+const char* const kNameBefore = "unset";
+
+TEST(PropSearch, ResolvesPathsFromTheNode) {
+  const Search_Row rows[] = {
+      {"paned id", Paned, "id", "*", "", "Vorn__paned1", "id", true},
+      {"paned class", Paned, "class", "*", "", "GtkHPaned", "class", true},
+      {"paned element name", Paned, "@", "*", "", "widget", "@", true},
+      {"paned text is indentation", Paned, "", "*", "", "", "", true},
+      {"paned self text", Paned, "./", "*", "", "", "", true},
+      {"parent child element has no id", Paned, "../id", "*", "", "?", "?", false},
+      {"grandparent id", Paned, "../../id", "*", "", "window1", "id", true},
+      {"first child widget", Paned, "child/widget/id", "*", "", "Vorn__scrolled1", "id", true},
+      {"widget inside first child widget", Paned, "child/widget/child/widget/id", "*", "",
+       "Vorn__tree1", "id", true},
+      {"second child backtracks to third", Paned, "2child/widget/id", "*", "", "text1", "id", true},
+      {"no candidate from second child succeeds", Paned, "2child/widget/child/widget/id", "*", "",
+       "?", "?", false},
+      {"second child name", Paned, "2child/@", "*", "", "child", "@", true},
+      {"only three children", Paned, "4child/@", "*", "", "?", "?", false},
+      {"placeholder is no direct child", Paned, "placeholder/@", "*", "", "?", "?", false},
+      {"placeholder of second child", Paned, "2child/placeholder/@", "*", "", "placeholder", "@",
+       true},
+      {"resize from the second child", Paned, "child/packing/property/name", "resize", "./", "True",
+       "", true},
+      {"shrink of the second child", Paned, "2child/packing/property/name", "shrink", "./", "False",
+       "", true},
+      {"filtered id then class", Paned, "child/widget/id", "Vorn__*", "class", "GtkScrolledWindow",
+       "class", true},
+      {"third child id does not match", Paned, "2child/widget/id", "Vorn__*", "class", "?", "?",
+       false},
+      {"missing property", Paned, "property/name", "visible", "./", "?", "?", false},
+      {"absolute top-level widget", Paned, "/widget/id", "*", "", "window1", "id", true},
+      {"pane packing name", First_Pane, "packing/@", "*", "", "packing", "@", true},
+      {"pane has no placeholder", First_Pane, "placeholder/@", "*", "", "?", "?", false},
+      {"pane widget", First_Pane, "widget/id", "*", "", "Vorn__scrolled1", "id", true},
+      {"pane parent class", First_Pane, "../class", "*", "", "GtkHPaned", "class", true},
+      {"pane shrink", First_Pane, "packing/property/name", "shrink", "./", "True", "", true},
+      {"pane shrink by name", First_Pane, "packing/property/name", "shrink", "./name", "shrink",
+       "name", true},
+      {"pane without x_padding", First_Pane, "packing/property/name", "x_padding", "./", "?", "?",
+       false},
+      {"text is trimmed", Text_Property, "", "*", "", "  Total", "", true},
+      {"property name", Text_Property, "name", "*", "", "text", "name", true},
+      {"property owner id", Text_Property, "../id", "*", "", "text1", "id", true},
+      {"window type", Window, "property/name", "type", "./", "GTK_WINDOW_TOPLEVEL", "", true},
+      {"window has no widget child", Window, "widget/property/name", "visible", "./", "?", "?",
+       false},
+      {"root has no id", Window, "../id", "*", "", "?", "?", false},
+      {"parent steps stop at root", Window, "../../../id", "*", "", "?", "?", false},
+
+      {"count 0 is no count", Paned, "0child/widget/id", "*", "", "Vorn__scrolled1", "id", true},
+      {"count 1 is no count", Paned, "1child/widget/id", "*", "", "Vorn__scrolled1", "id", true},
+      {"third child", Paned, "3child/@", "*", "", "child", "@", true},
+      {"segment shorter than the name", Paned, "chil/@", "*", "", "?", "?", false},
+      {"attribute shorter than the name", Paned, "clas", "*", "", "?", "?", false},
+      {"digits after the name are the name's", Paned, "child2/@", "*", "", "?", "?", false},
+      // Cut to 32 bits this would be 1, cut to 64 bits too: both would select the first child.
+      {"count beyond 32 bits", Paned, "4294967297child/@", "*", "", "?", "?", false},
+      {"count beyond 64 bits", Paned, "18446744073709551617child/@", "*", "", "?", "?", false},
+      {"attribute count 0", Paned, "0id", "*", "", "Vorn__paned1", "id", true},
+      {"attribute count 1", Paned, "1id", "*", "", "Vorn__paned1", "id", true},
+      {"attribute count 2 passes over the only one", Paned, "2id", "*", "", "?", "?", false},
+
+      {"bytes after @ are ignored", Paned, "@anything", "*", "", "widget", "@", true},
+      {"element name against a pattern", Paned, "@", "wid*", "", "widget", "@", true},
+      {"element name mismatch", Paned, "@", "child", "", "?", "?", false},
+      {"self then attribute", Paned, "./id", "*", "", "Vorn__paned1", "id", true},
+      {"dot alone names an attribute", Paned, ".", "*", "", "?", "?", false},
+      {"two dots alone name an attribute", Paned, "..", "*", "", "?", "?", false},
+      {"last segment never names a child", Paned, "child", "*", "", "?", "?", false},
+      {"trailing slash reads the child's text", Window, "property/", "*", "", "GTK_WINDOW_TOPLEVEL",
+       "", true},
+      {"trailing slash on indentation", Paned, "child/", "*", "", "", "", true},
+      {"trailing slash without such child", Tree, "child/", "*", "", "?", "?", false},
+      {"double slash restarts at root", Paned, "child//widget/id", "*", "", "window1", "id", true},
+      {"double slash needs the child", Tree, "child//widget/id", "*", "", "?", "?", false},
+      {"climbing past root stays there", Window, "../../../widget/id", "*", "", "window1", "id",
+       true},
+      {"long climb from deep down", Tree, "../../../../../../../../../../../../widget/id", "*", "",
+       "window1", "id", true},
+      {"absolute from deep down", Tree, "/widget/id", "*", "", "window1", "id", true},
+      {"parent of a node beside root is root", Top_Comment, "../widget/id", "*", "", "window1",
+       "id", true},
+      {"comments are named comment", Top_Comment, "@", "*", "", "comment", "@", true},
+      {"text nodes are named text", Window, "text/@", "*", "", "text", "@", true},
+      {"a text node has no text child", Window, "text/", "*", "", "", "", true},
+
+      {"prefix pattern", Paned, "id", "Vorn__*", "", "Vorn__paned1", "id", true},
+      {"prefix is case-sensitive", Paned, "id", "vorn__*", "", "?", "?", false},
+      {"prefix longer than the value", Paned, "id", "Vorn__paned1x*", "", "?", "?", false},
+      {"no star means the whole value", Paned, "id", "Vorn__paned", "", "?", "?", false},
+      {"bytes after the star are ignored", Paned, "class", "Gtk*Window", "", "GtkHPaned", "class",
+       true},
+      {"empty pattern on a value", Paned, "id", "", "", "?", "?", false},
+      {"trimmed text is not what is compared", Text_Property, "", "  Total", "", "?", "?", false},
+      {"raw text is what is compared", Text_Property, "", "\t  Total \n", "", "  Total", "", true},
+      {"raw prefix", Text_Property, "", "\t *", "", "  Total", "", true},
+      {"empty attribute, empty pattern", Text_Property, "comments", "", "", "", "comments", true},
+      {"empty attribute, wildcard after text", Text_Property, "comments", "*x", "", "", "comments",
+       true},
+      {"empty attribute, other pattern", Text_Property, "comments", "x", "", "?", "?", false},
+
+      {"no text, empty pattern", Tree, "", "", "", "", "", true},
+      {"no text, wildcard", Tree, "", "*", "", "", "", true},
+      {"no text, other pattern", Tree, "", "x", "", "?", "?", false},
+      {"no text, other wildcard pattern", Tree, "", "*x", "", "?", "?", false},
+      {"no text, then a follow-up", Tree, "", "", "id", "Vorn__tree1", "id", true},
+
+      {"follow-up failure moves to the next child", Paned, "child/widget/class", "Gtk*",
+       "property/", "  Total", "", true},
+      {"follow-up that fails", First_Pane, "packing/property/name", "shrink", "missing", "?", "?",
+       false},
+      {"follow-up after an element name", First_Pane, "packing/@", "packing", "/widget/class",
+       "GtkWindow", "class", true},
+
+      {"null node leaves Name", No_Node, "id", "*", "", "?", kNameBefore, false},
+      {"null root leaves Name", Paned, "id", "*", "", "?", kNameBefore, false, true},
+      {"null root on a root step", Paned, "/widget/id", "*", "", "?", kNameBefore, false, true},
+  };
+  Glade xml(kWindow);
+  ASSERT_TRUE(xml);
+  for (const Search_Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string name = kNameBefore;
+    std::string value = row.pattern;
+    const bool found = PropSearch(row.path, row.node(xml), row.without_root ? nullptr : xml.Root(),
+                                  name, value, row.then_path);
+    EXPECT_EQ(value, row.expected_value);
+    EXPECT_EQ(name, row.expected_name);
+    EXPECT_EQ(found, row.expected_found);
+  }
+}
+
+// An entity reference left in the tree holds the entity's declaration as its child, which is
+// no element node; reaching into it used to read a foreign struct as one.
+TEST(PropSearch, EntityReferencesHaveNoChildren) {
+  const Search_Row rows[] = {
+      {"reference is the first child", Window, "", "*", "", "shared text", "", true},
+      {"reference by name", Window, "e/@", "*", "", "e", "@", true},
+      {"nothing under the reference", Window, "e/e/id", "*", "", "?", "?", false},
+      {"no text under the reference", Window, "e/", "*", "", "", "", true},
+      {"no climbing out of the declaration", Window, "e/e/../../id", "*", "", "?", "?", false},
+  };
+  Glade xml(R"(<!DOCTYPE glade-interface [<!ENTITY e "shared text">]>
+<glade-interface><widget class="GtkWindow" id="window1">&e;</widget></glade-interface>
+)");
+  ASSERT_TRUE(xml);
+  for (const Search_Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string name = kNameBefore;
+    std::string value = row.pattern;
+    const bool found = PropSearch(row.path, row.node(xml), xml.Root(), name, value, row.then_path);
+    EXPECT_EQ(value, row.expected_value);
+    EXPECT_EQ(name, row.expected_name);
+    EXPECT_EQ(found, row.expected_found);
+  }
+}
+
+TEST(RemoveCtrlChars, TrimsTheTwoEndsDifferently) {
+  struct Row {
+    const char* name;
+    const char* input;
+    std::string expected;
+  };
+  const Row rows[] = {
+      {"null", nullptr, ""},
+      {"empty", "", ""},
+      {"single letter", "a", "a"},
+      {"single lowest visible byte", "!", "!"},
+      {"single 0x7F", "\x7f", "\x7f"},
+      {"single space", " ", ""},
+      {"single tab", "\t", ""},
+      {"single byte above 0x7F", "\x80", ""},
+      {"front controls only", "\n\t", ""},
+      {"newline then spaces", "\n   ", ""},
+      {"spaces only", "  ", ""},
+      {"leading spaces stay", "\n  True\n", "  True"},
+      {"trailing spaces go", "True  ", "True"},
+      {"space after a front control", "\x1f x", " x"},
+      {"0x7F is kept at both ends", "\x01\x7f\x20", "\x7f"},
+      {"high bytes are kept at the back", "x\x80\n", "x\x80"},
+      {"inner tab stays", "a\tb", "a\tb"},
+      {"inner newline stays", "\none\ntwo\n", "one\ntwo"},
+      {"two-byte character alone", "\xc3\xa9", "\xc3\xa9"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(Remove_Ctrl_Chars(row.input), row.expected);
+  }
+}
+
+}  // namespace
+}  // namespace Vorn
