@@ -488,5 +488,28 @@ TEST_F(RulesDocument, HoldsTabsOnlyAtTheStartOfMakefileRecipeLines) {
       << "tabs outside the templates";
 }
 
+
+TEST_F(RulesDocument, HoldsTheWholeRuleSet) {
+  // The complete document: every group with all its rules, in order, and every block name
+  // borne exactly as often as the table says, 125 blocks in all.
+  ASSERT_EQ(Rules.size(), kRuleCount);
+  std::size_t number = 0;
+  for (const Rule_Group& group : kGroups) {
+    for (std::size_t in_group = 0; in_group < group.count; ++in_group, ++number) {
+      EXPECT_EQ(Name_Of(Rules[number]), group.name) << "rule " << number + 1;
+    }
+  }
+  std::map<std::string, std::size_t> counts;
+  std::size_t blocks = 0;
+  for (xmlNodePtr rule : Rules) {
+    for (xmlNodePtr block : Element_Children(rule)) {
+      ++counts[Name_Of(block)];
+      ++blocks;
+    }
+  }
+  EXPECT_EQ(counts, kBlockNames);
+  EXPECT_EQ(blocks, 125u);
+}
+
 }  // namespace
 }  // namespace Vorn::Test
