@@ -488,7 +488,6 @@ TEST_F(RulesDocument, HoldsTabsOnlyAtTheStartOfMakefileRecipeLines) {
       << "tabs outside the templates";
 }
 
-
 TEST_F(RulesDocument, HoldsTheWholeRuleSet) {
   // The complete document: every group with all its rules, in order, and every block name
   // borne exactly as often as the table says, 125 blocks in all.
