@@ -237,6 +237,21 @@ TEST(RuleFormCheck, Templates) {
        "#include \\<gtkmm/<class>[5,.]=\"Box\"?box:<class>[5,.]=\"Paned\"?paned:<class>[5,.]="
        "\"Separator\"?separator:-(<class>[4,.]);;;.h\\>\\n",
        ""},
+      {"a conditional in a then branch with one in its else branch",
+       "  <>=\"True\"?<../class>=\"GtkWindow\"?:<../id>=\"Vorn__*\"?((Widget&)<../id>[7,.]).:"
+       "<../id>.;;show();\\n:;",
+       ""},
+      {"property fallback",
+       "  <../class>=\"GtkWindow\"?:<../id>.;property_<name>() = <>[1,4]=\"GTK_*\"?<>[5,.]:<>;;\\n",
+       ""},
+      {"handler declaration",
+       "    bool <handler>(GdkEvent<name>=\"delete_event\"?Any:+(<name>[1,1])<name>[2,'_']; "
+       "*event);\\n",
+       ""},
+      {"connection",
+       "  <../class>=\"GtkWindow\"?:<../id>.;signal_<name>().connect(SigC::slot(*this, "
+       "&</widget/id>::<handler>)<after>=\"yes\"?:, false;);\\n",
+       ""},
       {"every form of bound", "<>['|'5,'|']<>['\\t',.]<name>[2,'_'2]<>['|'2,1]< id >[ 7 , . ]", ""},
       {"expression without '>'", "ab<id", "'<' without '>' at byte 2"},
       {"escaped '>' only", "<id\\>", "'<' without '>' at byte 0"},
