@@ -71,7 +71,7 @@ compile_cause() {  # <error> <source line>
     header=$(printf '%s' "$error" | sed -E 's/.*(gtkmm\/[a-z]+\.h).*/\1/')
     class=$(printf '%s' "$line" | sed -n 's/.*gtkmm\/\([a-z]*\)\.h.*/\1/p')
     if grep -qsiE "^class ${class}\b" "$gtkmm_headers"/*.h; then
-      echo "a fault of ours: a header name that rule 15 computes and gtkmm 2.4 lacks"
+      echo "a fault of ours: a header name that the general widget rule computes and gtkmm lacks"
     else
       echo "a widget class no rule knows: no gtkmm class of its name"
     fi

@@ -30,7 +30,7 @@ use_tools() {
 under_xvfb() {  # <script> <arguments...>
   if [ -n "${VORN_DISPLAY_OPEN:-}" ]; then return 0; fi
   export VORN_DISPLAY_OPEN=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$@"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$@"
 }
 
 # The Glade files named, a folder standing for the *.glade files in it and in its subfolders.

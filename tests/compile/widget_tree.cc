@@ -13,6 +13,8 @@ constexpr guint kDialogPollMilliseconds = 5;
 // gtkmm registers a type of its own, named with this prefix, under each GTK class that it
 // instantiates from C++.
 constexpr const char* kGtkmmTypePrefix = "gtkmm__";
+// How many times the window system is waited for before the first click.
+constexpr int kSettleRounds = 4;
 // Separates an edit field's value from its configuration in its text.
 constexpr char kConfigurationBar = '|';
 // The packing property that repeats the order in which a container's children are printed.
@@ -224,6 +226,52 @@ gboolean Close_Message_Dialogs(gpointer) {
   return TRUE;
 }
 
+// The window system's input, crossing, focus and expose events come when the server pleases,
+// and a stub's dialog over the window brings new exposes: delivered, they would run their
+// handlers out of turn, so the handler run drops them. Geometry and mapping still arrive, once
+// the window has settled.
+bool Comes_Out_Of_Turn(GdkEventType Type) {
+  switch (Type) {
+    case GDK_EXPOSE:
+    case GDK_NO_EXPOSE:
+    case GDK_DAMAGE:
+    case GDK_VISIBILITY_NOTIFY:
+    case GDK_WINDOW_STATE:
+    case GDK_MOTION_NOTIFY:
+    case GDK_BUTTON_PRESS:
+    case GDK_2BUTTON_PRESS:
+    case GDK_3BUTTON_PRESS:
+    case GDK_BUTTON_RELEASE:
+    case GDK_KEY_PRESS:
+    case GDK_KEY_RELEASE:
+    case GDK_SCROLL:
+    case GDK_ENTER_NOTIFY:
+    case GDK_LEAVE_NOTIFY:
+    case GDK_FOCUS_CHANGE:
+    case GDK_PROXIMITY_IN:
+    case GDK_PROXIMITY_OUT:
+    case GDK_GRAB_BROKEN:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void Deliver_In_Turn(GdkEvent* Event, gpointer) {
+  if (!Comes_Out_Of_Turn(Event->type)) gtk_main_do_event(Event);
+}
+void Deliver_Event(GdkEvent* Event, gpointer) { gtk_main_do_event(Event); }
+
+// What the window system answers to the window's showing (its size, its mapping) arrives before
+// the first click, whatever handlers it runs.
+void Settle(GtkWidget*) {
+  for (int round = 0; round < kSettleRounds; ++round) {
+    gdk_display_sync(gdk_display_get_default());
+    if (!gtk_events_pending()) return;
+    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+  }
+}
+
 void Click(GtkWidget* Button) { gtk_button_clicked(GTK_BUTTON(Button)); }
 
 void Send_Delete(GtkWidget* Window) {
@@ -268,7 +316,11 @@ void Run_Handlers(GtkWidget* Window, Shape_Of Shape_Of_Widget) {
   Walk({Window, nullptr, 0, nullptr, false}, Shape_Of_Widget, collect);
 
   g_object_ref(Window);
+  gdk_event_handler_set(Deliver_In_Turn, nullptr, nullptr);
   guint closer = g_timeout_add(kDialogPollMilliseconds, Close_Message_Dialogs, nullptr);
+  Print_Line("settle");
+  Step settle{Window, Settle};
+  Run_Step(settle);
   int number = 0;
   for (GtkWidget* button : buttons) {
     Print_Line("click " + std::to_string(++number) + " " + Gtk_Class_Of(button));
@@ -282,6 +334,7 @@ void Run_Handlers(GtkWidget* Window, Shape_Of Shape_Of_Widget) {
   // GTK destroys a window that its delete handlers let go, gtkmm hides one that C++ still owns.
   if (!gtk_widget_get_visible(Window)) Print_Line("closed");
   g_source_remove(closer);
+  gdk_event_handler_set(Deliver_Event, nullptr, nullptr);
   g_object_unref(Window);
 }
 

@@ -30,9 +30,11 @@ void Log_To_Standard_Error();
 // their page or item, marked "tab" and "submenu".
 void Print_Tree(GtkWidget* Window, Shape_Of Shape_Of_Widget);
 
-// Prints "handlers", then clicks every button of the printed tree in its order ("click <n>
-// <class>") and sends the delete event to the window ("delete"). Each step runs in a main loop
-// of its own, so that a handler's dialog can run; a message dialog it opens is printed
+// Prints "handlers", lets the window settle ("settle"), then clicks every button of the printed
+// tree in its order ("click <n> <class>") and sends the delete event to the window ("delete").
+// The window system's input, crossing, focus and expose events are dropped meanwhile. Each step
+// runs in a main loop of its own, so that a handler's dialog can run; a message dialog it opens is
+// printed
 // ("dialog <text>") and closed, and a step whose handler quit the main loop ends with "quit".
 // The delete step ends with "closed" when the window is no longer shown. Handlers print their
 // own lines between.
