@@ -153,9 +153,12 @@ stand_in_pictures() {
 }
 
 # Both dumpers run in the module's folder, with a home of their own for what GTK keeps there.
+# GTK keeps its global state to the process's end, so a sanitized build of a dumper leaves the
+# leak check off.
 run_dumper() {  # <output name> <dumper> <argument>
   mkdir -p "$folder/home"
-  (cd "$folder" && HOME=$folder/home timeout "$kStepTimeout" "$2" "$3") \
+  (cd "$folder" && HOME=$folder/home ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+    timeout "$kStepTimeout" "$2" "$3") \
     >"$folder/$1.out" 2>"$folder/$1.err"
 }
 
