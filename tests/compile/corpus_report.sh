@@ -24,6 +24,8 @@ use_tools "$build/vorn-glade" "$dumpers/vorn_module_dump" "$dumpers/vorn_glade_d
 under_xvfb "$0" "$build" "$corpus"
 
 work=$build/corpus-report
+# How many distinct compiler errors of one module are read for the count of every error.
+readonly kErrorsPerModule=200
 rm -rf "$work"
 # The module's name is its include guard's and its folder's, so it must be an identifier: each
 # file is checked as a copy named "m" and its name with every other character an underscore.
@@ -75,7 +77,7 @@ compile_cause() {  # <error> <source line>
     else
       echo "a widget class no rule knows: no gtkmm class of its name"
     fi
-  elif matches "$error" "unterminated argument list invoking macro|missing terminating"; then
+  elif matches "$error" "unterminated argument list invoking macro|missing terminating|stray "; then
     echo "a fault of ours: a text with a line break or a quote inside its string literal"
   elif matches "$line" "[(,] *[?] *[,)]"; then
     echo "a fault of ours: the not-found marker ? for a property that the file leaves out"
@@ -85,10 +87,16 @@ compile_cause() {  # <error> <source line>
     echo "the file: two widgets of one id"
   elif matches "$error" "has no member named .property_"; then
     echo "the property rules: a Glade property that gtkmm 2.4 has no proxy for"
+  elif matches "$error" "PropertyProxy_ReadOnly"; then
+    echo "the property rules: a Glade property that gtkmm 2.4 only reads"
   elif matches "$line" "^ *([A-Za-z_0-9]+\.)?property_[a-z_0-9]+\(\) = "; then
     echo "the property fallback's raw value"
   elif matches "$error" "has no member named .signal_|.signal_[a-z_]+. was not declared"; then
     echo "the signal rules: a Glade signal that gtkmm 2.4 has no proxy for"
+  elif matches "$error" "GdkEvent[A-Za-z]+. (has not been|was not) declared"; then
+    echo "a fault of ours: an event type that the signal rules name and GDK lacks"
+  elif matches "$error" "^/usr/include/sigc\+\+"; then
+    echo "a fault of ours: a handler whose parameters or result differ from its signal's"
   elif matches "$error" "no matching function for call to .Gtk::[A-Za-z]+::[A-Za-z]+\(\)."; then
     echo "a fault of ours: a member of a gtkmm class without a default constructor"
   elif matches "$error" "was not declared in this scope|does not name a type"; then
@@ -145,6 +153,28 @@ cut -f1 "$work/causes" | sort | uniq -c | sort -rn | while read -r count cause; 
   echo "$cause ($count)"
   awk -F'\t' -v cause="$cause" '$1 == cause { print "  " $2 ": " $3 }' "$work/causes"
 done
+
+# Behind a module's first error stand others: each compiler error of every module, by cause,
+# counted in the files that have one (a file counts once per cause).
+echo
+echo "Every compiler error, by cause (files that have one):"
+: >"$work/all_causes"
+for window in "${windows[@]}"; do
+  name=$(basename "$window" .glade)
+  [ "$(result_stage "$work" "$window")" = compile ] || continue
+  file_cause=$(window_cause "$window" | cut -f1)
+  errors=$(grep -h -E '^[^ ].*: (fatal )?error: ' "$work/$name"/compile-*.log 2>/dev/null |
+    sort -u | awk -v most="$kErrorsPerModule" 'NR <= most' || true)
+  while read -r error; do
+    [ -n "$error" ] || continue
+    if [ -n "$file_cause" ] && ! matches "$error" "No such file"; then
+      echo "$file_cause"
+    else
+      compile_cause "$error" "$(error_line "$work/$name" "$error")"
+    fi
+  done <<<"$errors" | sort -u | sed "s/^/$name\t/" >>"$work/all_causes"
+done
+cut -f2 "$work/all_causes" | sort | uniq -c | sort -rn | sed 's/^ */  /'
 if [ "$crashed" -gt 0 ]; then
   echo "The generator crashed on $crashed file(s)." >&2
   exit 1
