@@ -6,7 +6,7 @@
 # Usage: corpus_report.sh [<build folder> [<corpus folder>]]
 # The build folder (default: build) holds vorn-glade and the two dumpers; the corpus folder
 # defaults to ../shared/corpus/glade2 beside the source tree. The results stay in
-# <build folder>/corpus-report/<file>/.
+# <build folder>/corpus-report/m<file>/, the file's name made an identifier.
 set -euo pipefail
 source "$(dirname "$0")/run_checks.sh"
 
@@ -31,10 +31,12 @@ rm -rf "$work"
 # file is checked as a copy named "m" and its name with every other character an underscore.
 mkdir -p "$work/files"
 windows=()
+declare -A original_name
 while read -r file; do
   copy=$work/files/m$(basename "$file" .glade | tr -c 'A-Za-z0-9\n' '_').glade
   cp "$file" "$copy"
   windows+=("$copy")
+  original_name[$copy]=$(basename "$file")
 done < <(list_windows "$corpus")
 printf '%s\n' "${windows[@]}" | check_all "$work"
 
@@ -138,11 +140,12 @@ for window in "${windows[@]}"; do
   if [ "$stage" = generate ] && [[ $error == "the generator crashed"* ]]; then
     crashed=$((crashed + 1))
   fi
-  printf '  %-44s compiles: %-3s  tree: %-7s  %s\n' "$name" "$compiles" "$tree" \
+  printf '  %-46s compiles: %-3s  tree: %-7s  %s\n' "${original_name[$window]}" "$compiles" "$tree" \
     "$([ "$stage" = ok ] || echo "$stage")"
   if [ "$stage" != ok ]; then
     IFS=$'\t' read -r cause detail < <(cause_of "$work/$name" "$window" "$stage" "$error")
-    printf '%s\t%s\t%s%s: %s\n' "$cause" "$name" "${detail:-}" "$stage" "$error" >>"$work/causes"
+    printf '%s\t%s\t%s%s: %s\n' "$cause" "${original_name[$window]}" "${detail:-}" "$stage" \
+      "$error" >>"$work/causes"
   fi
 done
 echo
