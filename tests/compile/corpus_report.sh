@@ -83,6 +83,8 @@ compile_cause() {  # <error> <source line>
     echo "a fault of ours: a text with a line break or a quote inside its string literal"
   elif matches "$line" "[(,] *[?] *[,)]"; then
     echo "a fault of ours: the not-found marker ? for a property that the file leaves out"
+  elif matches "$line" "signal_[a-z_]+-[a-z]"; then
+    echo "the file: a signal name spelt with '-'"
   elif matches "$line" "[A-Za-z0-9_]-[A-Za-z0-9_]"; then
     echo "the file: an id that is no C++ identifier"
   elif matches "$error" "redeclaration of"; then
