@@ -20,6 +20,7 @@ use_tools() {
   fi
   pkg-config --exists gtkmm-2.4 || skip "pkg-config finds no gtkmm-2.4 (libgtkmm-2.4-dev)"
   command -v xvfb-run >/dev/null || skip "xvfb-run is missing (apt-get install xvfb xauth)"
+  command -v make >/dev/null || skip "make, which builds a module's images, is missing"
   VORN_GLADE=$(realpath -m "$1") VORN_MODULE_DUMP=$(realpath "$2") VORN_GLADE_DUMP=$(realpath "$3")
   export VORN_GLADE VORN_MODULE_DUMP VORN_GLADE_DUMP
   export VORN_FRAMEWORK=$compile_check_folder/../framework
