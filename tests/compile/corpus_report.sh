@@ -115,7 +115,11 @@ compile_cause() {  # <error> <source line>
 cause_of() {  # <window folder> <Glade file> <stage> <error>
   local folder=$1 glade=$2 stage=$3 error=$4 file_cause
   case $stage in
-    generate) echo "the generator reports an error"; return ;;
+    generate)
+      if [[ $error == "the generator crashed"* ]]; then echo "the generator crashed"; else
+        echo "the generator reports an error"; fi
+      return
+      ;;
     libglade) echo "libglade builds no window"; return ;;
   esac
   file_cause=$(window_cause "$glade")
