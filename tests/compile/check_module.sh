@@ -131,7 +131,7 @@ images() {
   stand_in_pictures
   local -a flags
   read -r -a flags < <(pkg-config --cflags glib-2.0)
-  if ! (cd "$folder" && make SHELL=/bin/bash -f "$name.mkf" imagens.c &&
+  if ! (cd "$folder" && make -f "$name.mkf" imagens.c &&
     gcc -c -fPIC -Wall "${flags[@]}" -o imagens.o imagens.c) >>"$folder/images.log" 2>&1; then
     finish images "$(first_error "$folder/images.log")"
     return 1
