@@ -72,7 +72,10 @@ run_target() {
   [ "$name" = convert_fuzzer ] && options+=(-max_len=65536)
   mkdir -p "$build/corpus/$name" "$build/findings/$name"
   local status=0
-  "$build/fuzz/$name" "${options[@]}" "$build/corpus/$name" "$seeds/$name" \
+  # The conversion syncs every file it writes; on a memory file system that costs nothing.
+  local scratch=${TMPDIR:-/tmp}
+  [ -d /dev/shm ] && [ -w /dev/shm ] && scratch=/dev/shm
+  TMPDIR=$scratch "$build/fuzz/$name" "${options[@]}" "$build/corpus/$name" "$seeds/$name" \
     > "$build/logs/$name.log" 2>&1 || status=$?
   echo "$status" > "$build/logs/$name.status"
 }

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -249,6 +251,218 @@ TEST(Hostile, ExternalContentIsNeverLoaded) {
       EXPECT_EQ(text.find("secret-marker"), std::string::npos);
     }
   }
+}
+
+
+std::map<std::string, std::string> Outputs_Of(const Scratch_Dir& Dir) {
+  std::map<std::string, std::string> texts;
+  for (const std::string& name : List_Files(Dir.Path())) {
+    if (name != "Main.glade") texts[name] = Read_File(Dir.File(name));
+  }
+  return texts;
+}
+
+void Remove_Backups(const Scratch_Dir& Dir) {
+  for (const std::string& name : List_Files(Dir.Path())) {
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".bak") == 0) {
+      unlink(Dir.File(name).c_str());
+    }
+  }
+}
+
+// A sound conversion: status 0, every kind of file written, and a rerun on the unchanged
+// file writes nothing, not even a backup.
+void Expect_Sound_Conversion(const Scratch_Dir& Dir) {
+  Run_Result first = Run_Plain(Dir.Path());
+  EXPECT_EQ(first.Out, kBanner);
+  EXPECT_EQ(first.Status, 0) << first.Err;
+  Expect_No_Report(first);
+  for (const std::string& kind : kOutputKinds) {
+    EXPECT_TRUE(File_Exists(Dir.File("Main." + kind))) << kind;
+  }
+  Remove_Backups(Dir);
+  const std::map<std::string, std::string> written = Outputs_Of(Dir);
+  Run_Result again = Run_Plain(Dir.Path());
+  EXPECT_EQ(again.Status, 0) << again.Err;
+  EXPECT_EQ(Outputs_Of(Dir), written);
+}
+
+std::string Nested_Boxes(int Depth) {
+  std::string inside = "  <property name=\"title\">deep</property>\n";
+  for (int level = Depth; level >= 1; --level) {
+    inside = "<child>\n<widget class=\"GtkVBox\" id=\"box" + std::to_string(level) + "\">\n" +
+             inside + "</widget>\n</child>\n";
+  }
+  return inside;
+}
+
+// Values of any size and number, at any depth the parser takes, and texts in any script
+// convert whole: nothing is cut off, and the files come out the same on every run.
+TEST(Hostile, LargeAndForeignWindowsConvertSoundly) {
+  SKIP_UNTIL_RULES_WRITE_FILES();
+  const std::string big(200 * 1024, 'x');
+  struct Row {
+    const char* name;
+    std::string glade;
+    std::string file;      // a file that must hold
+    std::string expected;  // this text (ISO-8859-1, as on disk)
+  };
+  const Row rows[] = {
+      {"attribute of 200 kB", Window(Button("b" + big, "on_" + big + "_clicked")), "Main.cpp",
+       "::on_" + big + "_clicked("},
+      {"text of 200 kB",
+       Window("  <property name=\"title\">T" + big + "E</property>\n"), "Main.cc",
+       "TXT(\"T" + big + "E\")"},
+      {"300,000 siblings",
+       Window("  <child>\n" + Repeat("<placeholder/>\n", 300000) + "  </child>\n" +
+              Button("last", "on_last_clicked")),
+       "Main.cpp", "::on_last_clicked("},
+      // The parser takes 255 levels; two per box.
+      {"nesting just inside the parser's limit", Window(Nested_Boxes(120)), "Main.h",
+       "VBox box120;"},
+      {"characters outside ISO-8859-1",
+       Window("  <property name=\"title\">Pre\xC3\xA7o \xE2\x82\xAC \xE6\xBC\xA2\xE5\xAD\x97 "
+              "\xF0\x9F\x98\x80 fim</property>\n" + Button("button1", "on_button1_clicked")),
+       "Main.cc", "TXT(\"Pre\xE7o \\u20AC \\u6F22\\u5B57 \\U0001F600 fim\")"},
+      {"a document in ISO-8859-1",
+       "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<glade-interface>\n"
+       "<widget class=\"GtkWindow\" id=\"window1\">\n"
+       "  <property name=\"title\">Sauda\xE7\xE3o</property>\n</widget>\n</glade-interface>\n",
+       "Main.cc", "TXT(\"Sauda\xE7\xE3o\")"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Scratch_Dir dir;
+    Write_File(dir.File("Main.glade"), row.glade);
+    Expect_Sound_Conversion(dir);
+    EXPECT_NE(Read_File(dir.File(row.file)).find(row.expected), std::string::npos);
+  }
+}
+
+
+// The state of a path that a run must not touch: its kind, mode and content.
+std::string Snapshot(const std::string& Path) {
+  struct stat info;
+  if (lstat(Path.c_str(), &info) != 0) return "absent";
+  std::string state = (S_ISDIR(info.st_mode) ? "folder " : "file ") +
+                      std::to_string(info.st_mode & 07777) + " ";
+  if (S_ISDIR(info.st_mode)) {
+    for (const std::string& name : List_Files(Path)) state += name + ",";
+    return state;
+  }
+  return state + Read_File(Path);
+}
+
+// Hands the folder to the user that Run_Limited runs as, so that permissions count.
+void Hand_To_Runner(const Scratch_Dir& Dir) {
+  if (geteuid() == 0) (void)!chown(Dir.Path().c_str(), kNobody, kNobody);
+}
+
+const std::string kFirstWindow = Window(Button("button1", "on_button1_clicked"));
+const std::string kSecondWindow =
+    Window(Button("button1", "on_button1_clicked") + Button("button2", "on_button2_clicked"));
+
+// An output that has to change but is refused (not a regular file, read-only, in a folder that
+// cannot be written) is left exactly as it was with a warning that names it, and the run still
+// succeeds; the files that can be written are.
+TEST(Hostile, UnwritableOutputsAreLeftAsTheyWere) {
+  SKIP_UNTIL_RULES_WRITE_FILES();
+  struct Row {
+    const char* name;
+    void (*block)(const Scratch_Dir& Dir);  // after a first run, before the second
+    std::vector<std::string> untouched;
+    std::string updated;  // a file that the second run must still rewrite; empty for none
+    int status;
+  };
+  const Row rows[] = {
+      {"output path is a folder",
+       [](const Scratch_Dir& Dir) {
+         unlink(Dir.File("Main.h").c_str());
+         mkdir(Dir.File("Main.h").c_str(), 0755);
+       },
+       {"Main.h"}, "Main.cpp", 0},
+      {"read-only output", [](const Scratch_Dir& Dir) { chmod(Dir.File("Main.cc").c_str(), 0444); },
+       {"Main.cc"}, "Main.cpp", 0},
+      {"read-only callbacks file",
+       [](const Scratch_Dir& Dir) { chmod(Dir.File("Main.cpp").c_str(), 0444); },
+       {"Main.cpp"}, "Main.cc", 0},
+      {"read-only folder", [](const Scratch_Dir& Dir) { chmod(Dir.Path().c_str(), 0555); },
+       {"Main.h", "Main.cc", "Main.cpp"}, "", 0},
+      // The backup is refused, so the file is written without one; the folder stays.
+      {"backup path is a folder",
+       [](const Scratch_Dir& Dir) {
+         unlink(Dir.File("Main.h.bak").c_str());
+         mkdir(Dir.File("Main.h.bak").c_str(), 0755);
+       },
+       {"Main.h.bak"}, "Main.h", 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Scratch_Dir dir;
+    Hand_To_Runner(dir);
+    Write_File(dir.File("Main.glade"), kFirstWindow);
+    ASSERT_EQ(Run_Limited(dir.Path(), Limits{RLIM_INFINITY, true}).Status, 0);
+    Write_File(dir.File("Main.glade"), kSecondWindow);
+    row.block(dir);
+    std::map<std::string, std::string> before;
+    for (const std::string& name : row.untouched) before[name] = Snapshot(dir.File(name));
+
+    Run_Result run = Run_Limited(dir.Path(), Limits{RLIM_INFINITY, true});
+    EXPECT_EQ(run.Out, kBanner);
+    EXPECT_EQ(run.Status, row.status);
+    Expect_No_Report(run);
+    for (const std::string& name : row.untouched) {
+      EXPECT_EQ(Snapshot(dir.File(name)), before[name]) << name;
+      EXPECT_NE(run.Err.find(name), std::string::npos) << "no word on " << name;
+    }
+    if (!row.updated.empty()) {
+      EXPECT_NE(Read_File(dir.File(row.updated)).find("button2"), std::string::npos);
+    }
+    chmod(dir.Path().c_str(), 0755);
+  }
+}
+
+// The disk fills up in the middle of writing a callbacks file that holds hand-written code:
+// that file stays whole, no half-written file is left behind, and the run ends with 255.
+// Once there is room again the next run adds the new handlers behind the hand-written code.
+TEST(Hostile, FullDiskInTheMiddleOfACallbacksFileKeepsTheOldOne) {
+  SKIP_UNTIL_RULES_WRITE_FILES();
+  Scratch_Dir dir;
+  Write_File(dir.File("Main.glade"), kFirstWindow);
+  ASSERT_EQ(Run_Plain(dir.Path()).Status, 0);
+  const std::string hand_written =
+      Read_File(dir.File("Main.cpp")) + "\n// written by hand\n" + Repeat("int kept;\n", 2000);
+  Write_File(dir.File("Main.cpp"), hand_written);
+  // Many new handlers make the new callbacks text far larger than the limit, while the old
+  // one (and so its backup) and every other file stay below it.
+  std::string buttons;
+  for (int i = 0; i < 2000; ++i) {
+    buttons += Button("extra" + std::to_string(i), "on_extra" + std::to_string(i) + "_clicked");
+  }
+  Write_File(dir.File("Main.glade"), Window(buttons));
+  const rlim_t limit = hand_written.size() + 4096;
+
+  Run_Result full = Run_Limited(dir.Path(), Limits{limit, false});
+  EXPECT_EQ(full.Status, 255);
+  Expect_No_Report(full);
+  EXPECT_NE(full.Err.find("Main.cpp"), std::string::npos) << full.Err;
+  EXPECT_EQ(Read_File(dir.File("Main.cpp")), hand_written);
+  for (const std::string& name : List_Files(dir.Path())) {
+    const bool known = name == "Main.glade" || name.rfind("Main.", 0) == 0;
+    const std::string kind = name.substr(5, name.find('.', 5) == std::string::npos
+                                                ? std::string::npos
+                                                : name.find('.', 5) - 5);
+    EXPECT_TRUE(known && (name == "Main.glade" ||
+                          std::find(kOutputKinds.begin(), kOutputKinds.end(), kind) !=
+                              kOutputKinds.end()))
+        << "left behind: " << name;
+  }
+
+  Run_Result roomy = Run_Plain(dir.Path());
+  EXPECT_EQ(roomy.Status, 0) << roomy.Err;
+  const std::string merged = Read_File(dir.File("Main.cpp"));
+  EXPECT_EQ(merged.compare(0, hand_written.size(), hand_written), 0);
+  EXPECT_NE(merged.find("::on_extra1999_clicked("), std::string::npos);
 }
 
 }  // namespace
