@@ -3,17 +3,161 @@
 #ifndef VORN_OUTPUT_OUTPUT_H
 #define VORN_OUTPUT_OUTPUT_H
 
+#include <cstddef>
+#include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "driver/converter.h"
 
 namespace Vorn {
 
+// Stands for the module base name in generated and existing text: grave accent, vertical bar
+// and acute accent in UTF-8. A backslash in front of it keeps it as it is.
+inline constexpr std::string_view kModulePlaceholder = "\x60\x7C\xC2\xB4";
+// The key of the one section of a kind whose text is merged into the existing file.
+inline constexpr std::string_view kCallbacksKey = "callbacks";
+// Expanded by the home pass; its "~" becomes the value of HOME.
+inline constexpr std::string_view kHomePrefix = "~/";
+
 // Writes one file per kind under the module name and empties Blocks. Returns false when
 // a file that had to change could not be written (the reason is on standard error).
 [[nodiscard]] bool Save_Output(const std::string& Module,
                                std::vector<Converter::Blocks_Structure>& Blocks);
+
+// ---- The text of one file, computed without a disk ----
+
+// The blocks of one kind, in list order.
+struct Kind_Blocks {
+  std::string Kind;
+  std::vector<Converter::Blocks_Structure> Blocks;
+};
+
+// Moves every block into its kind's group; kinds come in the order of their first block.
+std::vector<Kind_Blocks> Split_By_Kind(std::vector<Converter::Blocks_Structure>& Blocks);
+
+// "." and the kind; nothing for an empty kind or "."; the kind itself when it begins with '.'.
+std::string File_Suffix(const std::string& Kind);
+
+// The module name behind its last '/'.
+std::string Module_Base_Name(const std::string& Module);
+
+// True when section key Left is written before section key Right.
+bool Key_Comes_Before(const std::string& Left, const std::string& Right);
+
+// The texts of the blocks one after the other, in key order; equal keys keep list order.
+std::string Assemble_Sections(std::vector<Converter::Blocks_Structure> Blocks);
+
+// Adds to Old the units of Block whose first line Old does not hold yet (see note [merge]).
+std::string Merge_Callbacks(const std::string& Block, std::string Old, const std::string& Base);
+
+// Placeholder pass: every placeholder becomes Base; a backslash in front is removed instead.
+std::string Replace_Placeholders(const std::string& Text, const std::string& Base);
+
+// Home pass: the "~" of every "~/" becomes Home; a backslash in front is removed instead.
+std::string Expand_Home(const std::string& Text, const std::optional<std::string>& Home);
+
+// The placeholder pass and then the home pass.
+std::string Finish_Text(const std::string& Text, const std::string& Base,
+                        const std::optional<std::string>& Home);
+
+// The finished text a file of this kind must hold, in its on-disk form (see note [disk form]),
+// given the file's old text (UTF-8, as read back from disk).
+std::string File_Text(const std::vector<Converter::Blocks_Structure>& Blocks,
+                      const std::string& Old, const std::string& Base,
+                      const std::optional<std::string>& Home);
+
+// ---- Character sets ----
+
+// The text with every character that ISO-8859-1 cannot hold written as a universal character
+// name and every malformed UTF-8 byte taken as the ISO-8859-1 character of its value.
+std::string Escape_For_Latin1(const std::string& Utf8);
+
+// iconv conversions between the files on disk and the texts in memory. Each returns the error
+// text, empty on success. Utf8_To_Latin1 fails on text that Escape_For_Latin1 has not passed.
+[[nodiscard]] std::string Latin1_To_Utf8(const std::string& Latin1, std::string& Utf8);
+[[nodiscard]] std::string Utf8_To_Latin1(const std::string& Utf8, std::string& Latin1);
+
+// ---- The disk layer ----
+
+// What became of one operation on one file. A file left alone is a warning (the run still
+// succeeds); a failure is an error. Reason says why, for the message on standard error.
+struct Disk_Result {
+  enum class Outcome { kDone, kLeftAlone, kFailed };
+  Outcome Result = Outcome::kDone;
+  std::string Reason;
+
+  bool Done() const { return Result == Outcome::kDone; }
+  bool Left_Alone() const { return Result == Outcome::kLeftAlone; }
+  bool Failed() const { return Result == Outcome::kFailed; }
+};
+
+// The file's bytes, read whole, from ISO-8859-1 into UTF-8; a missing file gives the empty
+// text. A file that exists but is not a regular file or cannot be opened is left alone.
+[[nodiscard]] Disk_Result Read_Old_Text(const std::string& Name, std::string& Utf8);
+
+// Replaces a file all or nothing: the bytes go into a temporary beside the real file (a
+// symbolic link is followed), which is renamed over it only once it is written and on disk.
+class File_Replacement {
+ public:
+  File_Replacement() = default;
+  ~File_Replacement();  // removes a temporary that was not renamed
+  File_Replacement(const File_Replacement&) = delete;
+  File_Replacement& operator=(const File_Replacement&) = delete;
+
+  // Checks that the target may be replaced and creates the temporary.
+  [[nodiscard]] Disk_Result Begin(const std::string& Name);
+  // Writes Bytes into the temporary, with the mode of the file it replaces, and renames it.
+  [[nodiscard]] Disk_Result Commit(const std::string& Bytes);
+
+ private:
+  std::string Target;
+  std::string Temporary;
+  int Descriptor = -1;
+  unsigned Mode = 0;
+  bool Keep_Owner = false;
+  unsigned Owner = 0;
+  unsigned Group = 0;
+};
+
+// ---- The merge's working text ----
+
+// A text that grows by appends at its end and by insertions at line starts that move forward,
+// with an index of its lines so that a search line is found in time near its own length.
+class Merge_Target {
+ public:
+  explicit Merge_Target(std::string Old);
+
+  // True when the text holds Search_Line (which ends in a line feed) anywhere.
+  bool Contains(const std::string& Search_Line) const;
+  void Append(std::string_view Bytes);
+  // Include placement: Line (one line with its line feed, beginning with '#') goes behind the
+  // run of lines at the top that hold a '#'.
+  void Place_Include(const std::string& Line);
+  std::string Take();
+
+ private:
+  std::size_t Size() const { return Front.size() + Back.size() - Back_Start; }
+  char At(std::size_t Position) const;
+  // The first Byte in [From, To), or npos when there is none.
+  std::size_t Find(char Byte, std::size_t From, std::size_t To) const;
+  void Insert(std::size_t Position, const std::string& Bytes);
+  void Index_Bytes(std::string_view Bytes);
+  std::string Flat() const;
+
+  // The text is Front followed by Back from Back_Start on; insertions go to the end of Front.
+  std::string Front;
+  std::string Back;
+  std::size_t Back_Start = 0;
+  // Every line that ends in a line feed, reversed and without it; and the unfinished last line.
+  std::set<std::string, std::less<>> Reversed_Lines;
+  std::string Open_Line;
+  // Where include placement takes up its walk again (see note [include resume]).
+  std::size_t Resume = 0;
+  bool Resume_At_Start = true;
+};
 
 }  // namespace Vorn
 

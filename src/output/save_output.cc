@@ -1,11 +1,81 @@
+#include <cstdio>
+#include <cstdlib>
+
 #include "output/output.h"
 
 namespace Vorn {
 
-// Placeholder until the output assembly lands.
-bool Save_Output(const std::string&, std::vector<Converter::Blocks_Structure>& Blocks) {
-  Blocks.clear();
+namespace {
+
+void Tell(const std::string& Message) {
+  std::fputs(("vorn-glade: " + Message + "\n").c_str(), stderr);
+}
+
+bool Warn(const std::string& Name, const std::string& Reason) {
+  Tell("warning: " + Name + " not written: " + Reason);
   return true;
+}
+
+bool Fail(const std::string& Name, const std::string& Reason, const std::string& Consequence) {
+  Tell("error: " + Name + " not written: " + Reason + "; " + Consequence);
+  return false;
+}
+
+// The backup first, then the file; a backup that cannot be written for any reason but being
+// refused leaves the file as it was, so a failure never costs the previous text.
+bool Replace_With_Backup(const std::string& Name, const std::string& Old, const std::string& New) {
+  const std::string kept = "it is left as it was";
+  std::string old_bytes, new_bytes;
+  std::string error = Utf8_To_Latin1(Old, old_bytes);
+  if (error.empty()) error = Utf8_To_Latin1(New, new_bytes);
+  if (!error.empty()) return Fail(Name, error, kept);
+
+  File_Replacement file;
+  Disk_Result result = file.Begin(Name);
+  if (result.Left_Alone()) return Warn(Name, result.Reason);
+  if (result.Failed()) return Fail(Name, result.Reason, kept);
+
+  const std::string backup_name = Name + ".bak";
+  File_Replacement backup;
+  result = backup.Begin(backup_name);
+  if (result.Done()) result = backup.Commit(old_bytes);
+  if (result.Left_Alone()) {
+    Warn(backup_name, result.Reason + "; " + Name + " is written without a backup");
+  } else if (result.Failed()) {
+    return Fail(backup_name, result.Reason, Name + " is left as it was");
+  }
+
+  result = file.Commit(new_bytes);
+  if (!result.Done()) return Fail(Name, result.Reason, kept);
+  return true;
+}
+
+// One output file: false when it had to change and could not be written.
+bool Save_File(const std::string& Name, const Kind_Blocks& Kind, const std::string& Base,
+               const std::optional<std::string>& Home) {
+  std::string old;
+  Disk_Result read = Read_Old_Text(Name, old);
+  if (read.Left_Alone()) return Warn(Name, read.Reason);
+  if (read.Failed()) {
+    Tell("error: " + Name + " not read: " + read.Reason + "; it is left as it was");
+    return false;
+  }
+  std::string text = File_Text(Kind.Blocks, old, Base, Home);
+  if (text == old) return true;
+  return Replace_With_Backup(Name, old, text);
+}
+
+}  // namespace
+
+bool Save_Output(const std::string& Module, std::vector<Converter::Blocks_Structure>& Blocks) {
+  const std::string base = Module_Base_Name(Module);
+  std::optional<std::string> home;
+  if (const char* value = std::getenv("HOME")) home = value;
+  bool all_written = true;
+  for (const Kind_Blocks& kind : Split_By_Kind(Blocks)) {
+    if (!Save_File(Module + File_Suffix(kind.Kind), kind, base, home)) all_written = false;
+  }
+  return all_written;
 }
 
 }  // namespace Vorn

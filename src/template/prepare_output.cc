@@ -1,16 +1,160 @@
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "paths/paths.h"
+#include "template/branches.h"
+#include "template/comparison.h"
+#include "template/escapes.h"
+#include "template/expression.h"
+#include "template/scan_text.h"
+#include "template/selection.h"
 #include "template/template.h"
 
 namespace Vorn {
+namespace {
 
-// Placeholders until the template language lands.
-std::string PrepareOutput(const char*, xmlNodePtr, xmlNodePtr, bool Condition_Mode) {
-  return Condition_Mode ? kConditionFalse : "";
+using namespace Template_Internal;
+
+// Condition mode's answer when an inequality test meets a path that does not resolve.
+constexpr const char* kHoldsUnresolved = "Vorn";
+// Condition mode's answer when a comparison holds.
+constexpr const char* kHolds = "";
+
+// What one step of the scan tells the main loop: go on at Next, or end the expansion.
+struct Step {
+  std::size_t Next = 0;
+  bool Ends = false;
+  const char* Verdict = kConditionFalse;  // condition mode's result when the expansion ends
+
+  static Step Go_On(std::size_t Next) { return {Next, false, kConditionFalse}; }
+  static Step End() { return {0, true, kConditionFalse}; }
+  static Step Decide(const char* Verdict) { return {0, true, Verdict}; }
+};
+
+// One expansion: a single left-to-right scan over a working copy of the template. Branch
+// selection rewrites the copy in place (see note [selection]).
+class Expansion {
+ public:
+  Expansion(const char* Template, xmlNodePtr Node, xmlNodePtr Root, bool Condition_Mode)
+      : Text(Template), Node(Node), Root(Root), Condition_Mode(Condition_Mode) {
+    // Results have no cap: a long block comes out whole, growing the text as it needs.
+    Output.reserve(Text.size() + 64);
+  }
+
+  std::string Run() {
+    std::size_t position = 0;
+    for (;;) {
+      const std::size_t special = Text.find_first_of("<\\", position);
+      Output.append(Text, position, special == kNoPosition ? kNoPosition : special - position);
+      if (special == kNoPosition) return Finish(Step::End());
+      const Step step = Text[special] == '<' ? Scan_Expression(special) : Scan_Escape(special);
+      if (step.Ends) return Finish(step);
+      position = step.Next;
+    }
+  }
+
+ private:
+  std::string Finish(const Step& Last) {
+    if (Condition_Mode) return Last.Verdict;
+    // An escape whose value is 0 cuts the result where it stands, as if it ended the text.
+    const std::size_t zero = Output.find('\0');
+    if (zero != kNoPosition) Output.resize(zero);
+    return std::move(Output);
+  }
+
+  Step Scan_Escape(std::size_t Backslash) {
+    const std::size_t next = Append_Text_Escape(Text, Backslash, Output);
+    return next == kNoPosition ? Step::End() : Step::Go_On(next);
+  }
+
+  Step Scan_Expression(std::size_t Open) {
+    const std::size_t close = Find_Unescaped(Text, Open + 1, '>');
+    if (close == kNoPosition) return Step::End();
+    const std::size_t start = Skip_Blanks(Text, Open + 1);
+    const std::optional<Search_Inputs> inputs =
+        Split_Expression(std::string_view(Text).substr(start, close - start));
+    if (!inputs) return Step::End();
+    std::string name;
+    std::string value = inputs->Pattern;
+    // Only Value says what was found; the search's own verdict is not needed.
+    PropSearch(inputs->Path, Node, Root, name, value, inputs->Then_Path);
+    return After_Value(close, std::move(value));
+  }
+
+  // What follows an expression's '>' decides: a selection, a comparison, or text. Blanks passed
+  // over in this look-ahead are scanned again as text when neither follows.
+  Step After_Value(std::size_t Close, std::string Value) {
+    const std::size_t next = Skip_Blanks(Text, Close + 1);
+    const char follower = Byte_At(Text, next);
+    if (follower == '[') return After_Selection(next, Value);
+    if (follower == '=' || follower == '!') return Scan_Comparison(next, Value);
+    Output += Value;
+    return Step::Go_On(Close + 1);
+  }
+
+  Step After_Selection(std::size_t Bracket, std::string_view Value) {
+    const std::optional<Selected> selected = Select_Substring(Text, Bracket, Value);
+    if (!selected) return Step::End();
+    const std::size_t next = Skip_Blanks(Text, selected->Close + 1);
+    const char follower = Byte_At(Text, next);
+    if (follower == '=' || follower == '!') return Scan_Comparison(next, selected->Value);
+    // A condition is a comparison; a selection that none follows decides nothing.
+    if (Condition_Mode) return Step::End();
+    Output += selected->Value;
+    return Step::Go_On(selected->Close + 1);
+  }
+
+  Step Scan_Comparison(std::size_t Operator, std::string_view Value) {
+    const bool equality = Text[Operator] == '=';
+    std::size_t next = Operator + 1;
+    if (Byte_At(Text, next) == '=') ++next;
+    if (Condition_Mode && Value == kNotFound) {
+      return Step::Decide(equality ? kConditionFalse : kHoldsUnresolved);
+    }
+    const std::size_t open_quote = Skip_Blanks(Text, next);
+    if (Byte_At(Text, open_quote) != '"') return Step::End();
+    const std::size_t close_quote = Find_Unescaped(Text, open_quote + 1, '"');
+    if (close_quote == kNoPosition) return Step::End();
+    const std::string_view pattern =
+        std::string_view(Text).substr(open_quote + 1, close_quote - open_quote - 1);
+    const bool holds = Value_Equals(Value, pattern) == equality;
+    if (Condition_Mode) return Step::Decide(holds ? kHolds : kConditionFalse);
+
+    const std::size_t question = Skip_Blanks(Text, close_quote + 1);
+    if (Byte_At(Text, question) != '?') return Step::End();
+    const std::optional<Branches> branches = Find_Branches(Text, question);
+    if (!branches) return Step::End();
+    return Select_Branch(question, *branches, holds);
+  }
+
+  // note [selection]: the whole conditional, from its '<' through the terminator, gives way to
+  // the chosen branch, which is then scanned like any other text. The branch is moved so that
+  // its last byte lands on the terminator and the scan goes on at its first byte: the text seen
+  // next is the branch followed by whatever stands after the terminator, so a branch that ends
+  // inside an expression continues into that text. The bytes in front are never read again.
+  Step Select_Branch(std::size_t Question, const Branches& Found, bool Then) {
+    const std::size_t first = Then ? Question + 1 : Found.Separator + 1;
+    const std::size_t length = (Then ? Found.Separator : Found.Terminator) - first;
+    const std::size_t target = Found.Terminator + 1 - length;
+    std::memmove(&Text[target], &Text[first], length);
+    return Step::Go_On(target);
+  }
+
+  std::string Text;  // the working copy
+  xmlNodePtr Node;
+  xmlNodePtr Root;
+  bool Condition_Mode;
+  std::string Output;
+};
+
+}  // namespace
+
+std::string PrepareOutput(const char* Template, xmlNodePtr Node, xmlNodePtr Root,
+                          bool Condition_Mode) {
+  if (Template == nullptr || *Template == '\0') return "";
+  return Expansion(Template, Node, Root, Condition_Mode).Run();
 }
-
-std::string MakeOutput(const char* Template, xmlNodePtr Node, xmlNodePtr Root) {
-  return PrepareOutput(Template, Node, Root, false);
-}
-
-char FormatCharacter(const char* Escape) { return Escape[1]; }
 
 }  // namespace Vorn

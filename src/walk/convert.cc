@@ -2,7 +2,11 @@
 
 namespace Vorn {
 
-// Placeholder until the tree walk lands.
-std::string Converter::Convert(xmlNodePtr) { return ""; }
+// Convert has no failure of its own; outside a conversion there is no context and so no rule.
+std::string Converter::Convert(xmlNodePtr Node) {
+  Rule_Index rules(Rules_Context.get());
+  Walk(Node, rules, Source_Root, Blocks);
+  return "";
+}
 
 }  // namespace Vorn

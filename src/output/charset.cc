@@ -1,0 +1,145 @@
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "output/output.h"
+
+namespace Vorn {
+
+namespace {
+
+// The highest character that ISO-8859-1 holds.
+constexpr unsigned kLatin1Last = 0xFF;
+// Above it, a universal character name needs its long form.
+constexpr unsigned kBasicPlaneLast = 0xFFFF;
+
+// Length of the well-formed UTF-8 sequence at Text[At] (RFC 3629: no overlong forms, no
+// surrogates, nothing above U+10FFFF), or 0 when the byte there begins none.
+std::size_t Sequence_Length(const std::string& Text, std::size_t At, unsigned& Character) {
+  auto byte = [&](std::size_t Offset) -> unsigned {
+    return At + Offset < Text.size() ? static_cast<unsigned char>(Text[At + Offset]) : 0x100;
+  };
+  auto continues = [&](std::size_t Offset, unsigned Low, unsigned High) {
+    return byte(Offset) >= Low && byte(Offset) <= High;
+  };
+  unsigned lead = byte(0);
+  if (lead < 0x80) {
+    Character = lead;
+    return 1;
+  }
+  std::size_t length = 0;
+  unsigned low = 0x80, high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (!continues(1, low, high)) return 0;
+  for (std::size_t offset = 2; offset < length; ++offset) {
+    if (!continues(offset, 0x80, 0xBF)) return 0;
+  }
+  Character = lead & (0x7F >> length);
+  for (std::size_t offset = 1; offset < length; ++offset) {
+    Character = (Character << 6) | (byte(offset) & 0x3F);
+  }
+  return length;
+}
+
+void Append_Latin1_Character(std::string& Utf8, unsigned char Byte) {
+  if (Byte < 0x80) {
+    Utf8 += static_cast<char>(Byte);
+  } else {
+    Utf8 += static_cast<char>(0xC0 | (Byte >> 6));
+    Utf8 += static_cast<char>(0x80 | (Byte & 0x3F));
+  }
+}
+
+std::string Universal_Character_Name(unsigned Character) {
+  char name[16];
+  std::snprintf(name, sizeof name, Character > kBasicPlaneLast ? "\\U%08X" : "\\u%04X", Character);
+  return name;
+}
+
+// Closes the conversion descriptor that iconv_open handed out.
+class Iconv_Handle {
+ public:
+  Iconv_Handle(const char* To, const char* From) : Handle(iconv_open(To, From)) {}
+  ~Iconv_Handle() {
+    if (Is_Open()) iconv_close(Handle);
+  }
+  Iconv_Handle(const Iconv_Handle&) = delete;
+  Iconv_Handle& operator=(const Iconv_Handle&) = delete;
+  bool Is_Open() const { return Handle != reinterpret_cast<iconv_t>(-1); }
+  iconv_t Get() const { return Handle; }
+
+ private:
+  iconv_t Handle;
+};
+
+std::string Convert(const char* To, const char* From, const std::string& Input,
+                    std::size_t Output_Capacity, std::string& Output) {
+  Output.clear();
+  Iconv_Handle converter(To, From);
+  if (!converter.Is_Open()) {
+    return std::string("no conversion from ") + From + " to " + To + ": " + std::strerror(errno);
+  }
+  std::string area(Output_Capacity, '\0');
+  char* in = const_cast<char*>(Input.data());
+  std::size_t in_left = Input.size();
+  char* out = area.data();
+  std::size_t out_left = area.size();
+  if (iconv(converter.Get(), &in, &in_left, &out, &out_left) == static_cast<std::size_t>(-1)) {
+    return std::string("conversion from ") + From + " to " + To + " failed at byte " +
+           std::to_string(Input.size() - in_left) + ": " + std::strerror(errno);
+  }
+  area.resize(area.size() - out_left);
+  Output = std::move(area);
+  return "";
+}
+
+}  // namespace
+
+// A malformed UTF-8 byte is taken as the ISO-8859-1 character of its value, so the file gets
+// that very byte back and reading it again gives the same text as this function does.
+std::string Escape_For_Latin1(const std::string& Utf8) {
+  std::string result;
+  result.reserve(Utf8.size());
+  std::size_t at = 0;
+  while (at < Utf8.size()) {
+    unsigned character = 0;
+    std::size_t length = Sequence_Length(Utf8, at, character);
+    if (length == 0) {
+      Append_Latin1_Character(result, static_cast<unsigned char>(Utf8[at]));
+      ++at;
+    } else if (character > kLatin1Last) {
+      result += Universal_Character_Name(character);
+      at += length;
+    } else {
+      result.append(Utf8, at, length);
+      at += length;
+    }
+  }
+  return result;
+}
+
+// Every ISO-8859-1 byte becomes at most two UTF-8 bytes.
+std::string Latin1_To_Utf8(const std::string& Latin1, std::string& Utf8) {
+  return Convert("UTF-8", "ISO-8859-1", Latin1, 2 * Latin1.size(), Utf8);
+}
+
+// Every character ISO-8859-1 holds becomes one byte, never more than its UTF-8 form.
+std::string Utf8_To_Latin1(const std::string& Utf8, std::string& Latin1) {
+  return Convert("ISO-8859-1", "UTF-8", Utf8, Utf8.size(), Latin1);
+}
+
+}  // namespace Vorn

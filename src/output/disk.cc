@@ -1,0 +1,191 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <vector>
+
+#include "output/output.h"
+
+namespace Vorn {
+
+namespace {
+
+// Read and written in pieces of this size; a piece is never larger than the file.
+constexpr std::size_t kChunk = 65536;
+// Links followed before a target counts as unreachable, as the kernel's own limit.
+constexpr int kMaxLinks = 40;
+// What fopen with mode "w" would give a new file before the umask takes its part.
+constexpr mode_t kNewFileMode = 0666;
+constexpr mode_t kAnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
+
+Disk_Result Left_Alone(std::string Reason) {
+  return {Disk_Result::Outcome::kLeftAlone, std::move(Reason)};
+}
+Disk_Result Failed(std::string Reason) {
+  return {Disk_Result::Outcome::kFailed, std::move(Reason)};
+}
+Disk_Result Errno_Failed() { return Failed(std::strerror(errno)); }
+
+// Closes a descriptor that open handed out.
+class Descriptor_Guard {
+ public:
+  explicit Descriptor_Guard(int Descriptor) : Descriptor(Descriptor) {}
+  ~Descriptor_Guard() {
+    if (Descriptor >= 0) close(Descriptor);
+  }
+  Descriptor_Guard(const Descriptor_Guard&) = delete;
+  Descriptor_Guard& operator=(const Descriptor_Guard&) = delete;
+  int Get() const { return Descriptor; }
+
+ private:
+  int Descriptor;
+};
+
+std::string Directory_Of(const std::string& Path) {
+  std::string::size_type slash = Path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : Path.substr(0, slash);
+}
+
+// The file a name finally stands for: symbolic links are followed, also to a file that does
+// not exist yet, so that writing replaces the pointed-to file and the link stays a link.
+[[nodiscard]] std::string Resolve_Link(const std::string& Name, std::string& Real) {
+  Real = Name;
+  for (int hop = 0; hop < kMaxLinks; ++hop) {
+    struct stat info;
+    if (lstat(Real.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return "";
+    std::vector<char> target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : PATH_MAX) +
+                             1);
+    ssize_t length = readlink(Real.c_str(), target.data(), target.size());
+    if (length < 0) return std::strerror(errno);
+    if (static_cast<std::size_t>(length) >= target.size()) return "the link changed while read";
+    std::string pointed(target.data(), static_cast<std::size_t>(length));
+    if (pointed.empty()) return std::strerror(ENOENT);
+    Real = pointed.front() == '/' ? pointed : Directory_Of(Real) + "/" + pointed;
+  }
+  return std::strerror(ELOOP);
+}
+
+// Creating a file in the target's place is refused: the output is skipped, as a file that
+// does not open for writing is. Other errors (a full disk, too many open files) are failures.
+bool Refuses_Creation(int Error) {
+  return Error == ENOENT || Error == ENOTDIR || Error == EACCES || Error == EPERM ||
+         Error == EROFS || Error == ENAMETOOLONG || Error == ELOOP || Error == EISDIR;
+}
+
+mode_t Mode_For_New_File() {
+  // The umask can only be read by setting it; the process has one thread.
+  mode_t mask = umask(0);
+  umask(mask);
+  return kNewFileMode & ~mask;
+}
+
+[[nodiscard]] std::string Write_All(int Descriptor, const std::string& Bytes) {
+  std::size_t written = 0;
+  while (written < Bytes.size()) {
+    std::size_t piece = std::min(kChunk, Bytes.size() - written);
+    ssize_t count = write(Descriptor, Bytes.data() + written, piece);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return std::strerror(errno);
+    if (count == 0) return std::strerror(EIO);
+    written += static_cast<std::size_t>(count);
+  }
+  return "";
+}
+
+void Sync_Directory(const std::string& Directory) {
+  Descriptor_Guard directory(open(Directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  // Only makes the rename durable sooner; the rename itself has already taken effect.
+  if (directory.Get() >= 0 && fsync(directory.Get()) != 0) return;
+}
+
+}  // namespace
+
+// A file holding a NUL byte is read whole, NUL bytes and all, so nothing behind one is lost.
+Disk_Result Read_Old_Text(const std::string& Name, std::string& Utf8) {
+  Utf8.clear();
+  // O_NONBLOCK keeps a named pipe in the output's place from stalling the run.
+  Descriptor_Guard file(open(Name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.Get() < 0) {
+    // Only a missing file counts as new: one that exists but does not open is left alone,
+    // as taking it for empty would replace it, hand-written code and all, with an empty backup.
+    if (errno == ENOENT || errno == ENOTDIR) return {};
+    return Left_Alone(std::string("it cannot be opened (") + std::strerror(errno) + ")");
+  }
+  struct stat info;
+  if (fstat(file.Get(), &info) != 0) return Errno_Failed();
+  // A directory or a device in the file's place is neither read nor replaced.
+  if (!S_ISREG(info.st_mode)) return Left_Alone("it is not a regular file");
+  std::string bytes;
+  std::vector<char> chunk(kChunk);
+  while (true) {
+    ssize_t count = read(file.Get(), chunk.data(), chunk.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return Errno_Failed();
+    if (count == 0) break;
+    bytes.append(chunk.data(), static_cast<std::size_t>(count));
+  }
+  std::string error = Latin1_To_Utf8(bytes, Utf8);
+  if (!error.empty()) return Failed(error);
+  return {};
+}
+
+File_Replacement::~File_Replacement() {
+  if (Descriptor >= 0) close(Descriptor);
+  if (!Temporary.empty()) unlink(Temporary.c_str());
+}
+
+Disk_Result File_Replacement::Begin(const std::string& Name) {
+  std::string error = Resolve_Link(Name, Target);
+  if (!error.empty()) return Left_Alone(error);
+  struct stat info;
+  if (stat(Target.c_str(), &info) == 0) {
+    if (!S_ISREG(info.st_mode)) return Left_Alone("it is not a regular file");
+    // The mode bits, not access(): a file made read-only on purpose stays so even for root.
+    if ((info.st_mode & kAnyWriteBit) == 0) return Left_Alone("it is read-only");
+    if (access(Target.c_str(), W_OK) != 0) return Left_Alone(std::strerror(errno));
+    Mode = info.st_mode & 07777;
+    Keep_Owner = true;
+    Owner = info.st_uid;
+    Group = info.st_gid;
+  } else if (errno == ENOENT) {
+    Mode = Mode_For_New_File();
+  } else {
+    return Left_Alone(std::strerror(errno));
+  }
+  std::string pattern = Target + ".tmp-XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  Descriptor = mkostemp(name.data(), O_CLOEXEC);
+  if (Descriptor < 0) {
+    if (Refuses_Creation(errno)) return Left_Alone(std::strerror(errno));
+    return Errno_Failed();
+  }
+  Temporary = name.data();
+  return {};
+}
+
+Disk_Result File_Replacement::Commit(const std::string& Bytes) {
+  if (Keep_Owner) {
+    // Keeps the owner of a replaced file where the user may (root rewriting another's file);
+    // elsewhere the new file is the user's, as any file the user writes. Before fchmod, which
+    // a change of owner could undo.
+    [[maybe_unused]] int kept = fchown(Descriptor, Owner, Group);
+  }
+  if (fchmod(Descriptor, Mode) != 0) return Errno_Failed();
+  std::string error = Write_All(Descriptor, Bytes);
+  if (!error.empty()) return Failed(error);
+  if (fsync(Descriptor) != 0) return Errno_Failed();
+  int descriptor = Descriptor;
+  Descriptor = -1;
+  if (close(descriptor) != 0) return Errno_Failed();
+  if (rename(Temporary.c_str(), Target.c_str()) != 0) return Errno_Failed();
+  Temporary.clear();
+  Sync_Directory(Directory_Of(Target));
+  return {};
+}
+
+}  // namespace Vorn

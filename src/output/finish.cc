@@ -1,0 +1,50 @@
+#include "output/output.h"
+
+namespace Vorn {
+
+namespace {
+
+// The text with every Pattern replaced by Replacement, except that one preceded by a backslash
+// (in the text as changed so far) loses that backslash and stays. The search goes on behind
+// what was put in, so an inserted text is never searched again.
+std::string Replace_Unescaped(const std::string& Text, std::string_view Pattern,
+                              std::string_view Replacement, std::size_t Kept_After_Escape) {
+  std::string result;
+  result.reserve(Text.size());
+  std::size_t from = 0;
+  for (std::size_t at = Text.find(Pattern, from); at != std::string::npos;
+       at = Text.find(Pattern, from)) {
+    result.append(Text, from, at - from);
+    if (!result.empty() && result.back() == '\\') {
+      result.back() = Pattern[0];
+      result.append(Pattern.substr(1));
+      from = at + Pattern.size();
+    } else {
+      result.append(Replacement);
+      from = at + Pattern.size() - Kept_After_Escape;
+    }
+  }
+  result.append(Text, from, std::string::npos);
+  return result;
+}
+
+}  // namespace
+
+std::string Replace_Placeholders(const std::string& Text, const std::string& Base) {
+  return Replace_Unescaped(Text, kModulePlaceholder, Base, 0);
+}
+
+// HOME not set: each "~/" is left as it is, while a backslash in front of one is still removed,
+// so the file reads the same whatever HOME was except where an expansion was asked for.
+std::string Expand_Home(const std::string& Text, const std::optional<std::string>& Home) {
+  // Only the "~" is replaced; the "/" stays and the search goes on at it.
+  return Replace_Unescaped(Text, kHomePrefix, Home ? *Home : std::string(kHomePrefix.substr(0, 1)),
+                           1);
+}
+
+std::string Finish_Text(const std::string& Text, const std::string& Base,
+                        const std::optional<std::string>& Home) {
+  return Expand_Home(Replace_Placeholders(Text, Base), Home);
+}
+
+}  // namespace Vorn

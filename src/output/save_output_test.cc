@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "output/output.h"
+#include "tests/test_util.h"
+
+namespace Vorn {
+namespace {
+
+using Block = Converter::Blocks_Structure;
+using Test::File_Exists;
+using Test::List_Files;
+using Test::Read_File;
+using Test::Scratch_Dir;
+using Test::Write_File;
+
+const std::string kPlaceholder = "`|\xC2\xB4";
+
+std::vector<Block> Module_Blocks() {
+  return {{"mkf", "Geral", "BIN=" + kPlaceholder + ".so.1\n"},
+          {"h", "99-Class_End", "};\n"},
+          {"h", "01", "class " + kPlaceholder + " {\n"},
+          {"cc", "01", "// caf\xC3\xA9\n"},
+          {"cpp", "callbacks", "\nvoid " + kPlaceholder + "::f()\n{\n}\n"},
+          {"h", "50", "  void f();\n"}};
+}
+
+struct Saved {
+  bool result;
+  std::string errors;
+};
+
+Saved Save(const std::string& Module, std::vector<Block> Blocks) {
+  testing::internal::CaptureStderr();
+  bool result = Save_Output(Module, Blocks);
+  EXPECT_TRUE(Blocks.empty());
+  return {result, testing::internal::GetCapturedStderr()};
+}
+
+unsigned Mode_Of(const std::string& Path) {
+  struct stat info;
+  return stat(Path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+void Remove_Backups(const Scratch_Dir& Dir, const std::string& Sub) {
+  for (const std::string& name : List_Files(Dir.File(Sub))) {
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".bak") == 0) {
+      unlink(Dir.File(Sub + "/" + name).c_str());
+    }
+  }
+}
+
+TEST(SaveOutput, EmptyListTouchesNothing) {
+  Scratch_Dir dir;
+  Saved saved = Save(dir.File("Main"), {});
+  EXPECT_TRUE(saved.result);
+  EXPECT_EQ(saved.errors, "");
+  EXPECT_EQ(List_Files(dir.Path()), std::vector<std::string>{});
+}
+
+TEST(SaveOutput, FirstRunWritesEveryFileAndAnUnchangedRerunWritesNothing) {
+  Scratch_Dir dir;
+  ASSERT_EQ(mkdir(dir.File("widgets").c_str(), 0777), 0);
+  Saved first = Save(dir.File("widgets/Main"), Module_Blocks());
+  EXPECT_TRUE(first.result);
+  EXPECT_EQ(first.errors, "");
+  EXPECT_EQ(List_Files(dir.File("widgets")),
+            (std::vector<std::string>{"Main.cc", "Main.cc.bak", "Main.cpp", "Main.cpp.bak",
+                                      "Main.h", "Main.h.bak", "Main.mkf", "Main.mkf.bak"}));
+  EXPECT_EQ(Read_File(dir.File("widgets/Main.mkf")), "BIN=Main.so.1\n");
+  EXPECT_EQ(Read_File(dir.File("widgets/Main.h")), "class Main {\n  void f();\n};\n");
+  EXPECT_EQ(Read_File(dir.File("widgets/Main.cc")), "// caf\xE9\n");
+  EXPECT_EQ(Read_File(dir.File("widgets/Main.cpp")), "\nvoid Main::f()\n{\n}\n");
+  EXPECT_EQ(Read_File(dir.File("widgets/Main.h.bak")), "");
+
+  Remove_Backups(dir, "widgets");
+  Saved rerun = Save(dir.File("widgets/Main"), Module_Blocks());
+  EXPECT_TRUE(rerun.result);
+  EXPECT_EQ(List_Files(dir.File("widgets")),
+            (std::vector<std::string>{"Main.cc", "Main.cpp", "Main.h", "Main.mkf"}));
+}
+
+TEST(SaveOutput, HandEditsAreReplacedInSectionedFilesAndKeptInCallbacksFiles) {
+  Scratch_Dir dir;
+  ASSERT_TRUE(Save(dir.File("Main"), Module_Blocks()).result);
+  Write_File(dir.File("Main.h"), "class Main { int mine; };\n");
+  Write_File(dir.File("Main.cpp"), "\nvoid Main::f()\n{\n  mine();\n}\n");
+  Remove_Backups(dir, "");
+  ASSERT_TRUE(Save(dir.File("Main"), Module_Blocks()).result);
+  EXPECT_EQ(Read_File(dir.File("Main.h")), "class Main {\n  void f();\n};\n");
+  EXPECT_EQ(Read_File(dir.File("Main.h.bak")), "class Main { int mine; };\n");
+  EXPECT_EQ(Read_File(dir.File("Main.cpp")), "\nvoid Main::f()\n{\n  mine();\n}\n");
+  EXPECT_FALSE(File_Exists(dir.File("Main.cpp.bak")));
+}
+
+TEST(SaveOutput, IsoLatin1BothWays) {
+  Scratch_Dir dir;
+  Write_File(dir.File("Main.cc"), "// caf\xE9\n");
+  Write_File(dir.File("Main.cpp"), "// \xE9t\xE9\n");
+  ASSERT_TRUE(Save(dir.File("Main"), {{"cc", "01", "// caf\xC3\xA9\n"},
+                                      {"cpp", "callbacks", "// \xC3\xA9t\xC3\xA9\n}\n"}})
+                  .result);
+  EXPECT_EQ(List_Files(dir.Path()), (std::vector<std::string>{"Main.cc", "Main.cpp"}));
+}
+
+TEST(SaveOutput, CharactersBeyondIsoLatin1AreWrittenAsNamesAndStayUnchanged) {
+  Scratch_Dir dir;
+  const std::vector<Block> blocks = {
+      {"h", "01", "TXT(\"5 \xE2\x82\xAC\");\nint x;\n"},
+      {"cpp", "callbacks", "void f() // \xE2\x82\xAC\n{\n}\nvoid g()\n{\n}\n"}};
+  ASSERT_TRUE(Save(dir.File("Main"), blocks).result);
+  EXPECT_EQ(Read_File(dir.File("Main.h")), "TXT(\"5 \\u20AC\");\nint x;\n");
+  EXPECT_EQ(Read_File(dir.File("Main.cpp")), "\nvoid f() // \\u20AC\n{\n}\n\nvoid g()\n{\n}\n");
+  Remove_Backups(dir, "");
+  ASSERT_TRUE(Save(dir.File("Main"), blocks).result);
+  EXPECT_EQ(List_Files(dir.Path()), (std::vector<std::string>{"Main.cpp", "Main.h"}));
+  EXPECT_EQ(Read_File(dir.File("Main.cpp")), "\nvoid f() // \\u20AC\n{\n}\n\nvoid g()\n{\n}\n");
+}
+
+TEST(SaveOutput, HomeInHandWrittenCodeIsExpandedOnTheNextRun) {
+  Scratch_Dir dir;
+  const char* saved_home = std::getenv("HOME");
+  std::string old_home = saved_home ? saved_home : "";
+  setenv("HOME", "/home/tester", 1);
+  Write_File(dir.File("Main.cpp"), "// ~/notes\nvoid f()\n{\n}\n");
+  bool result = Save(dir.File("Main"), {{"cpp", "callbacks", "void f()\n{\n}\n"}}).result;
+  if (saved_home)
+    setenv("HOME", old_home.c_str(), 1);
+  else
+    unsetenv("HOME");
+  EXPECT_TRUE(result);
+  EXPECT_EQ(Read_File(dir.File("Main.cpp")), "// /home/tester/notes\nvoid f()\n{\n}\n");
+  EXPECT_EQ(Read_File(dir.File("Main.cpp.bak")), "// ~/notes\nvoid f()\n{\n}\n");
+}
+
+TEST(SaveOutput, FilesThatMayNotBeReplacedAreLeftAloneWithAWarning) {
+  Scratch_Dir dir;
+  Write_File(dir.File("Main.h"), "read only\n");
+  ASSERT_EQ(chmod(dir.File("Main.h").c_str(), 0444), 0);
+  ASSERT_EQ(mkdir(dir.File("Main.cc").c_str(), 0777), 0);
+  ASSERT_EQ(symlink("Main.mkf", dir.File("Main.mkf").c_str()), 0);
+  Saved saved = Save(dir.File("Main"), Module_Blocks());
+  EXPECT_TRUE(saved.result);
+  EXPECT_EQ(saved.errors,
+            "vorn-glade: warning: " + dir.File("Main.mkf") +
+                " not written: it cannot be opened (Too many levels of symbolic links)\n"
+                "vorn-glade: warning: " +
+                dir.File("Main.h") +
+                " not written: it is read-only\n"
+                "vorn-glade: warning: " +
+                dir.File("Main.cc") + " not written: it is not a regular file\n");
+  EXPECT_EQ(Read_File(dir.File("Main.h")), "read only\n");
+  EXPECT_EQ(Mode_Of(dir.File("Main.h")), 0444u);
+  EXPECT_EQ(List_Files(dir.Path()),
+            (std::vector<std::string>{"Main.cpp", "Main.cpp.bak", "Main.h"}));
+}
+
+TEST(SaveOutput, MissingDirectoryWarnsForEachFile) {
+  Scratch_Dir dir;
+  Saved saved = Save(dir.File("missing/Main"), {{"h", "01", "a\n"}, {"cc", "01", "b\n"}});
+  EXPECT_TRUE(saved.result);
+  EXPECT_EQ(saved.errors, "vorn-glade: warning: " + dir.File("missing/Main.h") +
+                              " not written: No such file or directory\n"
+                              "vorn-glade: warning: " +
+                              dir.File("missing/Main.cc") +
+                              " not written: No such file or directory\n");
+  EXPECT_EQ(List_Files(dir.Path()), std::vector<std::string>{});
+}
+
+TEST(SaveOutput, ReadOnlyBackupIsSkippedAndTheFileStillWritten) {
+  Scratch_Dir dir;
+  Write_File(dir.File("Main.h"), "old\n");
+  Write_File(dir.File("Main.h.bak"), "older\n");
+  ASSERT_EQ(chmod(dir.File("Main.h.bak").c_str(), 0444), 0);
+  Saved saved = Save(dir.File("Main"), {{"h", "01", "new\n"}});
+  EXPECT_TRUE(saved.result);
+  EXPECT_EQ(saved.errors, "vorn-glade: warning: " + dir.File("Main.h.bak") +
+                              " not written: it is read-only; " + dir.File("Main.h") +
+                              " is written without a backup\n");
+  EXPECT_EQ(Read_File(dir.File("Main.h")), "new\n");
+  EXPECT_EQ(Read_File(dir.File("Main.h.bak")), "older\n");
+}
+
+TEST(SaveOutput, SymbolicLinkStaysAndThePointedToFileIsReplaced) {
+  Scratch_Dir dir;
+  ASSERT_EQ(mkdir(dir.File("real").c_str(), 0777), 0);
+  Write_File(dir.File("real/Main.h"), "old\n");
+  ASSERT_EQ(symlink("real/Main.h", dir.File("Main.h").c_str()), 0);
+  ASSERT_EQ(symlink("real/new.cc", dir.File("Main.cc").c_str()), 0);  // points to no file yet
+  ASSERT_TRUE(Save(dir.File("Main"), {{"h", "01", "new\n"}, {"cc", "01", "cc\n"}}).result);
+  struct stat info;
+  ASSERT_EQ(lstat(dir.File("Main.h").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
+  EXPECT_EQ(Read_File(dir.File("real/Main.h")), "new\n");
+  EXPECT_EQ(Read_File(dir.File("Main.h.bak")), "old\n");
+  EXPECT_EQ(Read_File(dir.File("real/new.cc")), "cc\n");
+  EXPECT_EQ(List_Files(dir.File("real")), (std::vector<std::string>{"Main.h", "new.cc"}));
+}
+
+TEST(SaveOutput, ModeOfAReplacedFileIsKeptAndNewFilesFollowTheUmask) {
+  Scratch_Dir dir;
+  Write_File(dir.File("Main.h"), "old\n");
+  ASSERT_EQ(chmod(dir.File("Main.h").c_str(), 0640), 0);
+  mode_t saved_mask = umask(027);
+  bool result = Save(dir.File("Main"), {{"h", "01", "new\n"}, {"cc", "01", "cc\n"}}).result;
+  umask(0);
+  bool open_result = Save(dir.File("Open"), {{"h", "01", "new\n"}}).result;
+  umask(saved_mask);
+  EXPECT_TRUE(result && open_result);
+  EXPECT_EQ(Mode_Of(dir.File("Main.h")), 0640u);
+  EXPECT_EQ(Mode_Of(dir.File("Main.cc")), 0640u);
+  EXPECT_EQ(Mode_Of(dir.File("Open.h")), 0666u);
+}
+
+TEST(SaveOutput, NulBytesOfAnExistingFileAreKept) {
+  Scratch_Dir dir;
+  const std::string with_nul("a\0b\n", 4);
+  Write_File(dir.File("Main.h"), with_nul);
+  Write_File(dir.File("Main.cpp"), with_nul);
+  ASSERT_TRUE(
+      Save(dir.File("Main"), {{"h", "01", "new\n"}, {"cpp", "callbacks", "void f()\n}\n"}}).result);
+  EXPECT_EQ(Read_File(dir.File("Main.h.bak")), with_nul);
+  EXPECT_EQ(Read_File(dir.File("Main.cpp")), with_nul + "\nvoid f()\n}\n");
+}
+
+}  // namespace
+}  // namespace Vorn
