@@ -16,7 +16,9 @@ namespace {
 
 const std::string kBanner = "\nCriando o M\xF3" "dulo por Wexmoor\n\n";
 const std::string kCorpus = std::string(VORN_SOURCE_DIR) + "/../shared/corpus/glade2";
-const std::vector<std::string> kOutputKinds = {"cc", "cpp", "h", "hh", "members", "mkf"};
+// Every window has these; the class frame and with it the callbacks files need a GtkWindow.
+const std::vector<std::string> kEveryWindowsKinds = {"cc", "h", "mkf"};
+const std::vector<std::string> kClassKinds = {"cpp", "hh", "members"};
 
 bool Ends_With(const std::string& Text, const std::string& End) {
   return Text.size() >= End.size() && Text.compare(Text.size() - End.size(), End.size(), End) == 0;
@@ -51,7 +53,8 @@ TEST(Corpus, EveryRealFileConvertsAndAnUnchangedRerunWritesNothing) {
   for (const std::string& glade : files) {
     SCOPED_TRACE(glade);
     Scratch_Dir dir;
-    Write_File(dir.File(glade), Read_File(kCorpus + "/" + glade));
+    const std::string text = Read_File(kCorpus + "/" + glade);
+    Write_File(dir.File(glade), text);
     const std::string module = glade.substr(0, glade.size() - std::string(".glade").size());
 
     Run_Result first = Run_Program({"vorn-glade", glade}, dir.Path());
@@ -61,7 +64,11 @@ TEST(Corpus, EveryRealFileConvertsAndAnUnchangedRerunWritesNothing) {
     EXPECT_EQ(first.Out, kBanner);
     EXPECT_EQ(first.Status, 0) << first.Err;
     Expect_No_Report(first);
-    for (const std::string& kind : kOutputKinds) {
+    std::vector<std::string> kinds = kEveryWindowsKinds;
+    if (text.find("class=\"GtkWindow\"") != std::string::npos) {
+      kinds.insert(kinds.end(), kClassKinds.begin(), kClassKinds.end());
+    }
+    for (const std::string& kind : kinds) {
       const std::string output = dir.File(module + "." + kind);
       EXPECT_TRUE(File_Exists(output)) << kind;
       EXPECT_TRUE(File_Exists(output + ".bak")) << kind;
