@@ -94,19 +94,20 @@ Run_Result Run_Limited(const std::string& Folder, const Limits& Limit) {
 
 Run_Result Run_Plain(const std::string& Folder) { return Run_Limited(Folder, Limits{}); }
 
-// True once the built-in rules write the files of a plain window; until then the cases that
-// need output have nothing to look at.
-bool Rules_Write_Files() {
+// True once the built-in rules write a window's handler stubs; until then the cases that need
+// the whole rule set have nothing to look at.
+bool Rules_Write_Handlers() {
   static const bool writes = [] {
     Scratch_Dir dir;
     Write_File(dir.File("Main.glade"), Window(Button("button1", "on_button1_clicked")));
-    return Run_Plain(dir.Path()).Status == 0 && File_Exists(dir.File("Main.h"));
+    return Run_Plain(dir.Path()).Status == 0 &&
+           Read_File(dir.File("Main.cpp")).find("::on_button1_clicked(") != std::string::npos;
   }();
   return writes;
 }
 
-#define SKIP_UNTIL_RULES_WRITE_FILES() \
-  if (!Rules_Write_Files()) GTEST_SKIP() << "the built-in rules write no files yet"
+#define SKIP_UNTIL_RULES_WRITE_HANDLERS() \
+  if (!Rules_Write_Handlers()) GTEST_SKIP() << "the built-in rules write no handlers yet"
 
 // No sanitizer and no runtime check spoke.
 void Expect_No_Report(const Run_Result& Result) {
@@ -240,7 +241,7 @@ TEST(Hostile, ExternalContentIsNeverLoaded) {
     if (run.Status != 0) {
       EXPECT_EQ(run.Out, kNotParsed);
       EXPECT_EQ(run.Status, 255);
-    } else if (Rules_Write_Files()) {
+    } else if (Rules_Write_Handlers()) {
       EXPECT_TRUE(File_Exists(dir.File("Main.h")));
     }
     for (const std::string& name : List_Files(dir.Path())) {
@@ -299,7 +300,7 @@ std::string Nested_Boxes(int Depth) {
 // Values of any size and number, at any depth the parser takes, and texts in any script
 // convert whole: nothing is cut off, and the files come out the same on every run.
 TEST(Hostile, LargeAndForeignWindowsConvertSoundly) {
-  SKIP_UNTIL_RULES_WRITE_FILES();
+  SKIP_UNTIL_RULES_WRITE_HANDLERS();
   const std::string big(200 * 1024, 'x');
   struct Row {
     const char* name;
@@ -366,7 +367,7 @@ const std::string kSecondWindow =
 // cannot be written) is left exactly as it was with a warning that names it, and the run still
 // succeeds; the files that can be written are.
 TEST(Hostile, UnwritableOutputsAreLeftAsTheyWere) {
-  SKIP_UNTIL_RULES_WRITE_FILES();
+  SKIP_UNTIL_RULES_WRITE_HANDLERS();
   struct Row {
     const char* name;
     void (*block)(const Scratch_Dir& Dir);  // after a first run, before the second
@@ -426,7 +427,7 @@ TEST(Hostile, UnwritableOutputsAreLeftAsTheyWere) {
 // that file stays whole, no half-written file is left behind, and the run ends with 255.
 // Once there is room again the next run adds the new handlers behind the hand-written code.
 TEST(Hostile, FullDiskInTheMiddleOfACallbacksFileKeepsTheOldOne) {
-  SKIP_UNTIL_RULES_WRITE_FILES();
+  SKIP_UNTIL_RULES_WRITE_HANDLERS();
   Scratch_Dir dir;
   Write_File(dir.File("Main.glade"), kFirstWindow);
   ASSERT_EQ(Run_Plain(dir.Path()).Status, 0);

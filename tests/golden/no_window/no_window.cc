@@ -1,0 +1,2 @@
+  dialogo.property_can_focus() = false;
+  aviso.property_can_focus() = false;
