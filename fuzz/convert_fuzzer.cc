@@ -1,5 +1,5 @@
 // The whole conversion: fuzzed Glade bytes through the built-in rules into a fresh folder,
-// then the same input again over the files the first run wrote.
+// then the same input again over the files the first run wrote, which must change nothing.
 #include <dirent.h>
 #include <libxml/parser.h>
 #include <unistd.h>
@@ -8,7 +8,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "driver/converter.h"
@@ -46,6 +50,40 @@ void Empty_Folder(const std::string& Folder) {
   closedir(dir);
 }
 
+bool Is_Backup(const std::string& Name) {
+  return Name.size() >= 4 && Name.compare(Name.size() - 4, 4, ".bak") == 0;
+}
+
+// Every file of the folder but the Glade file, by name; backups are removed on the way.
+std::map<std::string, std::string> Take_Outputs(const std::string& Folder) {
+  std::map<std::string, std::string> outputs;
+  DIR* dir = opendir(Folder.c_str());
+  if (!dir) return outputs;
+  while (dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name == "." || name == ".." || name == "Main.glade") continue;
+    const std::string path = Folder + "/" + name;
+    if (Is_Backup(name)) {
+      unlink(path.c_str());
+      continue;
+    }
+    std::ifstream in(path, std::ios::binary);
+    outputs[name] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  closedir(dir);
+  return outputs;
+}
+
+// A rerun may add to a callbacks file only where a first line changes when the file is
+// finished: "~/" becomes the home folder, and a line that begins inside a module-name
+// placeholder stops matching once the placeholder is replaced. Inputs that could spell either
+// (also through a character reference or in another encoding) are not held to it.
+bool Rerun_May_Differ(const std::uint8_t* Data, std::size_t Size) {
+  const std::string_view text(reinterpret_cast<const char*>(Data), Size);
+  return text.find('~') != std::string_view::npos ||
+         text.find('\xB4') != std::string_view::npos || text.find("&#") != std::string_view::npos;
+}
+
 struct Folder {
   Folder() : Path(Make_Folder()) {}
   ~Folder() {
@@ -78,7 +116,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   Empty_Folder(folder.Path);
   Write(folder.Path + "/Main.glade", Data, Size);
   Convert(built_in, folder.Path);
+  const std::map<std::string, std::string> first = Take_Outputs(folder.Path);
   // The second run reads and merges into everything the first one wrote.
   Convert(built_in, folder.Path);
+  if (Take_Outputs(folder.Path) != first && !Rerun_May_Differ(Data, Size)) {
+    std::fprintf(stderr, "a rerun on the unchanged file changed its outputs\n");
+    __builtin_trap();
+  }
   return 0;
 }

@@ -8,13 +8,6 @@
 #include "fuzz/fuzz_window.h"
 #include "template/template.h"
 
-namespace {
-
-// The expander's output area holds 65536 bytes, one of which ends the text.
-constexpr std::size_t kLongestResult = 65535;
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
   static const Vorn::Fuzz::Window window;
   if (Size == 0) return 0;
@@ -24,8 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   const std::string made = Vorn::MakeOutput(text.c_str(), node, window.Root());
   const std::string expanded = Vorn::PrepareOutput(text.c_str(), node, window.Root(), false);
   const std::string condition = Vorn::PrepareOutput(text.c_str(), node, window.Root(), true);
-  if (made.size() > kLongestResult || expanded.size() > kLongestResult) __builtin_trap();
+  // A result ends at its first NUL, so it never holds one; finishing only takes bytes away.
   if (expanded.find('\0') != std::string::npos) __builtin_trap();
+  if (made.size() > expanded.size()) __builtin_trap();
   if (condition != "" && condition != "Vorn" && condition != Vorn::kConditionFalse) {
     __builtin_trap();
   }
