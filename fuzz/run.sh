@@ -3,7 +3,7 @@
 # them for a given time, a few at once, then prints how many inputs each ran and what it found.
 #   fuzz/run.sh [SECONDS] [JOBS] [TARGET...]
 # SECONDS per target (default 60), JOBS targets at once (default 4), TARGETS default all
-# (paths_fuzzer template_fuzzer convert_fuzzer merge_fuzzer). A find is kept in
+# (paths_fuzzer template_fuzzer convert_fuzzer merge_fuzzer filer_fuzzer). A find is kept in
 # build-fuzz/findings/TARGET/ and the script ends with status 1; rerun one input with
 #   build-fuzz/fuzz/TARGET build-fuzz/findings/TARGET/crash-...
 # The corpus that each target grows stays in build-fuzz/corpus/TARGET/ between runs.
@@ -28,7 +28,7 @@ fi
 # and the fixtures.
 seeds=$build/seeds
 rm -rf "$seeds"
-mkdir -p "$seeds"/{paths_fuzzer,template_fuzzer,convert_fuzzer,merge_fuzzer}
+mkdir -p "$seeds"/{paths_fuzzer,template_fuzzer,convert_fuzzer,merge_fuzzer,filer_fuzzer}
 "$build"/fuzz/vorn-fuzz-seeds rules/vorn-glade.xml "$seeds"/template_fuzzer "$seeds"/paths_fuzzer
 
 # Glade seeds: the test fixtures, the example and the smaller real files of the corpus.
