@@ -28,7 +28,7 @@ const std::vector<std::string> kOutputKinds = {"cc", "cpp", "h", "hh", "members"
 
 // The user that runs the program when a case needs file permissions to hold (root ignores them).
 constexpr uid_t kNobody = 65534;
-// Stops a runaway child instead of letting it hang the suite; no case needs a second of it.
+// Stops a runaway child instead of letting it hang the suite; no case needs a tenth of it.
 constexpr rlim_t kCpuSecondsAllowed = 60;
 
 std::string Window(const std::string& Inside, const std::string& Prolog = "") {
@@ -93,6 +93,19 @@ Run_Result Run_Limited(const std::string& Folder, const Limits& Limit) {
 }
 
 Run_Result Run_Plain(const std::string& Folder) { return Run_Limited(Folder, Limits{}); }
+
+// Root can only run the program as nobody when nobody may reach it (not below /root, say).
+bool Runner_Reaches_Program() {
+  if (geteuid() != 0) return true;
+  pid_t child = fork();
+  if (child == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(1);
+    _exit(access(VORN_GLADE_BIN, X_OK) == 0 ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 // True once the built-in rules write a window's handler stubs; until then the cases that need
 // the whole rule set have nothing to look at.
@@ -368,6 +381,7 @@ const std::string kSecondWindow =
 // succeeds; the files that can be written are.
 TEST(Hostile, UnwritableOutputsAreLeftAsTheyWere) {
   SKIP_UNTIL_RULES_WRITE_HANDLERS();
+  if (!Runner_Reaches_Program()) GTEST_SKIP() << "user " << kNobody << " cannot run the program";
   struct Row {
     const char* name;
     void (*block)(const Scratch_Dir& Dir);  // after a first run, before the second
