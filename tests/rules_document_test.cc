@@ -16,6 +16,7 @@
 #include "template/escapes.h"
 #include "template/expression.h"
 #include "template/scan_text.h"
+#include "template/template.h"
 #include "tests/test_util.h"
 
 namespace Vorn::Test {
@@ -501,6 +502,99 @@ TEST_F(RulesDocument, HoldsTabsOnlyAtTheStartOfMakefileRecipeLines) {
   }
   EXPECT_EQ(static_cast<std::size_t>(std::count(Text.begin(), Text.end(), '\t')), tabs_in_recipes)
       << "tabs outside the templates";
+}
+
+TEST_F(RulesDocument, HoldsTheWholeRuleSet) {
+  // The complete document: every group with all its rules, in order, and every block name
+  // borne exactly as often as the table says, 125 blocks in all.
+  ASSERT_EQ(Rules.size(), kRuleCount);
+  std::size_t number = 0;
+  for (const Rule_Group& group : kGroups) {
+    for (std::size_t in_group = 0; in_group < group.count; ++in_group, ++number) {
+      EXPECT_EQ(Name_Of(Rules[number]), group.name) << "rule " << number + 1;
+    }
+  }
+  std::map<std::string, std::size_t> counts;
+  std::size_t blocks = 0;
+  for (xmlNodePtr rule : Rules) {
+    for (xmlNodePtr block : Element_Children(rule)) {
+      ++counts[Name_Of(block)];
+      ++blocks;
+    }
+  }
+  EXPECT_EQ(counts, kBlockNames);
+  EXPECT_EQ(blocks, 125u);
+}
+
+// The first element of that name under Node, in document order.
+xmlNodePtr First_Element(xmlNodePtr Node, const std::string& Name) {
+  for (xmlNodePtr child = Node->children; child; child = child->next) {
+    if (child->type != XML_ELEMENT_NODE) continue;
+    if (Name_Of(child) == Name) return child;
+    if (xmlNodePtr found = First_Element(child, Name)) return found;
+  }
+  return nullptr;
+}
+
+TEST_F(RulesDocument, CarriesTheQuotedTemplatesWithTheirWorkedResults) {
+  const std::string fallback =
+      "  <../class>=\"GtkWindow\"?:<../id>.;property_<name>() = "
+      "<>[1,4]=\"GTK_*\"?<>[5,.]:<>;;\\n";
+  const std::string declaration =
+      "    bool <handler>(GdkEvent<name>=\"delete_event\"?Any:+(<name>[1,1])<name>[2,'_']; "
+      "*event);\\n";
+  const std::string connection =
+      "  <../class>=\"GtkWindow\"?:<../id>.;signal_<name>().connect(SigC::slot(*this, "
+      "&</widget/id>::<handler>)<after>=\"yes\"?:, false;);\\n";
+  struct Row {
+    const char* name;
+    std::size_t rule;  // numbered from 1 in document order
+    const char* block;
+    const std::string& text;
+    const char* glade;
+    const char* element;  // the first element of this name in the snippet is expanded
+    const char* result;
+  };
+  const Row rows[] = {
+      {"property fallback in a widget", 43, "cc..01", fallback,
+       "<glade-interface><widget class=\"GtkVBox\" id=\"vbox1\">"
+       "<property name=\"border_width\">0</property></widget></glade-interface>",
+       "property", "  vbox1.property_border_width() = 0;\n"},
+      {"property fallback in the window", 43, "cc..01", fallback,
+       "<glade-interface><widget class=\"GtkWindow\" id=\"window1\">"
+       "<property name=\"window_position\">GTK_WIN_POS_CENTER</property></widget>"
+       "</glade-interface>",
+       "property", "  property_window_position() = WIN_POS_CENTER;\n"},
+      {"handler of a one-word event", 62, "h..50..exclusive", declaration,
+       "<glade-interface><widget class=\"GtkWindow\" id=\"window1\">"
+       "<signal name=\"delete_event\" handler=\"on_window1_delete_event\"/></widget>"
+       "</glade-interface>",
+       "signal", "    bool on_window1_delete_event(GdkEventAny *event);\n"},
+      {"connection", 64, "cc..50", connection,
+       "<glade-interface><widget class=\"GtkWindow\" id=\"window1\"><child>"
+       "<widget class=\"GtkButton\" id=\"button1\">"
+       "<signal name=\"clicked\" handler=\"on_button1_clicked\"/></widget></child></widget>"
+       "</glade-interface>",
+       "signal",
+       "  button1.signal_clicked().connect(SigC::slot(*this, &window1::on_button1_clicked), "
+       "false);\n"},
+  };
+  ASSERT_EQ(Rules.size(), kRuleCount);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    xmlNodePtr block = nullptr;
+    for (xmlNodePtr candidate : Element_Children(Rules[row.rule - 1])) {
+      if (Name_Of(candidate) == row.block) block = candidate;
+    }
+    ASSERT_NE(block, nullptr);
+    const std::string text = Content_Of(block->children);
+    EXPECT_EQ(text, row.text);
+    Parsed_Xml glade(row.glade);
+    ASSERT_TRUE(glade);
+    xmlNodePtr element = First_Element(glade.Root(), row.element);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(MakeOutput(text.c_str(), element, glade.Root()), row.result);
+  }
 }
 
 }  // namespace

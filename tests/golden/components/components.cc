@@ -5,6 +5,8 @@
 
 ficha::ficha(Texto Parametros): Window(WINDOW_POPUP){
   RASTRO("Iniciando...");
+  add(vbox1);
+  vbox1.add(logo);
   {
     extern const guint8 Pb_logo[];
     const guint8* Dados = Pb_logo;
@@ -20,8 +22,15 @@ ficha::ficha(Texto Parametros): Window(WINDOW_POPUP){
     set_decorated(false);
     add_events(Gdk::BUTTON_PRESS_MASK);
   }
+  vbox1.add(cidade);
+  combo-entry1.property_can_focus() = true;
+  vbox1.add(nome);
+  vbox1.add(codigo);
   codigo.Sem_Foco();
+  codigo.Sem_Foco();
+  vbox1.add(itens);
   extern const guint8 Pb_selo[];
   selo.set(Gdk::Pixbuf::create_from_inline((Pb_selo[4] << 24) | (Pb_selo[5] << 16) | (Pb_selo[6] << 8) | Pb_selo[7], Pb_selo));
-  _ficha(Parametros);
+  ((Widget&)logo).show();
+    _ficha(Parametros);
 }

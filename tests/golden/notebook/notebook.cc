@@ -5,6 +5,7 @@
 
 abas::abas(Texto Parametros): Window(WINDOW_TOPLEVEL){
   RASTRO("Iniciando...");
+  add(notebook1);
   notebook1.append_page(itens, aba1);
   notebook1.append_page(busca, aba2);
   notebook1.append_page(pagina3, aba3);
@@ -16,7 +17,9 @@ abas::abas(Texto Parametros): Window(WINDOW_TOPLEVEL){
   notebook1.append_page(pagina9, aba9);
   notebook1.append_page(pagina10, aba10);
   aba1.property_can_focus() = false;
+  aba1.property_label() = TXT("Itens");
   aba2.property_can_focus() = false;
+  aba2.property_label() = TXT("Busca");
   pagina3.property_can_focus() = false;
   aba3.property_can_focus() = false;
   pagina4.property_can_focus() = false;

@@ -5,6 +5,7 @@
 
 cadastro::cadastro(Texto Parametros): Window(WINDOW_TOPLEVEL){
   RASTRO("Iniciando...");
+  add(vpaned1);
   vpaned1.pack1(lista, true, false);
   vpaned1.pack2(hpaned1, false, true);
   clientes.Liga_Global(Global::Secao());
@@ -17,6 +18,7 @@ cadastro::cadastro(Texto Parametros): Window(WINDOW_TOPLEVEL){
   frame1.add(nota);
   nota.property_can_focus() = false;
   titulo.property_can_focus() = false;
+  titulo.property_label() = TXT("Notas");
   // Faltou algo aqui... Verifique.
   frame2.add(codigo);
   _cadastro(Parametros);
