@@ -58,9 +58,6 @@ TEST(Corpus, EveryRealFileConvertsAndAnUnchangedRerunWritesNothing) {
     const std::string module = glade.substr(0, glade.size() - std::string(".glade").size());
 
     Run_Result first = Run_Program({"vorn-glade", glade}, dir.Path());
-    if (first.Status == 0 && Outputs_Of(dir, glade).empty()) {
-      GTEST_SKIP() << "the built-in rules write no files yet";
-    }
     EXPECT_EQ(first.Out, kBanner);
     EXPECT_EQ(first.Status, 0) << first.Err;
     Expect_No_Report(first);

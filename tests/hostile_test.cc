@@ -107,21 +107,6 @@ bool Runner_Reaches_Program() {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// True once the built-in rules write a window's handler stubs; until then the cases that need
-// the whole rule set have nothing to look at.
-bool Rules_Write_Handlers() {
-  static const bool writes = [] {
-    Scratch_Dir dir;
-    Write_File(dir.File("Main.glade"), Window(Button("button1", "on_button1_clicked")));
-    return Run_Plain(dir.Path()).Status == 0 &&
-           Read_File(dir.File("Main.cpp")).find("::on_button1_clicked(") != std::string::npos;
-  }();
-  return writes;
-}
-
-#define SKIP_UNTIL_RULES_WRITE_HANDLERS() \
-  if (!Rules_Write_Handlers()) GTEST_SKIP() << "the built-in rules write no handlers yet"
-
 // No sanitizer and no runtime check spoke.
 void Expect_No_Report(const Run_Result& Result) {
   EXPECT_EQ(Result.Err.find("Sanitizer"), std::string::npos) << Result.Err;
@@ -254,7 +239,7 @@ TEST(Hostile, ExternalContentIsNeverLoaded) {
     if (run.Status != 0) {
       EXPECT_EQ(run.Out, kNotParsed);
       EXPECT_EQ(run.Status, 255);
-    } else if (Rules_Write_Handlers()) {
+    } else {
       EXPECT_TRUE(File_Exists(dir.File("Main.h")));
     }
     for (const std::string& name : List_Files(dir.Path())) {
@@ -313,7 +298,6 @@ std::string Nested_Boxes(int Depth) {
 // Values of any size and number, at any depth the parser takes, and texts in any script
 // convert whole: nothing is cut off, and the files come out the same on every run.
 TEST(Hostile, LargeAndForeignWindowsConvertSoundly) {
-  SKIP_UNTIL_RULES_WRITE_HANDLERS();
   const std::string big(200 * 1024, 'x');
   struct Row {
     const char* name;
@@ -380,7 +364,6 @@ const std::string kSecondWindow =
 // cannot be written) is left exactly as it was with a warning that names it, and the run still
 // succeeds; the files that can be written are.
 TEST(Hostile, UnwritableOutputsAreLeftAsTheyWere) {
-  SKIP_UNTIL_RULES_WRITE_HANDLERS();
   if (!Runner_Reaches_Program()) GTEST_SKIP() << "user " << kNobody << " cannot run the program";
   struct Row {
     const char* name;
@@ -441,7 +424,6 @@ TEST(Hostile, UnwritableOutputsAreLeftAsTheyWere) {
 // that file stays whole, no half-written file is left behind, and the run ends with 255.
 // Once there is room again the next run adds the new handlers behind the hand-written code.
 TEST(Hostile, FullDiskInTheMiddleOfACallbacksFileKeepsTheOldOne) {
-  SKIP_UNTIL_RULES_WRITE_HANDLERS();
   Scratch_Dir dir;
   Write_File(dir.File("Main.glade"), kFirstWindow);
   ASSERT_EQ(Run_Plain(dir.Path()).Status, 0);
