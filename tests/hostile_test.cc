@@ -444,6 +444,10 @@ TEST(Hostile, FullDiskInTheMiddleOfACallbacksFileKeepsTheOldOne) {
   Expect_No_Report(full);
   EXPECT_NE(full.Err.find("Main.cpp"), std::string::npos) << full.Err;
   EXPECT_EQ(Read_File(dir.File("Main.cpp")), hand_written);
+  // A backup, where one was made, holds the whole old text too.
+  if (File_Exists(dir.File("Main.cpp.bak"))) {
+    EXPECT_EQ(Read_File(dir.File("Main.cpp.bak")), hand_written);
+  }
   for (const std::string& name : List_Files(dir.Path())) {
     const bool known = name == "Main.glade" || name.rfind("Main.", 0) == 0;
     const std::string kind = name.substr(5, name.find('.', 5) == std::string::npos
