@@ -17,6 +17,10 @@ configure_and_build() {
   cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVORN_FUZZ=ON -DVORN_TESTS=OFF >/dev/null
   cmake --build "$build" >/dev/null
+  if [ ! -x "$build/fuzz/vorn-fuzz-seeds" ]; then
+    echo "fuzz/run.sh: no fuzz targets were built: CMakeLists.txt must add fuzz/ when VORN_FUZZ is on" >&2
+    exit 2
+  fi
 }
 
 # Seeds are made afresh from the sources each run, so that they follow the rule document
