@@ -68,7 +68,8 @@ std::map<std::string, std::string> Take_Outputs(const std::string& Folder) {
       continue;
     }
     std::ifstream in(path, std::ios::binary);
-    outputs[name] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    outputs[name] =
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   closedir(dir);
   return outputs;
@@ -80,8 +81,8 @@ std::map<std::string, std::string> Take_Outputs(const std::string& Folder) {
 // (also through a character reference or in another encoding) are not held to it.
 bool Rerun_May_Differ(const std::uint8_t* Data, std::size_t Size) {
   const std::string_view text(reinterpret_cast<const char*>(Data), Size);
-  return text.find('~') != std::string_view::npos ||
-         text.find('\xB4') != std::string_view::npos || text.find("&#") != std::string_view::npos;
+  return text.find('~') != std::string_view::npos || text.find('\xB4') != std::string_view::npos ||
+         text.find("&#") != std::string_view::npos;
 }
 
 struct Folder {

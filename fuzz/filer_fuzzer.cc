@@ -51,7 +51,8 @@ void Plain_File(Blocks& List, const Filing& Filing) {
     if (Filing.Name.Third == "exclusive" && entry.Text.find(Filing.Text) != std::string::npos) {
       return;
     }
-    entry.Text = Filing.Name.Fourth == "before" ? Filing.Text + entry.Text : entry.Text + Filing.Text;
+    entry.Text =
+        Filing.Name.Fourth == "before" ? Filing.Text + entry.Text : entry.Text + Filing.Text;
     return;
   }
   List.push_back({Filing.Name.Kind, Filing.Name.Key.empty() ? Vorn::kDefaultKey : Filing.Name.Key,

@@ -61,8 +61,7 @@ inline const char kWindow[] = R"(<?xml version="1.0"?>
 
 class Window {
  public:
-  Window()
-      : Document(xmlReadMemory(kWindow, sizeof kWindow - 1, "window.glade", nullptr, 0)) {
+  Window() : Document(xmlReadMemory(kWindow, sizeof kWindow - 1, "window.glade", nullptr, 0)) {
     if (!Document) __builtin_trap();
     Collect(xmlDocGetRootElement(Document));
   }

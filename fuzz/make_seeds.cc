@@ -58,8 +58,10 @@ void Write_Paths(Seed_Writer& Paths, std::uint8_t Selector, const std::string& T
     if (equal != std::string::npos) {
       const std::size_t quote = inner.find('"', equal);
       const std::size_t end_quote = quote == std::string::npos ? quote : inner.find('"', quote + 1);
-      const std::size_t question = end_quote == std::string::npos ? end_quote : inner.find('?', end_quote);
-      const std::size_t semicolon = question == std::string::npos ? question : inner.find(';', question);
+      const std::size_t question =
+          end_quote == std::string::npos ? end_quote : inner.find('?', end_quote);
+      const std::size_t semicolon =
+          question == std::string::npos ? question : inner.find(';', question);
       if (semicolon != std::string::npos) {
         inner = inner.substr(0, equal) + '\0' + inner.substr(quote + 1, end_quote - quote - 1) +
                 '\0' + inner.substr(question + 1, semicolon - question - 1);

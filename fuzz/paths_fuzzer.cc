@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   std::string pattern = parts.size() > 1 ? parts[1] : "*";
   std::string name;
   std::string value = pattern;
-  const bool found = Vorn::PropSearch(parts[0], window.Element(Data[0]), window.Root(), name,
-                                      value, parts.size() > 2 ? parts[2] : "");
+  const bool found = Vorn::PropSearch(parts[0], window.Element(Data[0]), window.Root(), name, value,
+                                      parts.size() > 2 ? parts[2] : "");
   // A failed search always hands back the not-found marker.
   if (!found && value != Vorn::kNotFound) __builtin_trap();
   return 0;

@@ -1,9 +1,8 @@
 // Real Glade-2 files from public projects (../shared/corpus/glade2, listed in its SOURCES.tsv),
 // each converted in a fresh folder by the built program: the conversion succeeds, writes every
 // kind of file, and a rerun on the unchanged file writes nothing and changes no byte.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <map>
 #include <string>
@@ -14,7 +13,9 @@
 namespace Vorn::Test {
 namespace {
 
-const std::string kBanner = "\nCriando o M\xF3" "dulo por Wexmoor\n\n";
+const std::string kBanner =
+    "\nCriando o M\xF3"
+    "dulo por Wexmoor\n\n";
 const std::string kCorpus = std::string(VORN_SOURCE_DIR) + "/../shared/corpus/glade2";
 // Every window has these; the class frame and with it the callbacks files need a GtkWindow.
 const std::vector<std::string> kEveryWindowsKinds = {"cc", "h", "mkf"};

@@ -3,13 +3,12 @@
 // hangs, loads what it must not, or costs a file that was already there.
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -22,7 +21,9 @@
 namespace Vorn::Test {
 namespace {
 
-const std::string kBanner = "\nCriando o M\xF3" "dulo por Wexmoor\n\n";
+const std::string kBanner =
+    "\nCriando o M\xF3"
+    "dulo por Wexmoor\n\n";
 const std::string kNotParsed = kBanner + "\nError: Source document not parsed successfully.\n\n";
 const std::vector<std::string> kOutputKinds = {"cc", "cpp", "h", "hh", "members", "mkf"};
 
@@ -42,12 +43,10 @@ std::string Window(const std::string& Inside, const std::string& Prolog = "") {
 }
 
 std::string Button(const std::string& Id, const std::string& Handler) {
-  return "  <child>\n"
-         "    <widget class=\"GtkButton\" id=\"" + Id + "\">\n"
-         "      <property name=\"label\">" + Id + "</property>\n"
-         "      <signal name=\"clicked\" handler=\"" + Handler + "\"/>\n"
-         "    </widget>\n"
-         "  </child>\n";
+  const std::string open = "    <widget class=\"GtkButton\" id=\"" + Id + "\">\n";
+  const std::string label = "      <property name=\"label\">" + Id + "</property>\n";
+  const std::string signal = "      <signal name=\"clicked\" handler=\"" + Handler + "\"/>\n";
+  return "  <child>\n" + open + label + signal + "    </widget>\n  </child>\n";
 }
 
 struct Limits {
@@ -153,9 +152,9 @@ TEST(Hostile, UnreadableInputEndsWithTheParseError) {
       {"binary garbage", Garbage(4096)},
       {"byte-order mark alone", "\xEF\xBB\xBF"},
       {"truncated document", Window("").substr(0, 80)},
-      {"nesting deeper than the parser allows",
-       "<glade-interface>" + Repeat("<child>", 10000) + Repeat("</child>", 10000) +
-           "</glade-interface>"},
+      {"nesting deeper than the parser allows", "<glade-interface>" + Repeat("<child>", 10000) +
+                                                    Repeat("</child>", 10000) +
+                                                    "</glade-interface>"},
       // libxml2 refuses the nested references outright; nothing may expand them.
       {"entity expansion bomb", Entity_Bomb()},
       {"entity that refers to itself",
@@ -220,8 +219,7 @@ TEST(Hostile, ExternalContentIsNeverLoaded) {
       {"external parameter entity",
        "<!DOCTYPE glade-interface [<!ENTITY % p SYSTEM \"secret.dtd\"> %p;]>\n",
        "  <property name=\"title\">&q;</property>\n"},
-      {"external DTD declaring an entity",
-       "<!DOCTYPE glade-interface SYSTEM \"secret.dtd\">\n",
+      {"external DTD declaring an entity", "<!DOCTYPE glade-interface SYSTEM \"secret.dtd\">\n",
        "  <property name=\"title\">&q;</property>\n"},
       {"XInclude of a text file", "",
        "  <property name=\"title\"><xi:include xmlns:xi=\"http://www.w3.org/2001/XInclude\" "
@@ -251,7 +249,6 @@ TEST(Hostile, ExternalContentIsNeverLoaded) {
     }
   }
 }
-
 
 std::map<std::string, std::string> Outputs_Of(const Scratch_Dir& Dir) {
   std::map<std::string, std::string> texts;
@@ -308,8 +305,7 @@ TEST(Hostile, LargeAndForeignWindowsConvertSoundly) {
   const Row rows[] = {
       {"attribute of 200 kB", Window(Button("b" + big, "on_" + big + "_clicked")), "Main.cpp",
        "::on_" + big + "_clicked("},
-      {"text of 200 kB",
-       Window("  <property name=\"title\">T" + big + "E</property>\n"), "Main.cc",
+      {"text of 200 kB", Window("  <property name=\"title\">T" + big + "E</property>\n"), "Main.cc",
        "TXT(\"T" + big + "E\")"},
       {"300,000 siblings",
        Window("  <child>\n" + Repeat("<placeholder/>\n", 300000) + "  </child>\n" +
@@ -320,7 +316,8 @@ TEST(Hostile, LargeAndForeignWindowsConvertSoundly) {
        "VBox box120;"},
       {"characters outside ISO-8859-1",
        Window("  <property name=\"title\">Pre\xC3\xA7o \xE2\x82\xAC \xE6\xBC\xA2\xE5\xAD\x97 "
-              "\xF0\x9F\x98\x80 fim</property>\n" + Button("button1", "on_button1_clicked")),
+              "\xF0\x9F\x98\x80 fim</property>\n" +
+              Button("button1", "on_button1_clicked")),
        "Main.cc", "TXT(\"Pre\xE7o \\u20AC \\u6F22\\u5B57 \\U0001F600 fim\")"},
       {"a document in ISO-8859-1",
        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<glade-interface>\n"
@@ -337,13 +334,12 @@ TEST(Hostile, LargeAndForeignWindowsConvertSoundly) {
   }
 }
 
-
 // The state of a path that a run must not touch: its kind, mode and content.
 std::string Snapshot(const std::string& Path) {
   struct stat info;
   if (lstat(Path.c_str(), &info) != 0) return "absent";
-  std::string state = (S_ISDIR(info.st_mode) ? "folder " : "file ") +
-                      std::to_string(info.st_mode & 07777) + " ";
+  std::string state =
+      (S_ISDIR(info.st_mode) ? "folder " : "file ") + std::to_string(info.st_mode & 07777) + " ";
   if (S_ISDIR(info.st_mode)) {
     for (const std::string& name : List_Files(Path)) state += name + ",";
     return state;
@@ -378,21 +374,33 @@ TEST(Hostile, UnwritableOutputsAreLeftAsTheyWere) {
          unlink(Dir.File("Main.h").c_str());
          mkdir(Dir.File("Main.h").c_str(), 0755);
        },
-       {"Main.h"}, "Main.cpp", 0},
-      {"read-only output", [](const Scratch_Dir& Dir) { chmod(Dir.File("Main.cc").c_str(), 0444); },
-       {"Main.cc"}, "Main.cpp", 0},
+       {"Main.h"},
+       "Main.cpp",
+       0},
+      {"read-only output",
+       [](const Scratch_Dir& Dir) { chmod(Dir.File("Main.cc").c_str(), 0444); },
+       {"Main.cc"},
+       "Main.cpp",
+       0},
       {"read-only callbacks file",
        [](const Scratch_Dir& Dir) { chmod(Dir.File("Main.cpp").c_str(), 0444); },
-       {"Main.cpp"}, "Main.cc", 0},
-      {"read-only folder", [](const Scratch_Dir& Dir) { chmod(Dir.Path().c_str(), 0555); },
-       {"Main.h", "Main.cc", "Main.cpp"}, "", 0},
+       {"Main.cpp"},
+       "Main.cc",
+       0},
+      {"read-only folder",
+       [](const Scratch_Dir& Dir) { chmod(Dir.Path().c_str(), 0555); },
+       {"Main.h", "Main.cc", "Main.cpp"},
+       "",
+       0},
       // The backup is refused, so the file is written without one; the folder stays.
       {"backup path is a folder",
        [](const Scratch_Dir& Dir) {
          unlink(Dir.File("Main.h.bak").c_str());
          mkdir(Dir.File("Main.h.bak").c_str(), 0755);
        },
-       {"Main.h.bak"}, "Main.h", 0},
+       {"Main.h.bak"},
+       "Main.h",
+       0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -450,12 +458,11 @@ TEST(Hostile, FullDiskInTheMiddleOfACallbacksFileKeepsTheOldOne) {
   }
   for (const std::string& name : List_Files(dir.Path())) {
     const bool known = name == "Main.glade" || name.rfind("Main.", 0) == 0;
-    const std::string kind = name.substr(5, name.find('.', 5) == std::string::npos
-                                                ? std::string::npos
-                                                : name.find('.', 5) - 5);
-    EXPECT_TRUE(known && (name == "Main.glade" ||
-                          std::find(kOutputKinds.begin(), kOutputKinds.end(), kind) !=
-                              kOutputKinds.end()))
+    const std::string kind = name.substr(
+        5, name.find('.', 5) == std::string::npos ? std::string::npos : name.find('.', 5) - 5);
+    EXPECT_TRUE(known &&
+                (name == "Main.glade" ||
+                 std::find(kOutputKinds.begin(), kOutputKinds.end(), kind) != kOutputKinds.end()))
         << "left behind: " << name;
   }
 
