@@ -1,8 +1,10 @@
 // Path queries: a depth-first search over the steps of a path, reading the tree in place.
 // The path is walked as views into the caller's texts; only Name and Value are written.
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string_view>
+#include <unordered_set>
 
 #include "paths/paths.h"
 
@@ -84,6 +86,30 @@ bool Starts_With(std::string_view Text, std::string_view Prefix) {
   return Text.substr(0, Prefix.size()) == Prefix;
 }
 
+// note [revisits]: a path that climbs back after a child step ("child/../child/../...") reaches
+// the same node with the same rest of the path over and over, and the backtracking over the
+// candidates then grows exponentially with the path's length. A search that has taken this
+// many steps starts to remember which rests failed from which node and does not search them
+// again; the result stays the same, since such a search fails the same way every time.
+constexpr std::size_t kStepsBeforeRemembering = 1 << 16;
+
+// A rest of the path (a view into the caller's path or follow-up path) and a node.
+struct Visit {
+  const char* Rest;
+  std::size_t Length;
+  xmlNodePtr Node;
+  bool operator==(const Visit& Other) const {
+    return Rest == Other.Rest && Length == Other.Length && Node == Other.Node;
+  }
+};
+
+struct Visit_Hash {
+  std::size_t operator()(const Visit& Key) const {
+    return std::hash<const char*>()(Key.Rest + Key.Length) ^
+           (std::hash<const void*>()(Key.Node) << 1);
+  }
+};
+
 // One search: the parts shared by every level of the recursion.
 class Path_Search {
  public:
@@ -96,6 +122,18 @@ class Path_Search {
       Value = kNotFound;
       return false;
     }
+    // See note [revisits].
+    if (++Steps <= kStepsBeforeRemembering) return Take_Step(Path, Node, Pattern, Then_Path);
+    const Visit visit{Path.data(), Path.size(), Node};
+    if (Failed.count(visit) > 0) return Not_Found();
+    if (Take_Step(Path, Node, Pattern, Then_Path)) return true;
+    Failed.insert(visit);
+    return false;
+  }
+
+ private:
+  bool Take_Step(std::string_view Path, xmlNodePtr Node, std::string_view Pattern,
+                 std::string_view Then_Path) {
     if (Path.empty()) return Text_Step(Node, Pattern, Then_Path);
     if (Path.front() == '@') return Element_Name_Step(Node, Pattern, Then_Path);
     if (Path.front() == '/') return Resolve(Path.substr(1), Root, Pattern, Then_Path);
@@ -110,7 +148,6 @@ class Path_Search {
     return Attribute_Step(Path, Node, Pattern, Then_Path);
   }
 
- private:
   bool Not_Found() {
     Name = kNotFound;
     Value = kNotFound;
@@ -178,6 +215,8 @@ class Path_Search {
   const xmlNodePtr Root;
   std::string& Name;
   std::string& Value;
+  std::size_t Steps = 0;
+  std::unordered_set<Visit, Visit_Hash> Failed;
 };
 
 }  // namespace
