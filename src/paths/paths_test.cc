@@ -328,6 +328,44 @@ TEST(PropSearch, FindValueHandsBackTheSameValue) {
   ASSERT_EQ(Prepared_Search("id", "*", "").Find(nullptr, xml.Root()), "?");
 }
 
+std::string Repeat(const std::string& Text, int Times) {
+  std::string result;
+  for (int i = 0; i < Times; ++i) result += Text;
+  return result;
+}
+
+// A path that climbs back after each child step reaches the same nodes again and again; its
+// search used to take exponentially long in the path's length (the fuzzer's hang), and must
+// still find what lies behind the candidates that fail.
+TEST(PropSearch, PathsThatClimbBackAfterEachChildStepResolve) {
+  const std::string climbs = Repeat("child/../", 30);
+  const Search_Row rows[] = {
+      {"found behind failing candidates", Window, "child/" + climbs + "ok", "*", "", "yes", "ok",
+       true},
+      {"found nowhere", Window, "child/" + climbs + "missing", "*", "", "?", "?", false},
+      {"follow-up found nowhere", Window, "child/ok", "yes", climbs + "missing", "?", "?", false},
+      {"follow-up found", Window, "child/ok", "yes", climbs + "ok", "yes", "ok", true},
+  };
+  Glade xml(R"(<glade-interface><widget class="GtkWindow" id="window1">
+<child><child/><child/><child/></child><child><child/><child/><child/></child>
+<child><child/><child/><child/></child><child ok="yes"><child/><child/><child/></child>
+</widget></glade-interface>
+)");
+  ASSERT_TRUE(xml);
+  for (const Search_Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string name = kNameBefore;
+    std::string value = row.pattern;
+    const bool found = PropSearch(row.path, row.node(xml), xml.Root(), name, value, row.then_path);
+    EXPECT_EQ(value, row.expected_value);
+    EXPECT_EQ(name, row.expected_name);
+    EXPECT_EQ(found, row.expected_found);
+    // A prepared search of the same path takes no longer.
+    EXPECT_EQ(Prepared_Search(row.path, row.pattern, row.then_path).Find(row.node(xml), xml.Root()),
+              row.expected_value);
+  }
+}
+
 TEST(RemoveCtrlChars, TrimsTheTwoEndsDifferently) {
   struct Row {
     const char* name;

@@ -3,8 +3,10 @@
 // the tree until the caller copies it.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string_view>
+#include <unordered_set>
 
 #include "paths/paths.h"
 
@@ -92,6 +94,30 @@ bool Starts_With(std::string_view Text, std::string_view Prefix) {
   return Text.substr(0, Prefix.size()) == Prefix;
 }
 
+// note [revisits]: a path that climbs back after a child step ("child/../child/../...") reaches
+// the same node with the same rest of the path over and over, and the backtracking over the
+// candidates then grows exponentially with the path's length. A search that has taken this
+// many steps starts to remember which rests failed from which node and does not search them
+// again; the result stays the same, since such a search fails the same way every time.
+constexpr std::size_t kStepsBeforeRemembering = 1 << 16;
+
+// A rest of the path (a view into the caller's path or follow-up path) and a node.
+struct Visit {
+  const char* Rest;
+  std::size_t Length;
+  xmlNodePtr Node;
+  bool operator==(const Visit& Other) const {
+    return Rest == Other.Rest && Length == Other.Length && Node == Other.Node;
+  }
+};
+
+struct Visit_Hash {
+  std::size_t operator()(const Visit& Key) const {
+    return std::hash<const char*>()(Key.Rest + Key.Length) ^
+           (std::hash<const void*>()(Key.Node) << 1);
+  }
+};
+
 // One search: the parts shared by every level of the recursion. Every level ends by setting
 // the label and the value, and only the last setting counts, so the search keeps views of
 // what it found and the caller copies them out once, if it wants them at all.
@@ -106,6 +132,22 @@ class Path_Search {
       Found = kNotFound;
       return false;
     }
+    // See note [revisits].
+    if (++Steps <= kStepsBeforeRemembering) return Take_Step(Path, Node, Pattern, Then_Path);
+    const Visit visit{Path.data(), Path.size(), Node};
+    if (Failed.count(visit) > 0) return Not_Found();
+    if (Take_Step(Path, Node, Pattern, Then_Path)) return true;
+    Failed.insert(visit);
+    return false;
+  }
+
+  // What the last level set: the label (null while none was set) and the value.
+  const char* Label = nullptr;
+  std::string_view Found = kNotFound;
+
+ private:
+  bool Take_Step(std::string_view Path, xmlNodePtr Node, std::string_view Pattern,
+                 std::string_view Then_Path) {
     if (Path.empty()) return Text_Step(Node, Pattern, Then_Path);
     if (Path.front() == '@') return Element_Name_Step(Node, Pattern, Then_Path);
     if (Path.front() == '/') return Resolve(Path.substr(1), Root, Pattern, Then_Path);
@@ -120,11 +162,6 @@ class Path_Search {
     return Attribute_Step(Path, Node, Pattern, Then_Path);
   }
 
-  // What the last level set: the label (null while none was set) and the value.
-  const char* Label = nullptr;
-  std::string_view Found = kNotFound;
-
- private:
   bool Not_Found() {
     Label = kNotFound;
     Found = kNotFound;
@@ -191,9 +228,28 @@ class Path_Search {
   }
 
   const xmlNodePtr Root;
+  std::size_t Steps = 0;
+  std::unordered_set<Visit, Visit_Hash> Failed;
 };
 
 using Step = Prepared_Search::Step;
+
+// A rest of a prepared path (its steps from At on) and a node; see note [revisits].
+struct Step_Visit {
+  const std::vector<Step>* Steps;
+  std::size_t At;
+  xmlNodePtr Node;
+  bool operator==(const Step_Visit& Other) const {
+    return Steps == Other.Steps && At == Other.At && Node == Other.Node;
+  }
+};
+
+struct Step_Visit_Hash {
+  std::size_t operator()(const Step_Visit& Key) const {
+    return std::hash<const void*>()(Key.Steps) ^ (Key.At * 0x9E3779B97F4A7C15ULL) ^
+           (std::hash<const void*>()(Key.Node) << 1);
+  }
+};
 
 // Reads a path into steps, taking them exactly as Path_Search::Resolve tells them apart.
 std::vector<Step> Read_Steps(std::string_view Path) {
@@ -278,6 +334,20 @@ class Prepared_Search_Run {
       Found = kNotFound;
       return false;
     }
+    // See note [revisits]: the rest of a path is here its steps from At on.
+    if (++Taken <= kStepsBeforeRemembering) return Take_Step(Steps, At, Node, Pattern);
+    const Step_Visit visit{&Steps, At, Node};
+    if (Failed.count(visit) > 0) return Not_Found();
+    if (Take_Step(Steps, At, Node, Pattern)) return true;
+    Failed.insert(visit);
+    return false;
+  }
+
+  std::string_view Found = kNotFound;
+
+ private:
+  bool Take_Step(const std::vector<Step>& Steps, std::size_t At, xmlNodePtr Node,
+                 const Prepared_Pattern& Pattern) {
     const Step& step = Steps[At];
     switch (step.What) {
       case Step::Kind::kRoot:
@@ -301,9 +371,6 @@ class Prepared_Search_Run {
     return Not_Found();
   }
 
-  std::string_view Found = kNotFound;
-
- private:
   bool Not_Found() {
     Found = kNotFound;
     return false;
@@ -362,6 +429,8 @@ class Prepared_Search_Run {
 
   const Prepared_Search& Search;
   const xmlNodePtr Root;
+  std::size_t Taken = 0;
+  std::unordered_set<Step_Visit, Step_Visit_Hash> Failed;
 };
 
 // The pattern's reading is kept as numbers, not as a view: the search may move, and its

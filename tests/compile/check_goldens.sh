@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The compile check over the golden windows and those kept for it in tests/compile/windows:
+# every window's module must compile without warnings, run, and build the tree and the handler
+# run that libglade builds from the same file, or fail as known_faults.txt says. A Glade file
+# whose first widget is no GtkWindow gets no window class and is passed over.
+#
+# Usage: check_goldens.sh <vorn-glade> <module dumper> <libglade dumper> <work folder>
+#                         <Glade file or folder>...
+# A dumper given as "none" was not built; the check is then skipped (exit status 77).
+set -euo pipefail
+source "$(dirname "$0")/run_checks.sh"
+
+if [ $# -lt 5 ]; then
+  echo "usage: $0 <vorn-glade> <module dumper> <libglade dumper> <work folder> <windows>..." >&2
+  exit 2
+fi
+use_tools "$1" "$2" "$3"
+under_xvfb "$0" "$@"
+work=$4
+shift 4
+
+export VORN_WERROR=1
+known_faults=$compile_check_folder/known_faults.txt
+windows=()
+while read -r file; do
+  first=$("$VORN_GLADE_DUMP" --top-widgets "$file" | head -n1 | cut -d' ' -f1)
+  if [ "$first" = GtkWindow ]; then
+    windows+=("$file")
+  else
+    echo "passed over: $file (its first widget is a ${first:-nothing}, no window class)"
+  fi
+done < <(list_windows "$@")
+if [ ${#windows[@]} -eq 0 ]; then skip "no Glade file in: $*"; fi
+rm -rf "$work"
+printf '%s\n' "${windows[@]}" | check_all "$work"
+
+# The known fault of a window, as "<stage><tab><text><tab><fault>", or nothing.
+known_fault() { awk -F'\t' -v name="$1" '$1 == name { print $2 "\t" $3 "\t" $4 }' "$known_faults"; }
+
+failures=0
+for window in "${windows[@]}"; do
+  name=$(basename "$window" .glade)
+  stage=$(result_stage "$work" "$window")
+  error=$(result_error "$work" "$window")
+  known_stage="" known_text="" known_why=""
+  IFS=$'\t' read -r known_stage known_text known_why < <(known_fault "$name") || true
+  if [ "$stage" = ok ] && [ -z "$known_stage" ]; then
+    echo "ok      $name"
+    continue
+  fi
+  if [ "$stage" = ok ]; then
+    failures=$((failures + 1))
+    echo "FAILED  $name: passes now; take it out of known_faults.txt ($known_why)"
+    continue
+  fi
+  if [ "$stage" = "$known_stage" ] && [[ $error == *"$known_text"* ]]; then
+    echo "known   $name: $known_why"
+    continue
+  fi
+  failures=$((failures + 1))
+  echo "FAILED  $name: $stage: $error"
+  for log in $(stage_logs "$work" "$window" "$stage"); do
+    if [ -s "$log" ]; then
+      echo "--- $log"
+      head -n 40 "$log"
+    fi
+  done
+done
+echo "${#windows[@]} windows, $failures failed"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,190 @@
+#!/usr/bin/env bash
+# Reports how the modules generated for real Glade files fare in the compile check: for each
+# file whether its module compiles and whether its tree matches libglade's, the totals, and the
+# first error of each failure grouped by its cause. It fails only when the generator crashes.
+#
+# Usage: corpus_report.sh [<build folder> [<corpus folder>]]
+# The build folder (default: build) holds vorn-glade and the two dumpers; the corpus folder
+# defaults to ../shared/corpus/glade2 beside the source tree. The results stay in
+# <build folder>/corpus-report/m<file>/, the file's name made an identifier.
+set -euo pipefail
+source "$(dirname "$0")/run_checks.sh"
+
+source_tree=$(cd "$compile_check_folder/../.." && pwd)
+build=$(realpath "${1:-$source_tree/build}")
+corpus=$(realpath "${2:-$source_tree/../shared/corpus/glade2}")
+dumpers=$build/tests/compile
+for tool in "$build/vorn-glade" "$dumpers/vorn_module_dump" "$dumpers/vorn_glade_dump"; do
+  if [ ! -x "$tool" ]; then
+    echo "$tool is missing: build with gtkmm-2.4 and libglade-2.0 installed first" >&2
+    exit 2
+  fi
+done
+use_tools "$build/vorn-glade" "$dumpers/vorn_module_dump" "$dumpers/vorn_glade_dump"
+under_xvfb "$0" "$build" "$corpus"
+
+work=$build/corpus-report
+# How many distinct compiler errors of one module are read for the count of every error.
+readonly kErrorsPerModule=200
+rm -rf "$work"
+# The module's name is its include guard's and its folder's, so it must be an identifier: each
+# file is checked as a copy named "m" and its name with every other character an underscore.
+mkdir -p "$work/files"
+windows=()
+declare -A original_name
+while read -r file; do
+  copy=$work/files/m$(basename "$file" .glade | tr -c 'A-Za-z0-9\n' '_').glade
+  cp "$file" "$copy"
+  windows+=("$copy")
+  original_name[$copy]=$(basename "$file")
+done < <(list_windows "$corpus")
+printf '%s\n' "${windows[@]}" | check_all "$work"
+
+# The source line that a compiler error points at ("file:line:column: error: ...").
+error_line() {  # <window folder> <error>
+  local file line
+  file=${2%%:*}
+  line=$(printf '%s' "$2" | cut -d: -f2)
+  case $line in '' | *[!0-9]*) return 0 ;; esac
+  if [ -f "$1/$file" ]; then sed -n "${line}p" "$1/$file" | iconv -f ISO-8859-1 -t UTF-8; fi
+}
+
+matches() { printf '%s' "$1" | grep -qE "$2"; }
+
+# gtkmm 2.4's folder of headers, where a class that the rules name is looked for.
+gtkmm_headers=$(pkg-config --variable=includedir gtkmm-2.4)/gtkmm-2.4/gtkmm
+
+# What is wrong with the Glade file itself for a module, which is made for one GtkWindow: the
+# cause, a tab and a detail for the failure's line.
+window_cause() {  # <Glade file>
+  local top first windows
+  top=$("$VORN_GLADE_DUMP" --top-widgets "$1")
+  first=$(printf '%s\n' "$top" | head -n1 | cut -d' ' -f1)
+  windows=$(printf '%s\n' "$top" | grep -c '^GtkWindow ' || true)
+  if [ "$first" != GtkWindow ]; then
+    printf 'the file: its first widget is no GtkWindow\t(a %s) ' "$first"
+  elif [ "$windows" -gt 1 ]; then
+    printf 'the file: several GtkWindows, each made the class\t(%s) ' "$windows"
+  fi
+}
+
+# The cause of a compiler error, from its text and the source line it points at.
+compile_cause() {  # <error> <source line>
+  local error=$1 line=$2 header class
+  if matches "$error" "fatal error: gtkmm/[a-z]+\.h: No such file"; then
+    header=$(printf '%s' "$error" | sed -E 's/.*(gtkmm\/[a-z]+\.h).*/\1/')
+    class=$(printf '%s' "$line" | sed -n 's/.*gtkmm\/\([a-z]*\)\.h.*/\1/p')
+    if grep -qsiE "^class ${class}\b" "$gtkmm_headers"/*.h; then
+      echo "a fault of ours: a header name that the general widget rule computes and gtkmm lacks"
+    else
+      echo "a widget class no rule knows: no gtkmm class of its name"
+    fi
+  elif matches "$error" "unterminated argument list invoking macro|missing terminating|stray "; then
+    echo "a fault of ours: a text with a line break or a quote inside its string literal"
+  elif matches "$line" "[(,] *[?] *[,)]"; then
+    echo "a fault of ours: the not-found marker ? for a property that the file leaves out"
+  elif matches "$line" "signal_[a-z_]+-[a-z]"; then
+    echo "the file: a signal name spelt with '-'"
+  elif matches "$line" "[A-Za-z0-9_]-[A-Za-z0-9_]"; then
+    echo "the file: an id that is no C++ identifier"
+  elif matches "$error" "redeclaration of"; then
+    echo "the file: two widgets of one id"
+  elif matches "$error" "has no member named .property_"; then
+    echo "the property rules: a Glade property that gtkmm 2.4 has no proxy for"
+  elif matches "$error" "PropertyProxy_ReadOnly"; then
+    echo "the property rules: a Glade property that gtkmm 2.4 only reads"
+  elif matches "$line" "^ *([A-Za-z_0-9]+\.)?property_[a-z_0-9]+\(\) = "; then
+    echo "the property fallback's raw value"
+  elif matches "$error" "has no member named .signal_|.signal_[a-z_]+. was not declared"; then
+    echo "the signal rules: a Glade signal that gtkmm 2.4 has no proxy for"
+  elif matches "$error" "GdkEvent[A-Za-z]+. (has not been|was not) declared"; then
+    echo "a fault of ours: an event type that the signal rules name and GDK lacks"
+  elif matches "$error" "^/usr/include/sigc\+\+"; then
+    echo "a fault of ours: a handler whose parameters or result differ from its signal's"
+  elif matches "$error" "no matching function for call to .Gtk::[A-Za-z]+::[A-Za-z]+\(\)."; then
+    echo "a fault of ours: a member of a gtkmm class without a default constructor"
+  elif matches "$error" "was not declared in this scope|does not name a type"; then
+    echo "a widget class no rule knows: a widget without a member"
+  else
+    echo "a fault of ours"
+  fi
+}
+
+# One cause per failure, from the Glade file, the stage, the first error and its source line;
+# a tab and a detail may follow.
+cause_of() {  # <window folder> <Glade file> <stage> <error>
+  local folder=$1 glade=$2 stage=$3 error=$4 file_cause
+  case $stage in
+    generate)
+      if [[ $error == "the generator crashed"* ]]; then echo "the generator crashed"; else
+        echo "the generator reports an error"; fi
+      return
+      ;;
+    libglade) echo "libglade builds no window"; return ;;
+  esac
+  file_cause=$(window_cause "$glade")
+  if [ -n "$file_cause" ]; then echo "$file_cause"; return; fi
+  case $stage in
+    compile | link | images) compile_cause "$error" "$(error_line "$folder" "$error")" ;;
+    *) echo "the $stage differ" ;;
+  esac
+}
+
+compiled=0
+matched=0
+crashed=0
+: >"$work/causes"
+echo "Module by module:"
+for window in "${windows[@]}"; do
+  name=$(basename "$window" .glade)
+  stage=$(result_stage "$work" "$window")
+  error=$(result_error "$work" "$window")
+  compiles=no
+  if [ -f "$work/$name/$name.so" ]; then compiles=yes; compiled=$((compiled + 1)); fi
+  tree=differs
+  if [ -f "$work/$name/tree.matched" ]; then tree=matches; matched=$((matched + 1)); fi
+  if [ "$stage" = generate ] && [[ $error == "the generator crashed"* ]]; then
+    crashed=$((crashed + 1))
+  fi
+  printf '  %-46s compiles: %-3s  tree: %-7s  %s\n' "${original_name[$window]}" "$compiles" "$tree" \
+    "$([ "$stage" = ok ] || echo "$stage")"
+  if [ "$stage" != ok ]; then
+    IFS=$'\t' read -r cause detail < <(cause_of "$work/$name" "$window" "$stage" "$error")
+    printf '%s\t%s\t%s%s: %s\n' "$cause" "${original_name[$window]}" "${detail:-}" "$stage" \
+      "$error" >>"$work/causes"
+  fi
+done
+echo
+echo "$compiled of ${#windows[@]} modules compile; $matched of ${#windows[@]} trees match"
+echo
+echo "Failures by cause:"
+cut -f1 "$work/causes" | sort | uniq -c | sort -rn | while read -r count cause; do
+  echo "$cause ($count)"
+  awk -F'\t' -v cause="$cause" '$1 == cause { print "  " $2 ": " $3 }' "$work/causes"
+done
+
+# Behind a module's first error stand others: each compiler error of every module, by cause,
+# counted in the files that have one (a file counts once per cause).
+echo
+echo "Every compiler error, by cause (files that have one):"
+: >"$work/all_causes"
+for window in "${windows[@]}"; do
+  name=$(basename "$window" .glade)
+  [ "$(result_stage "$work" "$window")" = compile ] || continue
+  file_cause=$(window_cause "$window" | cut -f1)
+  errors=$(grep -h -E '^[^ ].*: (fatal )?error: ' "$work/$name"/compile-*.log 2>/dev/null |
+    sort -u | awk -v most="$kErrorsPerModule" 'NR <= most' || true)
+  while read -r error; do
+    [ -n "$error" ] || continue
+    if [ -n "$file_cause" ] && ! matches "$error" "No such file"; then
+      echo "$file_cause"
+    else
+      compile_cause "$error" "$(error_line "$work/$name" "$error")"
+    fi
+  done <<<"$errors" | sort -u | sed "s/^/$name\t/" >>"$work/all_causes"
+done
+cut -f2 "$work/all_causes" | sort | uniq -c | sort -rn | sed 's/^ */  /'
+if [ "$crashed" -gt 0 ]; then
+  echo "The generator crashed on $crashed file(s)." >&2
+  exit 1
+fi

@@ -1,0 +1,123 @@
+// Builds the window of a Glade file with libglade and prints what the module dumper prints for
+// a generated module: the window's id, the widget tree as the framework builds it, and the run
+// of the handlers, each handler printing "handler <name>".
+// Usage: vorn_glade_dump <file.glade>, or vorn_glade_dump --top-widgets <file.glade>
+#include <glade/glade.h>
+#include <gtk/gtk.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "widget_tree.h"
+
+namespace {
+
+using Vorn::Compile_Check::Shape;
+
+// A widget whose id begins with this stands for a framework component.
+constexpr const char* kFrameworkPrefix = "Vorn__";
+// The handler name by which a Glade file asks for the main loop to end.
+constexpr const char* kMainQuit = "gtk_main_quit";
+
+struct Xml_Document_Free {
+  void operator()(xmlDocPtr Document) const { xmlFreeDoc(Document); }
+};
+
+struct Top_Widget {
+  std::string Class;
+  std::string Id;
+};
+
+std::string Attribute(xmlNodePtr Node, const char* Name) {
+  xmlChar* value = xmlGetProp(Node, BAD_CAST Name);
+  std::string text = value ? reinterpret_cast<const char*>(value) : "";
+  xmlFree(value);
+  return text;
+}
+
+// The widgets right under the Glade root; the module is generated for the first.
+std::vector<Top_Widget> Top_Widgets(const char* Path) {
+  std::vector<Top_Widget> widgets;
+  std::unique_ptr<xmlDoc, Xml_Document_Free> document(xmlReadFile(Path, nullptr, 0));
+  xmlNodePtr root = document ? xmlDocGetRootElement(document.get()) : nullptr;
+  for (xmlNodePtr node = root ? root->children : nullptr; node; node = node->next) {
+    if (node->type != XML_ELEMENT_NODE || xmlStrcmp(node->name, BAD_CAST "widget")) continue;
+    widgets.push_back({Attribute(node, "class"), Attribute(node, "id")});
+  }
+  return widgets;
+}
+
+// The framework's conventions, and nothing else, by which a generated window differs on
+// purpose from libglade's (libglade names each widget by its id).
+Shape As_The_Framework_Builds(GtkWidget* Widget) {
+  const char* id = gtk_widget_get_name(Widget);
+  if (std::strncmp(id, kFrameworkPrefix, std::strlen(kFrameworkPrefix)) != 0) return Shape::Kept;
+  // A framework scrolled window gets no member: its inner widget is packed in its place.
+  if (GTK_IS_SCROLLED_WINDOW(Widget)) return Shape::Replaced_By_Child;
+  // A hidden framework image is set from its inline data but not packed.
+  if (GTK_IS_IMAGE(Widget) && !gtk_widget_get_visible(Widget)) return Shape::Left_Out;
+  // The framework's edit field, an entry, stands for an entry or a combo; its text is configured.
+  if (GTK_IS_ENTRY(Widget) || GTK_IS_COMBO(Widget)) return Shape::Edit_Field;
+  return Shape::Kept;
+}
+
+void Print_Handler(GClosure* Closure, GValue* Result, guint, const GValue*, gpointer, gpointer) {
+  const char* handler = static_cast<const char*>(Closure->data);
+  if (std::strcmp(handler, kMainQuit) == 0) {
+    gtk_main_quit();
+  } else {
+    std::printf("handler %s\n", handler);
+    std::fflush(stdout);
+  }
+  // An event handler that returns false lets the event go on, as a generated stub does.
+  if (Result && G_VALUE_HOLDS_BOOLEAN(Result)) g_value_set_boolean(Result, FALSE);
+}
+
+void Connect_Printer(const gchar* Handler, GObject* Object, const gchar* Signal, const gchar*,
+                     GObject*, gboolean After, gpointer) {
+  GClosure* closure = g_closure_new_simple(sizeof(GClosure), g_strdup(Handler));
+  g_closure_add_finalize_notifier(closure, closure->data,
+                                  [](gpointer Name, GClosure*) { g_free(Name); });
+  g_closure_set_marshal(closure, Print_Handler);
+  g_signal_connect_closure(Object, Signal, closure, After);
+}
+
+}  // namespace
+
+// For the corpus report: one line "<class> <id>" per widget right under the Glade root.
+int Print_Top_Widgets(const char* Path) {
+  for (const Top_Widget& widget : Top_Widgets(Path)) {
+    std::printf("%s %s\n", widget.Class.c_str(), widget.Id.c_str());
+  }
+  return 0;
+}
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--top-widgets") == 0) return Print_Top_Widgets(argv[2]);
+  gtk_init(&argc, &argv);
+  Vorn::Compile_Check::Log_To_Standard_Error();
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s [--top-widgets] <file.glade>\n", argv[0]);
+    return 2;
+  }
+  std::vector<Top_Widget> top = Top_Widgets(argv[1]);
+  std::string id = top.empty() ? "" : top.front().Id;
+  GladeXML* glade = id.empty() ? nullptr : glade_xml_new(argv[1], id.c_str(), nullptr);
+  GtkWidget* window = glade ? glade_xml_get_widget(glade, id.c_str()) : nullptr;
+  if (!window) {
+    std::fprintf(stderr, "%s: libglade builds no window\n", argv[1]);
+    return 1;
+  }
+  glade_xml_signal_autoconnect_full(glade, Connect_Printer, nullptr);
+  std::printf("window %s\n", id.c_str());
+  gtk_widget_show(window);
+  Vorn::Compile_Check::Print_Tree(window, As_The_Framework_Builds);
+  Vorn::Compile_Check::Run_Handlers(window, As_The_Framework_Builds);
+  std::fflush(stdout);
+  return 0;
+}

@@ -1,0 +1,74 @@
+# Sourced by the compile check's scripts: the tools, the skip conditions, Xvfb, and the
+# parallel run of check_module.sh over a list of windows.
+
+# The exit status by which a script tells CTest that it was skipped.
+readonly kSkipped=77
+
+compile_check_folder=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+skip() {
+  echo "SKIPPED: $*"
+  exit "$kSkipped"
+}
+
+# <generator> <module dumper> <libglade dumper>: exports the tools for check_module.sh, or
+# skips when the machine cannot run the check.
+use_tools() {
+  if [ "$2" = none ] || [ "$3" = none ]; then
+    skip "gtkmm-2.4 or libglade-2.0 was not found when the build was configured" \
+      "(apt-get install libgtkmm-2.4-dev libglade2-dev, then configure again)"
+  fi
+  pkg-config --exists gtkmm-2.4 || skip "pkg-config finds no gtkmm-2.4 (libgtkmm-2.4-dev)"
+  command -v xvfb-run >/dev/null || skip "xvfb-run is missing (apt-get install xvfb xauth)"
+  command -v make >/dev/null || skip "make, which builds a module's images, is missing"
+  VORN_GLADE=$(realpath -m "$1") VORN_MODULE_DUMP=$(realpath "$2") VORN_GLADE_DUMP=$(realpath "$3")
+  export VORN_GLADE VORN_MODULE_DUMP VORN_GLADE_DUMP
+  export VORN_FRAMEWORK=$compile_check_folder/../framework
+  export VORN_COMPAT=$compile_check_folder/gtkmm20_compat.h
+}
+
+# Runs the calling script again inside one Xvfb server, which all its windows share.
+under_xvfb() {  # <script> <arguments...>
+  if [ -n "${VORN_DISPLAY_OPEN:-}" ]; then return 0; fi
+  export VORN_DISPLAY_OPEN=1
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$@"
+}
+
+# The Glade files named, a folder standing for the *.glade files in it and in its subfolders.
+list_windows() {
+  local place
+  for place in "$@"; do
+    if [ -d "$place" ]; then
+      find "$place" -maxdepth 2 -name '*.glade' | sort
+    elif [ -f "$place" ]; then
+      echo "$place"
+    fi
+  done
+}
+
+# Checks the windows listed on standard input in parallel, writing each one's result under
+# <work folder>.
+check_all() {  # <work folder>
+  mkdir -p "$1"
+  xargs -d '\n' -P "$(nproc)" -I{} bash "$compile_check_folder/check_module.sh" {} "$1" ||
+    true
+}
+
+# The two lines of a window's result: its stage and its first error.
+result_stage() { sed -n 1p "$1/$(basename "$2" .glade)/result" 2>/dev/null || echo missing; }
+result_error() { sed -n 2p "$1/$(basename "$2" .glade)/result" 2>/dev/null || true; }
+
+# The logs that show why a window failed at a stage.
+stage_logs() {  # <work folder> <Glade file> <stage>
+  local folder
+  folder=$1/$(basename "$2" .glade)
+  case $3 in
+    generate) echo "$folder/generate.log" ;;
+    compile) echo "$folder/compile-cc.log" "$folder/compile-cpp.log" ;;
+    images) echo "$folder/images.log" ;;
+    link) echo "$folder/link.log" ;;
+    run | warnings) echo "$folder/module.err" ;;
+    libglade) echo "$folder/libglade.err" ;;
+    tree | handlers) echo "$folder/$3.diff" ;;
+  esac
+}

@@ -1,0 +1,341 @@
+#include "widget_tree.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace Vorn::Compile_Check {
+namespace {
+
+// How often the dialog closer looks for a message dialog to close, in milliseconds.
+constexpr guint kDialogPollMilliseconds = 5;
+// gtkmm registers a type of its own, named with this prefix, under each GTK class that it
+// instantiates from C++.
+constexpr const char* kGtkmmTypePrefix = "gtkmm__";
+// How many times the window system is waited for before the first click.
+constexpr int kSettleRounds = 4;
+// Separates an edit field's value from its configuration in its text.
+constexpr char kConfigurationBar = '|';
+// The packing property that repeats the order in which a container's children are printed.
+constexpr const char* kPositionProperty = "position";
+// Marks a message dialog that has been answered, so that it is printed once.
+constexpr const char* kDialogClosedKey = "vorn-compile-check-closed";
+
+void Print_Line(const std::string& Line) {
+  std::fputs(Line.c_str(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+std::string Quoted(const char* Text) {
+  std::string quoted = "\"";
+  for (const char* c = Text ? Text : ""; *c; ++c) {
+    switch (*c) {
+      case '\\':
+        quoted += "\\\\";
+        break;
+      case '"':
+        quoted += "\\\"";
+        break;
+      case '\n':
+        quoted += "\\n";
+        break;
+      case '\t':
+        quoted += "\\t";
+        break;
+      default:
+        quoted += *c;
+    }
+  }
+  return quoted + "\"";
+}
+
+// The GTK class of the widget, whether made by gtkmm or by GTK.
+const char* Gtk_Class_Of(GtkWidget* Widget) {
+  GType type = G_OBJECT_TYPE(Widget);
+  while (g_str_has_prefix(g_type_name(type), kGtkmmTypePrefix)) type = g_type_parent(type);
+  return g_type_name(type);
+}
+
+// The texts that the user reads on the widget: a label's, a window's title, an entry's or a
+// text view's text.
+std::string Texts_Of(GtkWidget* Widget) {
+  if (GTK_IS_LABEL(Widget)) return " label=" + Quoted(gtk_label_get_label(GTK_LABEL(Widget)));
+  if (GTK_IS_WINDOW(Widget)) return " title=" + Quoted(gtk_window_get_title(GTK_WINDOW(Widget)));
+  if (GTK_IS_ENTRY(Widget)) return " text=" + Quoted(gtk_entry_get_text(GTK_ENTRY(Widget)));
+  if (GTK_IS_TEXT_VIEW(Widget)) {
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(Widget));
+    GtkTextIter start, end;
+    gtk_text_buffer_get_bounds(buffer, &start, &end);
+    gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, FALSE);
+    std::string texts = " text=" + Quoted(text);
+    g_free(text);
+    return texts;
+  }
+  return "";
+}
+
+// An edit field's text holds its value up to the first bar, its configuration behind it.
+std::string Edit_Field_Text_Of(GtkWidget* Widget) {
+  if (GTK_IS_COMBO(Widget)) Widget = GTK_COMBO(Widget)->entry;
+  if (!GTK_IS_ENTRY(Widget)) return "";
+  std::string text = gtk_entry_get_text(GTK_ENTRY(Widget));
+  return " text=" + Quoted(text.substr(0, text.find(kConfigurationBar)).c_str());
+}
+
+// The packing properties of Packed under its container, in the container class's order.
+std::string Packing_Of(GtkWidget* Packed) {
+  GtkWidget* container = Packed ? gtk_widget_get_parent(Packed) : nullptr;
+  if (!container || !GTK_IS_CONTAINER(container)) return "";
+  // A toolbar has packing properties for its tool items only; others are appended widgets.
+  if (GTK_IS_TOOLBAR(container) && !GTK_IS_TOOL_ITEM(Packed)) return "";
+  guint count = 0;
+  GParamSpec** specs =
+      gtk_container_class_list_child_properties(G_OBJECT_GET_CLASS(container), &count);
+  std::string packing;
+  for (guint i = 0; i < count; ++i) {
+    if (!(specs[i]->flags & G_PARAM_READABLE)) continue;
+    if (std::strcmp(specs[i]->name, kPositionProperty) == 0) continue;
+    GValue value = G_VALUE_INIT;
+    g_value_init(&value, specs[i]->value_type);
+    gtk_container_child_get_property(GTK_CONTAINER(container), Packed, specs[i]->name, &value);
+    gchar* contents = g_strdup_value_contents(&value);
+    packing += std::string(packing.empty() ? "" : " ") + specs[i]->name + "=" + contents;
+    g_free(contents);
+    g_value_unset(&value);
+  }
+  g_free(specs);
+  return packing.empty() ? "" : " [" + packing + "]";
+}
+
+// A file chooser fills itself from the disk while the main loop runs, and its inner buttons
+// crash when clicked out of turn: what is inside it is GTK's, not the window's.
+bool Is_Filled_By_Gtk(GtkWidget* Widget) {
+  return GTK_IS_FILE_CHOOSER_WIDGET(Widget) || GTK_IS_FILE_CHOOSER_BUTTON(Widget);
+}
+
+std::vector<GtkWidget*> Children_Of(GtkWidget* Widget) {
+  std::vector<GtkWidget*> children;
+  if (!GTK_IS_CONTAINER(Widget) || Is_Filled_By_Gtk(Widget)) return children;
+  gtk_container_foreach(
+      GTK_CONTAINER(Widget),
+      [](GtkWidget* Child, gpointer List) {
+        static_cast<std::vector<GtkWidget*>*>(List)->push_back(Child);
+      },
+      &children);
+  return children;
+}
+
+// One widget as the walk meets it.
+struct Visit {
+  GtkWidget* Widget;
+  GtkWidget* Packed;  // the widget whose packing is printed: Widget, or the one it replaces
+  int Depth;
+  const char* Mark;  // "tab", "submenu" or null
+  bool As_Edit_Field;
+};
+
+template <class Visitor>
+void Walk(const Visit& Here, Shape_Of Shape_Of_Widget, Visitor& Visit_Widget) {
+  switch (Shape_Of_Widget(Here.Widget)) {
+    case Shape::Left_Out:
+      return;
+    case Shape::Replaced_By_Child: {
+      GtkWidget* child =
+          GTK_IS_BIN(Here.Widget) ? gtk_bin_get_child(GTK_BIN(Here.Widget)) : nullptr;
+      if (child)
+        Walk({child, Here.Packed, Here.Depth, Here.Mark, false}, Shape_Of_Widget, Visit_Widget);
+      return;
+    }
+    case Shape::Edit_Field:
+      Visit_Widget(Visit{Here.Widget, Here.Packed, Here.Depth, Here.Mark, true});
+      return;
+    case Shape::Kept:
+      break;
+  }
+  Visit_Widget(Here);
+  for (GtkWidget* child : Children_Of(Here.Widget)) {
+    Walk({child, child, Here.Depth + 1, nullptr, false}, Shape_Of_Widget, Visit_Widget);
+    if (GTK_IS_NOTEBOOK(Here.Widget)) {
+      GtkWidget* tab = gtk_notebook_get_tab_label(GTK_NOTEBOOK(Here.Widget), child);
+      if (tab) Walk({tab, nullptr, Here.Depth + 2, "tab", false}, Shape_Of_Widget, Visit_Widget);
+    }
+  }
+  if (GTK_IS_MENU_ITEM(Here.Widget)) {
+    GtkWidget* submenu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(Here.Widget));
+    if (submenu)
+      Walk({submenu, nullptr, Here.Depth + 1, "submenu", false}, Shape_Of_Widget, Visit_Widget);
+  }
+}
+
+void Print_Widget(const Visit& Here) {
+  std::string line(2 * Here.Depth, ' ');
+  if (Here.Mark) line += std::string(Here.Mark) + " ";
+  line += Here.As_Edit_Field ? "GtkEntry" : Gtk_Class_Of(Here.Widget);
+  if (gtk_widget_get_visible(Here.Widget)) line += " visible";
+  line += Here.As_Edit_Field ? Edit_Field_Text_Of(Here.Widget) : Texts_Of(Here.Widget);
+  line += Packing_Of(Here.Packed);
+  Print_Line(line);
+}
+
+// One step of the handler run, inside a main loop of its own.
+struct Step {
+  GtkWidget* Widget;
+  void (*Act)(GtkWidget* Widget);
+  bool Finished = false;
+  guint Finish_Source = 0;
+};
+
+gboolean Finish_Step(gpointer Data) {
+  static_cast<Step*>(Data)->Finished = true;
+  gtk_main_quit();
+  return FALSE;
+}
+
+gboolean Start_Step(gpointer Data) {
+  Step* step = static_cast<Step*>(Data);
+  step->Act(step->Widget);
+  step->Finish_Source = g_idle_add(Finish_Step, step);
+  return FALSE;
+}
+
+// A handler that quits the main loop ends it before the step's own finish runs.
+void Run_Step(Step& Current) {
+  g_idle_add(Start_Step, &Current);
+  gtk_main();
+  if (Current.Finished) return;
+  g_source_remove(Current.Finish_Source);
+  Print_Line("quit");
+}
+
+gboolean Close_Message_Dialogs(gpointer) {
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* item = windows; item; item = item->next) {
+    GtkWidget* window = GTK_WIDGET(item->data);
+    if (!GTK_IS_MESSAGE_DIALOG(window) || !gtk_widget_get_visible(window)) continue;
+    if (g_object_get_data(G_OBJECT(window), kDialogClosedKey)) continue;
+    g_object_set_data(G_OBJECT(window), kDialogClosedKey, window);
+    gchar* text = nullptr;
+    g_object_get(window, "text", &text, nullptr);
+    Print_Line(std::string("dialog ") + (text ? text : ""));
+    g_free(text);
+    gtk_dialog_response(GTK_DIALOG(window), GTK_RESPONSE_CLOSE);
+  }
+  g_list_free(windows);
+  return TRUE;
+}
+
+// The window system's input, crossing, focus and expose events come when the server pleases,
+// and a stub's dialog over the window brings new exposes: delivered, they would run their
+// handlers out of turn, so the handler run drops them. Geometry and mapping still arrive, once
+// the window has settled.
+bool Comes_Out_Of_Turn(GdkEventType Type) {
+  switch (Type) {
+    case GDK_EXPOSE:
+    case GDK_NO_EXPOSE:
+    case GDK_DAMAGE:
+    case GDK_VISIBILITY_NOTIFY:
+    case GDK_WINDOW_STATE:
+    case GDK_MOTION_NOTIFY:
+    case GDK_BUTTON_PRESS:
+    case GDK_2BUTTON_PRESS:
+    case GDK_3BUTTON_PRESS:
+    case GDK_BUTTON_RELEASE:
+    case GDK_KEY_PRESS:
+    case GDK_KEY_RELEASE:
+    case GDK_SCROLL:
+    case GDK_ENTER_NOTIFY:
+    case GDK_LEAVE_NOTIFY:
+    case GDK_FOCUS_CHANGE:
+    case GDK_PROXIMITY_IN:
+    case GDK_PROXIMITY_OUT:
+    case GDK_GRAB_BROKEN:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void Deliver_In_Turn(GdkEvent* Event, gpointer) {
+  if (!Comes_Out_Of_Turn(Event->type)) gtk_main_do_event(Event);
+}
+void Deliver_Event(GdkEvent* Event, gpointer) { gtk_main_do_event(Event); }
+
+// What the window system answers to the window's showing (its size, its mapping) arrives before
+// the first click, whatever handlers it runs.
+void Settle(GtkWidget*) {
+  for (int round = 0; round < kSettleRounds; ++round) {
+    gdk_display_sync(gdk_display_get_default());
+    if (!gtk_events_pending()) return;
+    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+  }
+}
+
+void Click(GtkWidget* Button) { gtk_button_clicked(GTK_BUTTON(Button)); }
+
+void Send_Delete(GtkWidget* Window) {
+  GdkWindow* window = gtk_widget_get_window(Window);
+  if (!window) return;
+  GdkEvent* event = gdk_event_new(GDK_DELETE);
+  event->any.window = GDK_WINDOW(g_object_ref(window));
+  event->any.send_event = TRUE;
+  gtk_main_do_event(event);
+  gdk_event_free(event);
+}
+
+void Print_Log(const gchar* Domain, GLogLevelFlags Level, const gchar* Message, gpointer) {
+  const char* level = (Level & G_LOG_LEVEL_ERROR)      ? "ERROR"
+                      : (Level & G_LOG_LEVEL_CRITICAL) ? "CRITICAL"
+                      : (Level & G_LOG_LEVEL_WARNING)  ? "WARNING"
+                      : (Level & G_LOG_LEVEL_MESSAGE)  ? "MESSAGE"
+                                                       : "INFO";
+  std::fprintf(stderr, "log %s-%s: %s\n", Domain ? Domain : "", level, Message);
+}
+
+}  // namespace
+
+Shape As_Built(GtkWidget*) { return Shape::Kept; }
+
+void Log_To_Standard_Error() { g_log_set_default_handler(Print_Log, nullptr); }
+
+void Print_Tree(GtkWidget* Window, Shape_Of Shape_Of_Widget) {
+  Print_Line("tree");
+  auto print = [](const Visit& Here) { Print_Widget(Here); };
+  Walk({Window, nullptr, 0, nullptr, false}, Shape_Of_Widget, print);
+}
+
+void Run_Handlers(GtkWidget* Window, Shape_Of Shape_Of_Widget) {
+  Print_Line("handlers");
+  std::vector<GtkWidget*> buttons;
+  auto collect = [&buttons](const Visit& Here) {
+    if (!Here.As_Edit_Field && GTK_IS_BUTTON(Here.Widget)) {
+      buttons.push_back(GTK_WIDGET(g_object_ref(Here.Widget)));
+    }
+  };
+  Walk({Window, nullptr, 0, nullptr, false}, Shape_Of_Widget, collect);
+
+  g_object_ref(Window);
+  gdk_event_handler_set(Deliver_In_Turn, nullptr, nullptr);
+  guint closer = g_timeout_add(kDialogPollMilliseconds, Close_Message_Dialogs, nullptr);
+  Print_Line("settle");
+  Step settle{Window, Settle};
+  Run_Step(settle);
+  int number = 0;
+  for (GtkWidget* button : buttons) {
+    Print_Line("click " + std::to_string(++number) + " " + Gtk_Class_Of(button));
+    Step click{button, Click};
+    Run_Step(click);
+    g_object_unref(button);
+  }
+  Print_Line("delete");
+  Step remove{Window, Send_Delete};
+  Run_Step(remove);
+  // GTK destroys a window that its delete handlers let go, gtkmm hides one that C++ still owns.
+  if (!gtk_widget_get_visible(Window)) Print_Line("closed");
+  g_source_remove(closer);
+  gdk_event_handler_set(Deliver_Event, nullptr, nullptr);
+  g_object_unref(Window);
+}
+
+}  // namespace Vorn::Compile_Check

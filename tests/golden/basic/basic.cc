@@ -1,0 +1,26 @@
+
+// Esta é uma criação de Wexmoor
+
+#include "basic.h"
+
+janela::janela(Texto Parametros): Window(WINDOW_TOPLEVEL){
+  RASTRO("Iniciando...");
+  add(vbox1);
+  vbox1.add(toolbar1);
+  toolbar1.property_can_focus() = false;
+  toolbar1.append_widget(novo, "");
+  novo.property_label() = TXT("Novo");
+  vbox1.add(label1);
+  label1.property_can_focus() = false;
+  label1.property_label() = TXT("Nome:");
+  vbox1.add(entry1);
+  entry1.property_can_focus() = true;
+  entry1.property_can_focus() = true;
+  vbox1.add(hseparator1);
+  vbox1.add(hbuttonbox1);
+  hbuttonbox1.add(ok);
+  ok.property_can_focus() = true;
+  ok.property_can_focus() = true;
+  ok.property_label() = TXT("OK");
+  _janela(Parametros);
+}

@@ -1,0 +1,159 @@
+// Regenerating a module the way a developer does it many times a day: hand-written
+// handler bodies survive, new handlers arrive once, and an unchanged window writes nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/test_util.h"
+
+namespace Vorn::Test {
+namespace {
+
+// The window before and after the developer connects its close box and the cancel button in
+// Glade.
+std::string Window_Glade(const std::string& Window_Signal, const std::string& Cancel_Signal) {
+  return "<?xml version=\"1.0\" standalone=\"no\"?> <!--*- mode: xml -*-->\n"
+         "<glade-interface>\n"
+         "<widget class=\"GtkWindow\" id=\"janela\">\n"
+         "  <property name=\"visible\">True</property>\n"
+         "  <property name=\"type\">GTK_WINDOW_TOPLEVEL</property>\n" +
+         Window_Signal +
+         "  <child>\n"
+         "    <widget class=\"GtkHBox\" id=\"caixa\">\n"
+         "      <property name=\"visible\">True</property>\n"
+         "      <child>\n"
+         "        <widget class=\"GtkButton\" id=\"ok\">\n"
+         "          <property name=\"visible\">True</property>\n"
+         "          <property name=\"label\">OK</property>\n"
+         "          <signal name=\"clicked\" handler=\"on_ok_clicked\"/>\n"
+         "        </widget>\n"
+         "        <packing>\n"
+         "          <property name=\"padding\">0</property>\n"
+         "          <property name=\"expand\">False</property>\n"
+         "          <property name=\"fill\">False</property>\n"
+         "        </packing>\n"
+         "      </child>\n"
+         "      <child>\n"
+         "        <widget class=\"GtkButton\" id=\"cancelar\">\n"
+         "          <property name=\"visible\">True</property>\n"
+         "          <property name=\"label\">Cancelar</property>\n" +
+         Cancel_Signal +
+         "        </widget>\n"
+         "        <packing>\n"
+         "          <property name=\"padding\">0</property>\n"
+         "          <property name=\"expand\">False</property>\n"
+         "          <property name=\"fill\">False</property>\n"
+         "        </packing>\n"
+         "      </child>\n"
+         "    </widget>\n"
+         "  </child>\n"
+         "</widget>\n"
+         "</glade-interface>\n";
+}
+
+const std::string kCloseSignal = "  <signal name=\"delete_event\" handler=\"gtk_main_quit\"/>\n";
+const std::string kCancelSignal =
+    "          <signal name=\"clicked\" handler=\"on_cancelar_clicked\"/>\n";
+
+// Files on disk are ISO-8859-1: "código" holds the byte F3, "à mão" the bytes E0 and E3.
+const std::string kStubOk =
+    "void janela::on_ok_clicked(){\n"
+    "  RASTRO(\"Iniciando...\");\n"
+    "  // Insira aqui seu c\xF3"
+    "digo\n"
+    "  Gtk::MessageDialog Dialogo(*this, TXT(\"Fun\xE7\xE3o ainda n\xE3o implementada!\"), false, "
+    "MESSAGE_WARNING, BUTTONS_CLOSE, true);\n"
+    "  Dialogo.run();\n"
+    "}\n";
+const std::string kEditedOk =
+    "void janela::on_ok_clicked(){\n"
+    "  RASTRO(\"Iniciando...\");\n"
+    "  Salvar_Cadastro(); // escrito \xE0 m\xE3o\n"
+    "}\n";
+const std::string kMainInclude = "#include <gtkmm/main.h>\n";
+const std::string kQuitOnClose =
+    "\nbool janela::Sair_Delete(GdkEventAny *event){\n"
+    "  RASTRO(\"Iniciando...\");\n"
+    "  Main::quit();\n"
+    "  return false;\n"
+    "}\n";
+const std::string kStubCancel =
+    "\nvoid janela::on_cancelar_clicked(){\n"
+    "  RASTRO(\"Iniciando...\");\n"
+    "  // Insira aqui seu c\xF3"
+    "digo\n"
+    "  Gtk::MessageDialog Dialogo(*this, TXT(\"Fun\xE7\xE3o ainda n\xE3o implementada!\"), false, "
+    "MESSAGE_WARNING, BUTTONS_CLOSE, true);\n"
+    "  Dialogo.run();\n"
+    "}\n";
+
+const std::vector<std::string> kModuleFiles = {"janela.cc", "janela.cpp",     "janela.h",
+                                               "janela.hh", "janela.members", "janela.mkf"};
+
+size_t Count(const std::string& Text, const std::string& Part) {
+  size_t found = 0;
+  for (size_t at = Text.find(Part); at != std::string::npos; at = Text.find(Part, at + 1)) ++found;
+  return found;
+}
+
+void Convert_In(const Scratch_Dir& Dir) {
+  Run_Result run = Run_Program({"vorn-glade", "janela.glade"}, Dir.Path());
+  ASSERT_EQ(run.Status, 0) << run.Out << run.Err;
+}
+
+void Remove_Backups(const Scratch_Dir& Dir) {
+  for (const std::string& name : List_Files(Dir.Path()))
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".bak") == 0)
+      std::remove(Dir.File(name).c_str());
+}
+
+std::vector<std::string> Read_Module(const Scratch_Dir& Dir) {
+  std::vector<std::string> texts;
+  for (const std::string& name : kModuleFiles) texts.push_back(Read_File(Dir.File(name)));
+  return texts;
+}
+
+TEST(Regeneration, KeepsHandEditsAddsNewHandlersOnceAndLeavesUnchangedFilesAlone) {
+  Scratch_Dir dir;
+  Write_File(dir.File("janela.glade"), Window_Glade("", ""));
+  ASSERT_NO_FATAL_FAILURE(Convert_In(dir));
+  std::string generated = Read_File(dir.File("janela.cpp"));
+  size_t stub = generated.find(kStubOk);
+  ASSERT_NE(stub, std::string::npos) << generated;
+  EXPECT_EQ(Count(generated, "on_cancelar_clicked"), 0u);
+  EXPECT_EQ(Count(generated, "Main::quit"), 0u);
+
+  // The developer completes the handler, then connects the close box and the cancel button.
+  std::string edited = generated;
+  edited.replace(stub, kStubOk.size(), kEditedOk);
+  Write_File(dir.File("janela.cpp"), edited);
+  Write_File(dir.File("janela.glade"), Window_Glade(kCloseSignal, kCancelSignal));
+  ASSERT_NO_FATAL_FAILURE(Convert_In(dir));
+
+  std::string merged = Read_File(dir.File("janela.cpp"));
+  // The new include goes to the top, since the file opens with an empty line; the new
+  // handlers follow the old text in the order of the window.
+  EXPECT_EQ(merged, kMainInclude + edited + kQuitOnClose + kStubCancel);
+  EXPECT_EQ(Read_File(dir.File("janela.cpp.bak")), edited);
+  EXPECT_EQ(Count(Read_File(dir.File("janela.h")), "    void on_cancelar_clicked();\n"), 1u);
+  EXPECT_EQ(Count(Read_File(dir.File("janela.cc")),
+                  "  cancelar.signal_clicked().connect(SigC::slot(*this, "
+                  "&janela::on_cancelar_clicked), false);\n"),
+            1u);
+
+  // Nothing changed since: no file is rewritten, so no backup comes back.
+  std::vector<std::string> before = Read_Module(dir);
+  Remove_Backups(dir);
+  ASSERT_NO_FATAL_FAILURE(Convert_In(dir));
+  EXPECT_EQ(Read_Module(dir), before);
+  std::vector<std::string> expected_files = kModuleFiles;
+  expected_files.push_back("janela.glade");
+  std::sort(expected_files.begin(), expected_files.end());
+  EXPECT_EQ(List_Files(dir.Path()), expected_files);
+}
+
+}  // namespace
+}  // namespace Vorn::Test
