@@ -28,24 +28,40 @@ std::string Module_Base_Name(const std::string& Module) {
   return slash == std::string::npos ? Module : Module.substr(slash + 1);
 }
 
+namespace {
+
 // The blocks are put in order by reference, and the text is made once at its full size.
-std::string Assemble_Sections(const std::vector<Converter::Blocks_Structure>& Blocks) {
-  std::vector<const Converter::Blocks_Structure*> ordered;
+template <typename Block_List, typename Take>
+std::string Assemble_In_Order(Block_List& Blocks, Take Take_Text) {
+  std::vector<decltype(&*Blocks.begin())> ordered;
   ordered.reserve(Blocks.size());
   std::size_t size = 0;
-  for (const Converter::Blocks_Structure& block : Blocks) {
+  for (auto& block : Blocks) {
     ordered.push_back(&block);
     size += block.Text.size();
   }
-  std::stable_sort(ordered.begin(), ordered.end(),
-                   [](const Converter::Blocks_Structure* Left,
-                      const Converter::Blocks_Structure* Right) {
-                     return Key_Comes_Before(Left->Order, Right->Order);
-                   });
+  std::stable_sort(ordered.begin(), ordered.end(), [](const auto* Left, const auto* Right) {
+    return Key_Comes_Before(Left->Order, Right->Order);
+  });
   std::string text;
   text.reserve(size);
-  for (const Converter::Blocks_Structure* block : ordered) text += block->Text;
+  for (auto* block : ordered) Take_Text(text, *block);
   return text;
+}
+
+}  // namespace
+
+std::string Assemble_Sections(const std::vector<Converter::Blocks_Structure>& Blocks) {
+  return Assemble_In_Order(Blocks, [](std::string& Text, const Converter::Blocks_Structure& Block) {
+    Text += Block.Text;
+  });
+}
+
+std::string Assemble_Sections(std::vector<Converter::Blocks_Structure>&& Blocks) {
+  return Assemble_In_Order(Blocks, [](std::string& Text, Converter::Blocks_Structure& Block) {
+    Text += Block.Text;
+    std::string().swap(Block.Text);
+  });
 }
 
 namespace {
@@ -65,14 +81,19 @@ bool Has_Callbacks_Section(const std::vector<Converter::Blocks_Structure>& Block
 std::string File_Text(const std::vector<Converter::Blocks_Structure>& Blocks,
                       const std::string& Old, const std::string& Base,
                       const std::optional<std::string>& Home) {
+  return File_Text(std::vector<Converter::Blocks_Structure>(Blocks), Old, Base, Home);
+}
+
+std::string File_Text(std::vector<Converter::Blocks_Structure>&& Blocks, const std::string& Old,
+                      const std::string& Base, const std::optional<std::string>& Home) {
   const std::string base = Escape_For_Latin1(Base);
   std::optional<std::string> home;
   if (Home) home = Escape_For_Latin1(*Home);
   // A kind with a "callbacks" section is a callbacks file: all its sections, in key order, are
   // merged into the old text in this one turn, so none is dropped and none overwrites the merge.
-  std::string sections = Escape_For_Latin1(Assemble_Sections(Blocks));
-  std::string text =
-      Has_Callbacks_Section(Blocks) ? Merge_Callbacks(sections, Old, base) : std::move(sections);
+  const bool callbacks = Has_Callbacks_Section(Blocks);
+  std::string sections = Escape_For_Latin1(Assemble_Sections(std::move(Blocks)));
+  std::string text = callbacks ? Merge_Callbacks(sections, Old, base) : std::move(sections);
   return Finish_Text(std::move(text), base, home);
 }
 

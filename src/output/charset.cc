@@ -214,4 +214,29 @@ std::string Utf8_To_Latin1(const std::string& Utf8, std::string& Latin1) {
   return "";
 }
 
+// Every character becomes at most as many bytes as it had, so the text is written over itself
+// from the front.
+std::string Utf8_To_Latin1_In_Place(std::string& Text) {
+  if (Latin1_Prefix(Text) != Text.size()) {
+    std::string latin1;
+    std::string error = Convert("ISO-8859-1", "UTF-8", Text, Text.size(), latin1);
+    if (error.empty()) Text = std::move(latin1);
+    return error;
+  }
+  std::size_t written = 0;
+  std::size_t at = 0;
+  while (at < Text.size()) {
+    const std::size_t high = Skip_Ascii(Text, at);
+    if (written != at) std::memmove(&Text[written], &Text[at], high - at);
+    written += high - at;
+    if (high == Text.size()) break;
+    const unsigned lead = static_cast<unsigned char>(Text[high]);
+    const unsigned next = static_cast<unsigned char>(Text[high + 1]);
+    Text[written++] = static_cast<char>(((lead & 0x1F) << 6) | (next & 0x3F));
+    at = high + 2;
+  }
+  Text.resize(written);
+  return "";
+}
+
 }  // namespace Vorn

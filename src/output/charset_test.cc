@@ -143,9 +143,13 @@ TEST(Charset, AgreesWithIconvAndThePlainEscape) {
     const bool converts = Iconv_Converts("ISO-8859-1", "UTF-8", text, text.size(), expected_latin1);
     const std::string error = Utf8_To_Latin1(text, latin1);
     ASSERT_EQ(error.empty(), converts);
+    std::string in_place = text;
+    ASSERT_EQ(Utf8_To_Latin1_In_Place(in_place), error);
     if (converts) {
       ASSERT_EQ(latin1, expected_latin1);
+      ASSERT_EQ(in_place, expected_latin1);
     } else {
+      ASSERT_EQ(in_place, text);
       ++unconvertible;
     }
 

@@ -50,6 +50,8 @@ bool Key_Comes_Before(const std::string& Left, const std::string& Right);
 
 // The texts of the blocks one after the other, in key order; equal keys keep list order.
 std::string Assemble_Sections(const std::vector<Converter::Blocks_Structure>& Blocks);
+// The same, letting go of each block's text as soon as it is in.
+std::string Assemble_Sections(std::vector<Converter::Blocks_Structure>&& Blocks);
 
 // Adds to Old the units of Block whose first line Old does not hold yet (see note [merge]).
 std::string Merge_Callbacks(const std::string& Block, std::string Old, const std::string& Base);
@@ -69,6 +71,9 @@ std::string Finish_Text(std::string Text, const std::string& Base,
 std::string File_Text(const std::vector<Converter::Blocks_Structure>& Blocks,
                       const std::string& Old, const std::string& Base,
                       const std::optional<std::string>& Home);
+// The same, taking the blocks' texts over.
+std::string File_Text(std::vector<Converter::Blocks_Structure>&& Blocks, const std::string& Old,
+                      const std::string& Base, const std::optional<std::string>& Home);
 
 // ---- Character sets ----
 
@@ -83,6 +88,8 @@ std::string Escape_For_Latin1(std::string&& Utf8);
 // Escape_For_Latin1 has not passed.
 [[nodiscard]] std::string Latin1_To_Utf8(const std::string& Latin1, std::string& Utf8);
 [[nodiscard]] std::string Utf8_To_Latin1(const std::string& Utf8, std::string& Latin1);
+// The same conversion of Text into itself; Text is left as it was when it fails.
+[[nodiscard]] std::string Utf8_To_Latin1_In_Place(std::string& Text);
 
 // ---- The disk layer ----
 

@@ -23,12 +23,14 @@ bool Fail(const std::string& Name, const std::string& Reason, const std::string&
 
 // The backup first, then the file; a backup that cannot be written for any reason but being
 // refused leaves the file as it was, so a failure never costs the previous text.
-bool Replace_With_Backup(const std::string& Name, const std::string& Old, const std::string& New) {
+// Both texts are converted where they stand: a long file is then held once, not twice.
+bool Replace_With_Backup(const std::string& Name, std::string Old, std::string New) {
   const std::string kept = "it is left as it was";
-  std::string old_bytes, new_bytes;
-  std::string error = Utf8_To_Latin1(Old, old_bytes);
-  if (error.empty()) error = Utf8_To_Latin1(New, new_bytes);
+  std::string error = Utf8_To_Latin1_In_Place(Old);
+  if (error.empty()) error = Utf8_To_Latin1_In_Place(New);
   if (!error.empty()) return Fail(Name, error, kept);
+  const std::string& old_bytes = Old;
+  const std::string& new_bytes = New;
 
   File_Replacement file;
   Disk_Result result = file.Begin(Name);
@@ -51,7 +53,7 @@ bool Replace_With_Backup(const std::string& Name, const std::string& Old, const 
 }
 
 // One output file: false when it had to change and could not be written.
-bool Save_File(const std::string& Name, const Kind_Blocks& Kind, const std::string& Base,
+bool Save_File(const std::string& Name, Kind_Blocks& Kind, const std::string& Base,
                const std::optional<std::string>& Home) {
   std::string old;
   Disk_Result read = Read_Old_Text(Name, old);
@@ -60,9 +62,9 @@ bool Save_File(const std::string& Name, const Kind_Blocks& Kind, const std::stri
     Tell("error: " + Name + " not read: " + read.Reason + "; it is left as it was");
     return false;
   }
-  std::string text = File_Text(Kind.Blocks, old, Base, Home);
+  std::string text = File_Text(std::move(Kind.Blocks), old, Base, Home);
   if (text == old) return true;
-  return Replace_With_Backup(Name, old, text);
+  return Replace_With_Backup(Name, std::move(old), std::move(text));
 }
 
 }  // namespace
@@ -72,7 +74,7 @@ bool Save_Output(const std::string& Module, std::vector<Converter::Blocks_Struct
   std::optional<std::string> home;
   if (const char* value = std::getenv("HOME")) home = value;
   bool all_written = true;
-  for (const Kind_Blocks& kind : Split_By_Kind(Blocks)) {
+  for (Kind_Blocks& kind : Split_By_Kind(Blocks)) {
     if (!Save_File(Module + File_Suffix(kind.Kind), kind, base, home)) all_written = false;
   }
   return all_written;
