@@ -40,6 +40,7 @@ struct Piece {
   // an optional comparison.
   std::size_t Search = 0;
   std::size_t Selection = kNoPosition;  // the '[' in the template
+  Prepared_Selection Cut;               // that selection, read
   bool Compares = false;
   bool Equality = true;
   Compared_Pattern Pattern;
@@ -82,6 +83,7 @@ struct Condition_Program {
   bool Holds = false;
   std::size_t Search = 0;
   std::size_t Selection = kNoPosition;
+  Prepared_Selection Cut;
   bool Equality = true;
   bool Malformed = false;  // the pattern's quotes are missing: only the not-found marker decides
   Compared_Pattern Pattern;
@@ -224,6 +226,7 @@ class Template_Compiler {
     if (close >= End) return Compiled::Refused();
     if (After && !Selection_Ends_At_Close(Text, Open, close)) return Compiled::Refused();
     Value.Selection = Open;
+    Value.Cut = Prepared_Selection(Text, Open);
 
     const std::size_t next = Skip_Blanks_Before(close + 1, End);
     const char follower = next < End ? Text[next] : Follower_Of(After);
@@ -313,6 +316,7 @@ void Compile_Condition(Condition_Program& Program) {
     Program.Constant = false;
     Program.Search = Program.Searches.Add(*inputs);
     Program.Selection = selection;
+    if (selection != kNoPosition) Program.Cut = Prepared_Selection(text, selection);
     Program.Equality = text[next] == '=';
     std::size_t quote = next + 1;
     if (Byte_At(text, quote) == '=') ++quote;
@@ -397,7 +401,7 @@ class Template_Run {
   bool Run_Value(const Piece& Value) {
     std::string_view value = Program.Searches.Table->Find(Value.Search, Node, Root);
     if (Value.Selection != kNoPosition) {
-      const std::optional<Selected> selected = Select_Substring(Program.Text, Value.Selection, value);
+      const std::optional<Selected> selected = Value.Cut.Apply(value);
       if (!selected) return false;
       value = selected->Value;
     }
@@ -478,7 +482,7 @@ std::optional<std::string_view> Prepared_Condition::Keyed_Value(xmlNodePtr Node,
   const Condition_Program& program = *Program;
   std::string_view value = program.Searches.Table->Find(program.Search, Node, Root);
   if (program.Selection == kNoPosition) return value;
-  const std::optional<Selected> selected = Select_Substring(program.Text, program.Selection, value);
+  const std::optional<Selected> selected = program.Cut.Apply(value);
   if (!selected) return std::nullopt;
   return selected->Value;
 }
@@ -489,7 +493,7 @@ bool Prepared_Condition::Holds(xmlNodePtr Node, xmlNodePtr Root) const {
   program.Searches.Begin();
   std::string_view value = program.Searches.Table->Find(program.Search, Node, Root);
   if (program.Selection != kNoPosition) {
-    const std::optional<Selected> selected = Select_Substring(program.Text, program.Selection, value);
+    const std::optional<Selected> selected = program.Cut.Apply(value);
     if (!selected) return false;
     value = selected->Value;
   }

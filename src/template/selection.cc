@@ -88,6 +88,65 @@ std::optional<Selected> Select_Substring(const std::string& Text, std::size_t Op
   return Selected{Value.substr(start->Start - 1, end - start->Start + 1), close};
 }
 
+// The reads of Read_Start and Read_End that depend on the text alone, done once.
+Prepared_Selection::Prepared_Selection(const std::string& Text, std::size_t Open) {
+  Close = Text.find(']', Open + 1);
+  if (Close == kNoPosition) {
+    Ends_Expansion = true;
+    return;
+  }
+  std::size_t comma_search = Open + 1;
+  const std::size_t bound = Skip_Blanks(Text, Open + 1);
+  if (Byte_At(Text, bound) == '\'') {
+    const Quoted_Byte quoted = Read_Quoted_Byte(Text, bound);
+    const std::size_t closing = Text.find('\'', quoted.Closing_Search);
+    if (closing == kNoPosition) {
+      Ends_Expansion = true;
+      return;
+    }
+    const std::size_t after = Skip_Blanks(Text, closing + 1);
+    Start_Quoted = true;
+    Start_Byte = quoted.Byte;
+    Start_Number = Is_Decimal_Digit(Byte_At(Text, after)) ? Read_Number(Text, after).Value : 1;
+    comma_search = closing + 1;
+  } else {
+    Start_Number = Read_Number(Text, bound).Value;
+  }
+  const std::size_t comma = Text.find(',', comma_search);
+  Has_Comma = comma != kNoPosition;
+  if (!Has_Comma) return;
+  const std::size_t end_bound = Skip_Blanks(Text, comma + 1);
+  const char first = Byte_At(Text, end_bound);
+  if (first == '.') {
+    End = End_Kind::kWhole;
+  } else if (first == '\'') {
+    End = End_Kind::kByte;
+    End_Byte = Read_Quoted_Byte(Text, end_bound).Byte;
+  } else {
+    End = End_Kind::kCount;
+    End_Number = Read_Number(Text, end_bound).Value;
+  }
+}
+
+// Select_Substring with the readings of the text taken from the prepared selection.
+std::optional<Selected> Prepared_Selection::Apply(std::string_view Value) const {
+  if (Ends_Expansion) return std::nullopt;
+  const Position start =
+      Start_Quoted ? After_Occurrence(Value, Start_Byte, Start_Number) : Position{Start_Number};
+  if (start == 0 || start > Value.size()) return Selected{"", Close};
+  if (!Has_Comma) return std::nullopt;
+  Position end = Value.size();
+  if (End == End_Kind::kByte) {
+    const std::size_t found = Value.find(End_Byte, start - 1);
+    end = found == kNoPosition ? Value.size() : found;
+  } else if (End == End_Kind::kCount) {
+    end = start + End_Number - 1;
+  }
+  if (end > Value.size()) end = Value.size();
+  if (end < start) return Selected{"", Close};
+  return Selected{Value.substr(start - 1, end - start + 1), Close};
+}
+
 // Every other read stops at the ']' at the latest: blanks and digits end there, and a quoted
 // byte or its escape is read at most up to it.
 bool Selection_Ends_At_Close(const std::string& Text, std::size_t Open, std::size_t Close) {

@@ -3,6 +3,7 @@
 #define VORN_TEMPLATE_SELECTION_H
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,27 @@ struct Selected {
 // after a start bound that lies inside the value: the expansion ends.
 std::optional<Selected> Select_Substring(const std::string& Text, std::size_t Open,
                                          std::string_view Value);
+
+// A selection read once: Apply gives what Select_Substring gives for the same text and place,
+// for every value. Everything the selection reads of the text is read here.
+class Prepared_Selection {
+ public:
+  Prepared_Selection() = default;
+  Prepared_Selection(const std::string& Text, std::size_t Open);
+  std::optional<Selected> Apply(std::string_view Value) const;
+
+ private:
+  enum class End_Kind { kWhole, kByte, kCount };
+  bool Ends_Expansion = false;  // no ']', or a quoted start byte without its closing quote
+  std::size_t Close = 0;
+  bool Start_Quoted = false;
+  char Start_Byte = '\0';
+  std::uint32_t Start_Number = 0;  // the position, or the occurrence of a quoted byte
+  bool Has_Comma = false;
+  End_Kind End = End_Kind::kWhole;
+  char End_Byte = '\0';
+  std::uint32_t End_Number = 0;
+};
 
 // True when the selection at Open, whose ']' is at Close, reads no byte of Text behind Close
 // whatever the value: its quoted start byte (if any) and its ',' stand before Close.

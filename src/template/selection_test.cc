@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace Vorn::Template_Internal {
 namespace {
@@ -19,6 +20,13 @@ struct Row {
 void Check(const Row& row) {
   SCOPED_TRACE(row.name);
   const std::optional<Selected> selected = Select_Substring(row.selection, 0, row.value);
+  // A prepared selection gives the same answer.
+  const std::optional<Selected> prepared = Prepared_Selection(row.selection, 0).Apply(row.value);
+  EXPECT_EQ(prepared.has_value(), selected.has_value());
+  if (prepared && selected) {
+    EXPECT_EQ(prepared->Value, selected->Value);
+    EXPECT_EQ(prepared->Close, selected->Close);
+  }
   if (row.expected == kEnds) {
     EXPECT_FALSE(selected.has_value());
     return;
@@ -104,6 +112,36 @@ TEST(SelectSubstring, MalformedSelectionsEndTheExpansion) {
       {"quoted start without its closing quote", "['b,.]", "abc", kEnds},
   };
   for (const Row& row : rows) Check(row);
+}
+
+// Selections built of bound pieces, some broken, against values with and without their bytes.
+TEST(SelectSubstring, PreparedSelectionGivesTheSameCut) {
+  const std::vector<std::string> starts = {"1", "0", "3", "9", " 2", "'|'", "'|'2", "'|' 3", "'_'",
+                                           "'\\''", "'\\x7C'", "'|'0", "x", "", "'|", "4294967297"};
+  const std::vector<std::string> ends = {".", "4", "0", " 2", "'|'", "'_'", "'\\t'", "", "'x",
+                                         "100", ". "};
+  const std::vector<std::string> closes = {"]", " ]", "", "]x]", "],]"};
+  const std::vector<std::string> values = {"", "?", "a", "abc|def|ghi", "|x|y|", "a_b_c", "it's",
+                                           "no bars", "a\tb", "||||"};
+  for (const std::string& start : starts) {
+    for (const std::string& end : ends) {
+      for (const std::string& close : closes) {
+        for (const bool comma : {true, false}) {
+          const std::string text = "[" + start + (comma ? "," : "") + end + close + " rest,]";
+          const Prepared_Selection prepared(text, 0);
+          for (const std::string& value : values) {
+            SCOPED_TRACE(text + " on " + value);
+            const std::optional<Selected> expected = Select_Substring(text, 0, value);
+            const std::optional<Selected> cut = prepared.Apply(value);
+            ASSERT_EQ(cut.has_value(), expected.has_value());
+            if (!cut) continue;
+            ASSERT_EQ(cut->Value, expected->Value);
+            ASSERT_EQ(cut->Close, expected->Close);
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
