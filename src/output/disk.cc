@@ -119,15 +119,18 @@ Disk_Result Read_Old_Text(const std::string& Name, std::string& Utf8) {
   if (fstat(file.Get(), &info) != 0) return Errno_Failed();
   // A directory or a device in the file's place is neither read nor replaced.
   if (!S_ISREG(info.st_mode)) return Left_Alone("it is not a regular file");
-  std::string bytes;
-  std::vector<char> chunk(kChunk);
+  // Read straight into a text of the size the file has, growing it only if the file grew.
+  std::string bytes(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 0) + 1, '\0');
+  std::size_t length = 0;
   while (true) {
-    ssize_t count = read(file.Get(), chunk.data(), chunk.size());
+    if (length == bytes.size()) bytes.resize(bytes.size() + kChunk);
+    ssize_t count = read(file.Get(), &bytes[length], bytes.size() - length);
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) return Errno_Failed();
     if (count == 0) break;
-    bytes.append(chunk.data(), static_cast<std::size_t>(count));
+    length += static_cast<std::size_t>(count);
   }
+  bytes.resize(length);
   std::string error = Latin1_To_Utf8(bytes, Utf8);
   if (!error.empty()) return Failed(error);
   return {};
