@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "driver/converter.h"
 
@@ -22,6 +23,9 @@ inline constexpr unsigned kRulesCapacity = 10485760;
 // Only the bytes written are touched, so the room behind the text costs no memory.
 [[nodiscard]] std::string Unpack_Rules(const unsigned char* Packed, std::size_t Packed_Length,
                                        std::unique_ptr<char[]>& Buffer, unsigned& Length);
+// The same into a vector, whose room is all made (and zeroed) first.
+[[nodiscard]] std::string Unpack_Rules(const unsigned char* Packed, std::size_t Packed_Length,
+                                       std::vector<char>& Buffer, unsigned& Length);
 
 // The argument without its last '.' and everything after it, wherever that '.' stands.
 std::string Module_Name(const std::string& Source);

@@ -36,10 +36,15 @@ TEST(UnpackRules, BuiltInDocumentUnpacksWithANulBehindIt) {
   const std::string prolog = "<?xml version=\"1.0\" standalone=\"no\"?> <!--*- mode: xml -*-->\n";
   EXPECT_EQ(std::string(buffer.get(), prolog.size()), prolog);
   EXPECT_EQ(buffer[length], '\0');
+  // Into a vector, the same text.
+  std::vector<char> vector_buffer;
+  unsigned vector_length = 0;
+  ASSERT_EQ(Unpack_Rules(Comprimido, Comprimido_Length, vector_buffer, vector_length), "");
+  EXPECT_EQ(std::string(vector_buffer.data(), vector_length), std::string(buffer.get(), length));
 }
 
 TEST(UnpackRules, RefusesDamagedOrOversizedStreams) {
-  std::unique_ptr<char[]> buffer;
+  std::vector<char> buffer;
   unsigned length = 0;
   const unsigned char garbage[] = "BZh9 this is not a bzip2 stream";
   EXPECT_EQ(Unpack_Rules(garbage, sizeof garbage, buffer, length),
