@@ -328,6 +328,54 @@ TEST(PropSearch, FindValueHandsBackTheSameValue) {
   ASSERT_EQ(Prepared_Search("id", "*", "").Find(nullptr, xml.Root()), "?");
 }
 
+// A table of searches that differ only in their literal, asked in changing orders, with
+// candidates whose follow-up paths fail, literals that stand on several candidates, counts
+// and climbs: every search must get its own value.
+TEST(PropSearch, TableGivesEachSearchItsValue) {
+  Glade xml(R"(<glade-interface><widget class="GtkWindow" id="w">
+  <child><packing><property name="expand">True</property><property name="fill">False</property>
+  </packing><widget class="GtkLabel" id="a"/></child>
+  <child><packing><property name="expand" z="1">False</property><property name="padding"/>
+  <property name="fill">True</property><property name="fill" y="2">x</property></packing></child>
+  <child><widget id="a" class="GtkEntry"><property name="fill" z="3">Yes</property></widget></child>
+  <child><packing><property name="pack_type" z="4">GTK_PACK_END</property></packing></child>
+</widget></glade-interface>)");
+  ASSERT_TRUE(xml);
+  std::vector<xmlNodePtr> nodes;
+  std::function<void(xmlNodePtr)> collect = [&](xmlNodePtr Node) {
+    for (; Node; Node = Node->next) {
+      nodes.push_back(Node);
+      collect(Node->children);
+    }
+  };
+  collect(xml.Root());
+  const char* const paths[] = {"child/packing/property/name", "2child/packing/property/name",
+                               "child/widget/id", "child/widget/property/name", "../class",
+                               "child/packing/property/../property/name", "/widget/child/widget/id",
+                               "packing/property/name", "property/name", "2property/name", "id"};
+  const char* const patterns[] = {"expand", "fill", "padding", "pack_type", "a", "GtkEntry",
+                                  "", "nothing", "w"};
+  const char* const then_paths[] = {"", "./", "z", "y", "../../widget/class", "../@", "2z"};
+  for (const char* path : paths) {
+    for (const char* then_path : then_paths) {
+      Search_Table table;
+      std::vector<std::size_t> numbers;
+      for (const char* pattern : patterns) numbers.push_back(table.Add(path, pattern, then_path));
+      for (xmlNodePtr node : nodes) {
+        table.Begin_Element();
+        // Asked in a changing order, so that no answer depends on which was asked first.
+        for (std::size_t k = 0; k < numbers.size(); ++k) {
+          const std::size_t i = (k + nodes.size()) % numbers.size();
+          SCOPED_TRACE(std::string(path) + " = " + patterns[i] + " ? " + then_path);
+          std::string name, value = patterns[i];
+          PropSearch(path, node, xml.Root(), name, value, then_path);
+          ASSERT_EQ(table.Find(numbers[i], node, xml.Root()), value);
+        }
+      }
+    }
+  }
+}
+
 std::string Repeat(const std::string& Text, int Times) {
   std::string result;
   for (int i = 0; i < Times; ++i) result += Text;
