@@ -107,6 +107,7 @@ std::uint64_t Line_Hash(std::string_view Line) {
 void Line_Filter::Rebuild(std::string_view Text) {
   Slots.assign(kSmallestSlotCount, 0);
   Used = 0;
+  Pending_Count = 0;
   Head = Tail = std::string_view::npos;
   Add_Back(Text, 0);
 }
@@ -140,6 +141,7 @@ void Line_Filter::Add_Front(std::string_view Text, std::size_t Joined) {
 }
 
 bool Line_Filter::May_Contain(std::string_view Wanted) const {
+  Take_Pending();
   std::size_t previous = Wanted.find('\n');
   if (previous == std::string_view::npos) return true;
   for (std::size_t at = Wanted.find('\n', previous + 1); at != std::string_view::npos;
@@ -151,18 +153,29 @@ bool Line_Filter::May_Contain(std::string_view Wanted) const {
 }
 
 void Line_Filter::Set(std::string_view Line) {
-  Insert(Line_Hash(Line));
-  // Kept at most half full, so that a search meets an empty slot soon.
-  if (2 * Used <= Slots.size()) return;
-  std::vector<std::uint64_t> old(2 * Slots.size(), 0);
-  old.swap(Slots);
-  Used = 0;
-  for (const std::uint64_t hash : old) {
-    if (hash) Insert(hash);
-  }
+  Pending[Pending_Count++] = Line_Hash(Line);
+  if (Pending_Count == kBatch) Take_Pending();
 }
 
-void Line_Filter::Insert(std::uint64_t Hash) {
+void Line_Filter::Take_Pending() const {
+  const std::size_t mask = Slots.size() - 1;
+  for (std::size_t i = 0; i < Pending_Count; ++i) {
+    __builtin_prefetch(&Slots[(Pending[i] >> 32) & mask], 1);
+  }
+  for (std::size_t i = 0; i < Pending_Count; ++i) Insert(Pending[i]);
+  Pending_Count = 0;
+}
+
+// Kept at most half full, so that a search meets an empty slot soon.
+void Line_Filter::Insert(std::uint64_t Hash) const {
+  if (2 * (Used + 1) > Slots.size()) {
+    std::vector<std::uint64_t> old(2 * Slots.size(), 0);
+    old.swap(Slots);
+    Used = 0;
+    for (const std::uint64_t hash : old) {
+      if (hash) Insert(hash);
+    }
+  }
   const std::size_t mask = Slots.size() - 1;
   for (std::size_t slot = (Hash >> 32) & mask;; slot = (slot + 1) & mask) {
     if (Slots[slot] == Hash) return;

@@ -83,10 +83,17 @@ class Line_Filter {
  private:
   void Set(std::string_view Line);
   bool Test(std::string_view Line) const;
-  void Insert(std::uint64_t Hash);
+  void Insert(std::uint64_t Hash) const;
+  void Take_Pending() const;
 
-  std::vector<std::uint64_t> Slots;  // open addressing; 0 is an empty slot
-  std::size_t Used = 0;
+  // Open addressing; 0 is an empty slot. The hashes of new lines wait in Pending until a
+  // batch of them is taken in at once (or a question comes), so that the fetches of their
+  // slots overlap; a question sees them all.
+  mutable std::vector<std::uint64_t> Slots;
+  mutable std::size_t Used = 0;
+  static constexpr std::size_t kBatch = 16;
+  mutable std::uint64_t Pending[kBatch] = {};
+  mutable std::size_t Pending_Count = 0;
   // The bytes before the text's first line feed and behind its last one; npos while it
   // holds none.
   std::size_t Head = std::string_view::npos;
