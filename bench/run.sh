@@ -60,8 +60,8 @@ report_variant() {
   local variant=$1
   local last_first="" last_rerun="" last_added=""
   printf '\n%s\n' "$variant"
-  printf '%7s %9s %9s %6s %8s %8s %5s | %6s %8s %6s %8s %6s\n' \
-    N ours_s floor_s ratio ours_MB floor_MB mem grow rerun_s grow added_s grow
+  printf '%7s %9s %9s %6s %8s %8s %5s %5s | %8s %6s %5s | %8s %6s %5s\n' \
+    N ours_s floor_s ratio ours_MB floor_MB mem grow rerun_s ratio grow added_s ratio grow
   for n in "${sizes[@]}"; do
     "$maker" "$variant" "$n" > "$work/win.glade"
     local kind
@@ -83,18 +83,19 @@ report_variant() {
     first=$(median < "$work/first"); floor=$(median < "$work/floor")
     first_mem=$(median < "$work/first_mem"); floor_mem=$(median < "$work/floor_mem")
     rerun=$(median < "$work/rerun"); added=$(median < "$work/added")
-    printf '%7d %9.3f %9.3f %6s %8.1f %8.1f %5s | %6s %8.3f %6s %8.3f %6s\n' \
+    printf '%7d %9.3f %9.3f %6s %8.1f %8.1f %5s %5s | %8.3f %6s %5s | %8.3f %6s %5s\n' \
       "$n" "$first" "$floor" "$(ratio "$first" "$floor")" \
       "$(awk -v k="$first_mem" 'BEGIN { print k / 1024 }')" \
       "$(awk -v k="$floor_mem" 'BEGIN { print k / 1024 }')" "$(ratio "$first_mem" "$floor_mem")" \
-      "$(ratio "$first" "$last_first")" "$rerun" "$(ratio "$rerun" "$last_rerun")" \
-      "$added" "$(ratio "$added" "$last_added")"
+      "$(ratio "$first" "$last_first")" \
+      "$rerun" "$(ratio "$rerun" "$floor")" "$(ratio "$rerun" "$last_rerun")" \
+      "$added" "$(ratio "$added" "$floor")" "$(ratio "$added" "$last_added")"
     last_first=$first; last_rerun=$rerun; last_added=$added
   done
 }
 
 echo "vorn-glade against xmllint --noout: medians of $runs interleaved runs"
-echo "ratio = ours / floor; mem = our peak / floor's peak; grow = time / time at the size before"
+echo "ratio = time / floor's time; mem = our peak / floor's peak; grow = time / time at the size before"
 for variant in "${variants[@]}"; do report_variant "$variant"; done
 
 if [ "$flat_large" -gt 0 ]; then
