@@ -46,7 +46,8 @@ const char* kWindow = R"(<glade-interface>
 
 xmlNodePtr Find(xmlNodePtr Parent, const char* Name) {
   for (xmlNodePtr node = Parent ? Parent->children : nullptr; node; node = node->next) {
-    if (node->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(node->name), Name) == 0) {
+    if (node->type == XML_ELEMENT_NODE &&
+        std::strcmp(reinterpret_cast<const char*>(node->name), Name) == 0) {
       return node;
     }
   }
@@ -56,7 +57,8 @@ xmlNodePtr Find(xmlNodePtr Parent, const char* Name) {
 xmlNodePtr Last(xmlNodePtr Parent, const char* Name) {
   xmlNodePtr last = nullptr;
   for (xmlNodePtr node = Parent ? Parent->children : nullptr; node; node = node->next) {
-    if (node->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(node->name), Name) == 0) {
+    if (node->type == XML_ELEMENT_NODE &&
+        std::strcmp(reinterpret_cast<const char*>(node->name), Name) == 0) {
       last = node;
     }
   }

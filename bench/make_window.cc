@@ -65,11 +65,11 @@ std::string Box_Cell(const std::string& Class, const std::string& Id, const std:
 // A row of a box: a horizontal box at Depth + 2 inside a child at Depth, holding Cells
 // (written by the caller at Depth + 4).
 std::string Box_Row(const std::string& Id, const std::string& Cells, int Depth) {
-  return Box_Cell("GtkHBox", Id,
-                  Properties({{"visible", "True"}, {"homogeneous", "False"}, {"spacing", "2"}},
-                             Depth + 4) +
-                      Cells,
-                  Depth);
+  return Box_Cell(
+      "GtkHBox", Id,
+      Properties({{"visible", "True"}, {"homogeneous", "False"}, {"spacing", "2"}}, Depth + 4) +
+          Cells,
+      Depth);
 }
 
 // Five widgets: the box and four cells.
@@ -86,11 +86,11 @@ std::string Plain_Row(int Row, int Depth) {
                               body) +
                        Signal("changed", "on_entry" + n + "_changed", body),
                    cell, true) +
-          Box_Cell("GtkCheckButton", "check" + n,
-                   Properties({{"visible", "True"}, {"label", "Ativo"}, {"active", "False"}},
-                              body) +
-                       Signal("toggled", "on_check" + n + "_toggled", body),
-                   cell) +
+          Box_Cell(
+              "GtkCheckButton", "check" + n,
+              Properties({{"visible", "True"}, {"label", "Ativo"}, {"active", "False"}}, body) +
+                  Signal("toggled", "on_check" + n + "_toggled", body),
+              cell) +
           Box_Cell("GtkButton", "button" + n,
                    Properties({{"visible", "True"}, {"can_focus", "True"}, {"label", "OK"}}, body) +
                        Signal("clicked", "on_button" + n + "_clicked", body),
@@ -103,14 +103,13 @@ std::string Vorn_Row(int Row, int Depth) {
   const std::string n = std::to_string(Row);
   const int cell = Depth + 4;
   const int body = cell + 4;
-  const std::string tree =
-      Child(Widget("GtkTreeView", "Vorn__grade" + n,
-                   Properties({{"visible", "True"},
-                               {"tooltip", "Vorn__itens" + n + "|lista"},
-                               {"reorderable", "True"}},
-                              body + 4),
-                   body + 2),
-            {}, body);
+  const std::string tree = Child(Widget("GtkTreeView", "Vorn__grade" + n,
+                                        Properties({{"visible", "True"},
+                                                    {"tooltip", "Vorn__itens" + n + "|lista"},
+                                                    {"reorderable", "True"}},
+                                                   body + 4),
+                                        body + 2),
+                                 {}, body);
   return Box_Row(
       "hbox" + n,
       Box_Cell("GtkEntry", "Vorn__campo" + n,
@@ -144,19 +143,20 @@ std::string Table_Row(const std::string& n, int Depth) {
     if (i == 1) packing.push_back({"y_options", "expand"});
     if (i == 2) packing.push_back({"x_padding", "4"});
     if (i == 3) packing.push_back({"y_options", ""});
-    cells += Child(Widget("GtkLabel", "cell" + n + "_" + std::to_string(i),
-                          Properties({{"visible", "True"}, {"label", "Celula " + left + top},
-                                      {"xalign", "0"}},
-                                     Depth + 8),
-                          Depth + 6),
-                   packing, Depth + 4);
+    cells += Child(
+        Widget("GtkLabel", "cell" + n + "_" + std::to_string(i),
+               Properties({{"visible", "True"}, {"label", "Celula " + left + top}, {"xalign", "0"}},
+                          Depth + 8),
+               Depth + 6),
+        packing, Depth + 4);
   }
-  return Box_Cell("GtkTable", "table" + n,
-                  Properties({{"visible", "True"}, {"n_rows", "2"}, {"n_columns", "2"},
-                              {"homogeneous", "False"}},
-                             Depth + 4) +
-                      cells,
-                  Depth);
+  return Box_Cell(
+      "GtkTable", "table" + n,
+      Properties(
+          {{"visible", "True"}, {"n_rows", "2"}, {"n_columns", "2"}, {"homogeneous", "False"}},
+          Depth + 4) +
+          cells,
+      Depth);
 }
 
 // A notebook with two pages and their tab labels: five widgets.
@@ -164,14 +164,14 @@ std::string Notebook_Row(const std::string& n, int Depth) {
   std::string pages;
   for (int page = 1; page <= 2; ++page) {
     const std::string p = n + "_" + std::to_string(page);
-    pages += Child(Widget(page == 1 ? "GtkEntry" : "GtkLabel",
-                          page == 1 ? "Vorn__pagina" + p : "pagina" + p,
-                          Property("visible", "True", Depth + 8), Depth + 6),
-                   {}, Depth + 4);
-    pages += Child(Widget("GtkLabel", "aba" + p,
-                          Properties({{"visible", "True"}, {"label", "Aba " + p}}, Depth + 8),
-                          Depth + 6),
-                   {{"type", "tab"}}, Depth + 4);
+    pages += Child(
+        Widget(page == 1 ? "GtkEntry" : "GtkLabel", page == 1 ? "Vorn__pagina" + p : "pagina" + p,
+               Property("visible", "True", Depth + 8), Depth + 6),
+        {}, Depth + 4);
+    pages += Child(
+        Widget("GtkLabel", "aba" + p,
+               Properties({{"visible", "True"}, {"label", "Aba " + p}}, Depth + 8), Depth + 6),
+        {{"type", "tab"}}, Depth + 4);
   }
   return Box_Cell("GtkNotebook", "notebook" + n,
                   Properties({{"visible", "True"}, {"can_focus", "True"}}, Depth + 4) + pages,
@@ -181,25 +181,24 @@ std::string Notebook_Row(const std::string& n, int Depth) {
 // A horizontal pane holding a scrolled tree view and a text view: four widgets.
 std::string Paned_Row(const std::string& n, int Depth) {
   const int inner = Depth + 4;
-  const std::string tree =
-      Child(Widget("GtkTreeView", "Vorn__lista" + n,
-                   Properties({{"visible", "True"}, {"tooltip", "Vorn__dados" + n + "|x"}},
-                              inner + 8),
-                   inner + 6),
-            {}, inner + 4);
-  return Box_Cell(
-      "GtkHPaned", "paned" + n,
-      Property("visible", "True", inner) +
-          Child(Widget("GtkScrolledWindow", "Vorn__rolo" + n,
-                       Property("visible", "True", inner + 4) + tree, inner + 2),
-                {{"resize", "False"}, {"shrink", "True"}}, inner) +
-          Child(Widget("GtkTextView", "texto" + n,
-                       Properties({{"visible", "True"}, {"editable", "False"},
-                                   {"text", "Linha um\nLinha dois"}},
-                                  inner + 4),
-                       inner + 2),
-                {{"resize", "True"}, {"shrink", "True"}}, inner),
-      Depth, true);
+  const std::string tree = Child(
+      Widget("GtkTreeView", "Vorn__lista" + n,
+             Properties({{"visible", "True"}, {"tooltip", "Vorn__dados" + n + "|x"}}, inner + 8),
+             inner + 6),
+      {}, inner + 4);
+  return Box_Cell("GtkHPaned", "paned" + n,
+                  Property("visible", "True", inner) +
+                      Child(Widget("GtkScrolledWindow", "Vorn__rolo" + n,
+                                   Property("visible", "True", inner + 4) + tree, inner + 2),
+                            {{"resize", "False"}, {"shrink", "True"}}, inner) +
+                      Child(Widget("GtkTextView", "texto" + n,
+                                   Properties({{"visible", "True"},
+                                               {"editable", "False"},
+                                               {"text", "Linha um\nLinha dois"}},
+                                              inner + 4),
+                                   inner + 2),
+                            {{"resize", "True"}, {"shrink", "True"}}, inner),
+                  Depth, true);
 }
 
 // A frame with a label widget and a combo inside: four widgets.
@@ -207,23 +206,22 @@ std::string Frame_Row(const std::string& n, int Depth) {
   const int inner = Depth + 4;
   const std::string combo =
       Child(Widget("GtkCombo", "Vorn__escolha" + n,
-                   Property("visible", "True", inner + 4) +
-                       Pad(inner + 4) + "<child internal-child=\"entry\">\n" +
+                   Property("visible", "True", inner + 4) + Pad(inner + 4) +
+                       "<child internal-child=\"entry\">\n" +
                        Widget("GtkEntry", "entrada" + n,
-                              Properties({{"visible", "True"}, {"invisible_char", "*"}},
-                                         inner + 8),
+                              Properties({{"visible", "True"}, {"invisible_char", "*"}}, inner + 8),
                               inner + 6) +
                        Pad(inner + 4) + "</child>\n",
                    inner + 2),
             {}, inner);
-  return Box_Cell("GtkFrame", "frame" + n,
-                  Properties({{"visible", "True"}, {"label_xalign", "0"}}, inner) + combo +
-                      Child(Widget("GtkLabel", "titulo" + n,
-                                   Properties({{"visible", "True"}, {"label", "Quadro " + n}},
-                                              inner + 4),
-                                   inner + 2),
-                            {{"type", "label_item"}}, inner),
-                  Depth);
+  return Box_Cell(
+      "GtkFrame", "frame" + n,
+      Properties({{"visible", "True"}, {"label_xalign", "0"}}, inner) + combo +
+          Child(Widget("GtkLabel", "titulo" + n,
+                       Properties({{"visible", "True"}, {"label", "Quadro " + n}}, inner + 4),
+                       inner + 2),
+                {{"type", "label_item"}}, inner),
+      Depth);
 }
 
 // A toolbar with two buttons, a fixed with an image, a separator and a button box with
@@ -234,8 +232,10 @@ std::string Tools_Row(const std::string& n, int Depth) {
   for (int i = 0; i < 2; ++i) {
     const std::string id = "ferramenta" + n + "_" + std::to_string(i);
     tools += Child(Widget("GtkButton", id,
-                          Properties({{"visible", "True"}, {"tooltip", "Dica " + id},
-                                      {"label", "gtk-save"}, {"use_stock", "True"}},
+                          Properties({{"visible", "True"},
+                                      {"tooltip", "Dica " + id},
+                                      {"label", "gtk-save"},
+                                      {"use_stock", "True"}},
                                      inner + 4) +
                               Signal("clicked", "on_" + id + "_clicked", inner + 4),
                           inner + 2),
@@ -244,30 +244,27 @@ std::string Tools_Row(const std::string& n, int Depth) {
   const std::string fixed = Box_Cell(
       "GtkFixed", "fixo" + n,
       Property("visible", "True", inner) +
-          Child(Widget("GtkImage", "Vorn__logo" + n,
-                       Properties({{"visible", "False"}, {"pixbuf", "logo" + n + ".png"}},
-                                  inner + 4),
-                       inner + 2),
-                {{"x", "8"}, {"y", "16"}}, inner),
+          Child(
+              Widget("GtkImage", "Vorn__logo" + n,
+                     Properties({{"visible", "False"}, {"pixbuf", "logo" + n + ".png"}}, inner + 4),
+                     inner + 2),
+              {{"x", "8"}, {"y", "16"}}, inner),
       Depth);
   const std::string buttons = Box_Cell(
       "GtkHButtonBox", "botoes" + n,
       Properties({{"visible", "True"}, {"layout_style", "GTK_BUTTONBOX_END"}}, inner) +
           Child(Widget("GtkButton", "sair" + n,
-                       Properties({{"visible", "True"}, {"sensitive", "False"},
-                                   {"label", "Sair"}},
+                       Properties({{"visible", "True"}, {"sensitive", "False"}, {"label", "Sair"}},
                                   inner + 4) +
                            Signal("button_press_event", "on_sair" + n + "_press", inner + 4) +
-                           Signal("enter_notify_event", "on_sair" + n + "_enter", inner + 4,
-                                  true) +
+                           Signal("enter_notify_event", "on_sair" + n + "_enter", inner + 4, true) +
                            Signal("motion_notify_event", "gtk_main_quit", inner + 4) +
                            Signal("key_press_event", "gtk_main_quit", inner + 4),
                        inner + 2),
                 {}, inner),
       Depth);
   return Box_Cell("GtkToolbar", "barra" + n,
-                  Properties({{"visible", "True"}, {"tooltips", "True"}}, inner) + tools,
-                  Depth) +
+                  Properties({{"visible", "True"}, {"tooltips", "True"}}, inner) + tools, Depth) +
          fixed +
          Box_Cell("GtkHSeparator", "separador" + n, Property("visible", "True", inner), Depth) +
          buttons;
@@ -275,13 +272,15 @@ std::string Tools_Row(const std::string& n, int Depth) {
 
 // A framework entry with a full configuration text: one widget.
 std::string Component_Row(const std::string& n, int Depth) {
-  return Box_Cell("GtkEntry", "Vorn__codigo" + n,
-                  Properties({{"visible", "True"}, {"can_focus", "False"},
-                              {"editable", "False"},
-                              {"text", "inicio|B|S|S|T|nome|descricao|S|produtos" + n + "|ativo=1"}},
-                             Depth + 4) +
-                      Signal("changed", "on_codigo" + n + "_changed", Depth + 4),
-                  Depth, true);
+  return Box_Cell(
+      "GtkEntry", "Vorn__codigo" + n,
+      Properties({{"visible", "True"},
+                  {"can_focus", "False"},
+                  {"editable", "False"},
+                  {"text", "inicio|B|S|S|T|nome|descricao|S|produtos" + n + "|ativo=1"}},
+                 Depth + 4) +
+          Signal("changed", "on_codigo" + n + "_changed", Depth + 4),
+      Depth, true);
 }
 
 struct Mixed_Row {
@@ -289,8 +288,8 @@ struct Mixed_Row {
   int Widgets;
 };
 
-const Mixed_Row kMixedRows[] = {{Table_Row, 5},    {Notebook_Row, 5}, {Paned_Row, 4},
-                                {Frame_Row, 4},    {Tools_Row, 8},    {Component_Row, 1}};
+const Mixed_Row kMixedRows[] = {{Table_Row, 5}, {Notebook_Row, 5}, {Paned_Row, 4},
+                                {Frame_Row, 4}, {Tools_Row, 8},    {Component_Row, 1}};
 
 void Write(const std::string& Text) { std::fwrite(Text.data(), 1, Text.size(), stdout); }
 
@@ -313,18 +312,19 @@ int main(int argc, char** argv) {
     return 2;
   }
   // The window and its box count as two of the N widgets.
-  Write("<?xml version=\"1.0\" standalone=\"no\"?> <!--*- mode: xml -*-->\n"
-        "<!DOCTYPE glade-interface SYSTEM \"http://glade.gnome.org/glade-2.0.dtd\">\n\n"
-        "<glade-interface>\n\n"
-        "<widget class=\"GtkWindow\" id=\"window1\">\n" +
-        Properties({{"visible", "True"},
-                    {"title", "Janela de teste"},
-                    {"type", "GTK_WINDOW_TOPLEVEL"},
-                    {"window_position", "GTK_WIN_POS_NONE"}},
-                   2) +
-        Signal("delete_event", "gtk_main_quit", 2) +
-        "  <child>\n    <widget class=\"GtkVBox\" id=\"vbox1\">\n" +
-        Properties({{"visible", "True"}, {"homogeneous", "False"}}, 6));
+  Write(
+      "<?xml version=\"1.0\" standalone=\"no\"?> <!--*- mode: xml -*-->\n"
+      "<!DOCTYPE glade-interface SYSTEM \"http://glade.gnome.org/glade-2.0.dtd\">\n\n"
+      "<glade-interface>\n\n"
+      "<widget class=\"GtkWindow\" id=\"window1\">\n" +
+      Properties({{"visible", "True"},
+                  {"title", "Janela de teste"},
+                  {"type", "GTK_WINDOW_TOPLEVEL"},
+                  {"window_position", "GTK_WIN_POS_NONE"}},
+                 2) +
+      Signal("delete_event", "gtk_main_quit", 2) +
+      "  <child>\n    <widget class=\"GtkVBox\" id=\"vbox1\">\n" +
+      Properties({{"visible", "True"}, {"homogeneous", "False"}}, 6));
   long written = 2;
   if (variant == "flat") {
     for (long i = 0; written < widgets; ++i, ++written) {

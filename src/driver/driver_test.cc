@@ -1,10 +1,10 @@
+#include "driver/driver.h"
+
 #include <bzlib.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
-
-#include "driver/driver.h"
 
 namespace Vorn {
 namespace {

@@ -156,9 +156,11 @@ TEST(FileText, FinishedInDiskFormAndStableOnRerun) {
 
 // Assembling blocks that are handed over gives the same text and lets go of their texts.
 TEST(Assembly, HandedOverBlocksGiveTheSameText) {
-  const std::vector<Converter::Blocks_Structure> blocks = {
-      {"h", "99-Class_End", "end\n"}, {"h", "01", "one\n"}, {"h", "\xFF\xFF\xFF\xFF\xFF\xFF", "x"},
-      {"h", "01", "again\n"},         {"h", "00", "zero\n"}};
+  const std::vector<Converter::Blocks_Structure> blocks = {{"h", "99-Class_End", "end\n"},
+                                                           {"h", "01", "one\n"},
+                                                           {"h", "\xFF\xFF\xFF\xFF\xFF\xFF", "x"},
+                                                           {"h", "01", "again\n"},
+                                                           {"h", "00", "zero\n"}};
   std::vector<Converter::Blocks_Structure> handed = blocks;
   EXPECT_EQ(Assemble_Sections(std::move(handed)), Assemble_Sections(blocks));
   EXPECT_EQ(Assemble_Sections(blocks), "zero\none\nagain\nend\nx");

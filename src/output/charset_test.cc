@@ -19,7 +19,8 @@ bool Iconv_Converts(const char* To, const char* From, const std::string& Input,
   std::size_t in_left = Input.size();
   char* out = area.data();
   std::size_t out_left = area.size();
-  const bool converted = iconv(handle, &in, &in_left, &out, &out_left) != static_cast<std::size_t>(-1);
+  const bool converted =
+      iconv(handle, &in, &in_left, &out, &out_left) != static_cast<std::size_t>(-1);
   iconv_close(handle);
   area.resize(area.size() - out_left);
   Output = area;
@@ -37,8 +38,11 @@ std::string Plain_Escape(const std::string& Text) {
   };
   while (at < Text.size()) {
     const unsigned lead = byte(0);
-    std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2
-                       : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    std::size_t length = lead < 0x80                    ? 1
+                         : lead >= 0xC2 && lead <= 0xDF ? 2
+                         : lead >= 0xE0 && lead <= 0xEF ? 3
+                         : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                        : 0;
     unsigned low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
     unsigned high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
     for (std::size_t offset = 1; offset < length; ++offset) {
@@ -70,12 +74,32 @@ std::string Plain_Escape(const std::string& Text) {
 
 // Random texts: long ASCII runs, characters of every length, and bytes that begin nothing.
 std::string Random_Text(std::mt19937& Random) {
-  static const std::vector<std::string> kPieces = {
-      "int x = 1;\n", "abcdefghijklmnop", std::string(1, '\0'), "\xC3\xA9", "\xC2\xA0",
-      "\xC2\x80", "\xC3\xBF", "\xC4\x80", "\xDF\xBF", "\xE2\x82\xAC", "\xEF\xBF\xBF",
-      "\xF0\x9F\x98\x80", "\xF4\x8F\xBF\xBF", "\xE9", "\x80", "\xBF", "\xC0\xAF", "\xC1",
-      "\xC3", "\xE2\x82", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xF5", "\xFF", "\xC3(",
-      "`|\xC2\xB4"};
+  static const std::vector<std::string> kPieces = {"int x = 1;\n",
+                                                   "abcdefghijklmnop",
+                                                   std::string(1, '\0'),
+                                                   "\xC3\xA9",
+                                                   "\xC2\xA0",
+                                                   "\xC2\x80",
+                                                   "\xC3\xBF",
+                                                   "\xC4\x80",
+                                                   "\xDF\xBF",
+                                                   "\xE2\x82\xAC",
+                                                   "\xEF\xBF\xBF",
+                                                   "\xF0\x9F\x98\x80",
+                                                   "\xF4\x8F\xBF\xBF",
+                                                   "\xE9",
+                                                   "\x80",
+                                                   "\xBF",
+                                                   "\xC0\xAF",
+                                                   "\xC1",
+                                                   "\xC3",
+                                                   "\xE2\x82",
+                                                   "\xED\xA0\x80",
+                                                   "\xF4\x90\x80\x80",
+                                                   "\xF5",
+                                                   "\xFF",
+                                                   "\xC3(",
+                                                   "`|\xC2\xB4"};
   std::string text;
   const int pieces = std::uniform_int_distribution<int>(0, 40)(Random);
   for (int i = 0; i < pieces; ++i) {

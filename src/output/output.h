@@ -4,10 +4,10 @@
 #define VORN_OUTPUT_OUTPUT_H
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
-#include <cstdint>
 #include <string_view>
 #include <vector>
 

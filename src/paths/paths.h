@@ -38,8 +38,8 @@ class Prepared_Search {
   struct Step {
     enum class Kind { kRoot, kSelf, kParent, kChild, kText, kElementName, kAttribute };
     Kind What;
-    std::string Name;          // kChild and kAttribute: the name without its count
-    std::uint32_t Skip = 0;    // kChild and kAttribute: candidates passed over
+    std::string Name;        // kChild and kAttribute: the name without its count
+    std::uint32_t Skip = 0;  // kChild and kAttribute: candidates passed over
   };
 
  private:

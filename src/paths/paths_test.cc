@@ -1,7 +1,6 @@
 #include "paths/paths.h"
 
 #include <gtest/gtest.h>
-
 #include <libxml/parser.h>
 
 #include <cstring>
@@ -264,7 +263,8 @@ TEST(PropSearch, EntityReferencesHaveNoChildren) {
 // A parser in compact mode keeps a short text inside its node, in the field that an element
 // keeps its attributes in; a text node must still count as having none.
 TEST(PropSearch, CompactTextNodesHaveNoAttributes) {
-  const std::string text = "<glade-interface><widget id='w'>ab<child>x</child></widget></glade-interface>";
+  const std::string text =
+      "<glade-interface><widget id='w'>ab<child>x</child></widget></glade-interface>";
   Xml_Document compact(xmlReadMemory(text.data(), static_cast<int>(text.size()), "compact.xml",
                                      nullptr, XML_PARSE_COMPACT));
   ASSERT_TRUE(compact);
@@ -274,9 +274,8 @@ TEST(PropSearch, CompactTextNodesHaveNoAttributes) {
     const char* path;
     std::string expected;
   };
-  const Row rows[] = {{"text/id", "?"}, {"text/ab", "?"}, {"child/text/x", "?"},
-                      {"text/", ""},    {"child/", "x"},  {"", "ab"},
-                      {"text/@", "text"}};
+  const Row rows[] = {{"text/id", "?"}, {"text/ab", "?"}, {"child/text/x", "?"}, {"text/", ""},
+                      {"child/", "x"},  {"", "ab"},       {"text/@", "text"}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.path);
     std::string name, value = "*";
@@ -298,10 +297,27 @@ TEST(PropSearch, FindValueHandsBackTheSameValue) {
     }
   };
   collect(xml.Root());
-  const char* const paths[] = {"", "./", "id", "class", "name", "@", "../id", "../../id",
-                               "../../../id", "/widget/id", "child/widget/id", "2child/@",
-                               "2child/widget/id", "child//id", "child/", "..", "text/",
-                               "property/name", "3child/widget/id", "4child/@", "comments"};
+  const char* const paths[] = {"",
+                               "./",
+                               "id",
+                               "class",
+                               "name",
+                               "@",
+                               "../id",
+                               "../../id",
+                               "../../../id",
+                               "/widget/id",
+                               "child/widget/id",
+                               "2child/@",
+                               "2child/widget/id",
+                               "child//id",
+                               "child/",
+                               "..",
+                               "text/",
+                               "property/name",
+                               "3child/widget/id",
+                               "4child/@",
+                               "comments"};
   const char* const patterns[] = {"*", "", "True", "Vorn__*", "text", "GtkH*"};
   const char* const then_paths[] = {"", "./", "name", "../id", "@", "/", "2child/"};
   Search_Table table;
@@ -349,12 +365,19 @@ TEST(PropSearch, TableGivesEachSearchItsValue) {
     }
   };
   collect(xml.Root());
-  const char* const paths[] = {"child/packing/property/name", "2child/packing/property/name",
-                               "child/widget/id", "child/widget/property/name", "../class",
-                               "child/packing/property/../property/name", "/widget/child/widget/id",
-                               "packing/property/name", "property/name", "2property/name", "id"};
-  const char* const patterns[] = {"expand", "fill", "padding", "pack_type", "a", "GtkEntry",
-                                  "", "nothing", "w"};
+  const char* const paths[] = {"child/packing/property/name",
+                               "2child/packing/property/name",
+                               "child/widget/id",
+                               "child/widget/property/name",
+                               "../class",
+                               "child/packing/property/../property/name",
+                               "/widget/child/widget/id",
+                               "packing/property/name",
+                               "property/name",
+                               "2property/name",
+                               "id"};
+  const char* const patterns[] = {"expand",   "fill", "padding", "pack_type", "a",
+                                  "GtkEntry", "",     "nothing", "w"};
   const char* const then_paths[] = {"", "./", "z", "y", "../../widget/class", "../@", "2z"};
   for (const char* path : paths) {
     for (const char* then_path : then_paths) {

@@ -385,8 +385,7 @@ class Prepared_Search_Run {
     return true;
   }
 
-  bool Text_Step(const std::vector<Step>& Steps, xmlNodePtr Node,
-                 const Prepared_Pattern& Pattern) {
+  bool Text_Step(const std::vector<Step>& Steps, xmlNodePtr Node, const Prepared_Pattern& Pattern) {
     const xmlNodePtr first = First_Child(Node);
     if (!first || !first->content) {
       if (Pattern.Text != "" && Pattern.Text != kAnyValue) return Not_Found();
@@ -473,8 +472,7 @@ void Search_Table::Begin_Element() {
 
 // The answers kept are those for the first node asked after Begin_Element; a search from any
 // other node is answered afresh and not kept.
-std::string_view Search_Table::Find_Afresh(std::size_t Number, xmlNodePtr Node,
-                                           xmlNodePtr Root) {
+std::string_view Search_Table::Find_Afresh(std::size_t Number, xmlNodePtr Node, xmlNodePtr Root) {
   if (!Answers_Node && !Answers_Root) {
     Answers_Node = Node;
     Answers_Root = Root;

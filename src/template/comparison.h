@@ -14,8 +14,7 @@ bool Value_Equals(std::string_view Value, std::string_view Pattern);
 class Compared_Pattern {
  public:
   Compared_Pattern() = default;
-  explicit Compared_Pattern(std::string_view Pattern)
-      : Text(Pattern), Star(Pattern.find('*')) {}
+  explicit Compared_Pattern(std::string_view Pattern) : Text(Pattern), Star(Pattern.find('*')) {}
   bool Equals(std::string_view Value) const;
 
  private:

@@ -25,9 +25,9 @@ std::string Plain_Finish(const std::string& Expanded) {
       if (close == std::string::npos) close = Expanded.size();
       for (std::size_t i = position + 2; i < close; ++i) {
         const unsigned char value = static_cast<unsigned char>(Expanded[i]);
-        output += value >= 0x80 ? Expanded[i]
-                                : static_cast<char>(byte == '+' ? std::toupper(value)
-                                                                : std::tolower(value));
+        output += value >= 0x80
+                      ? Expanded[i]
+                      : static_cast<char>(byte == '+' ? std::toupper(value) : std::tolower(value));
       }
       position = close + 1;
     } else if (byte == '\\') {
@@ -42,8 +42,9 @@ std::string Plain_Finish(const std::string& Expanded) {
 }
 
 TEST(FinishOutput, GivesWhatReadingByteByByteGives) {
-  const std::vector<std::string> pieces = {"a", "Bc", "+", "-", "(", ")", "\\", "+(", "-(",
-                                           "\\+", "\\(", "x y", "\xC3\x89", "\n", "++(", "-\\("};
+  const std::vector<std::string> pieces = {"a",        "Bc", "+",   "-",   "(",   ")",
+                                           "\\",       "+(", "-(",  "\\+", "\\(", "x y",
+                                           "\xC3\x89", "\n", "++(", "-\\("};
   std::mt19937 random(99);
   for (int round = 0; round < 20000; ++round) {
     std::string text;

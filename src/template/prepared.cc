@@ -53,7 +53,8 @@ using Pieces = std::vector<Piece>;
 // (see note [search answers]), or by one of its own that forgets at every expansion.
 struct Searches_Of {
   explicit Searches_Of(Search_Table* Shared)
-      : Own(Shared ? nullptr : std::make_unique<Search_Table>()), Table(Shared ? Shared : Own.get()) {}
+      : Own(Shared ? nullptr : std::make_unique<Search_Table>()),
+        Table(Shared ? Shared : Own.get()) {}
   std::size_t Add(const Search_Inputs& Inputs) {
     return Table->Add(Inputs.Path, Inputs.Pattern, Inputs.Then_Path);
   }
@@ -166,7 +167,8 @@ class Template_Compiler {
     const std::string_view text(Text.data() + From, To - From);
     if (!Out.empty() && Out.back().What == Piece::Kind::kText &&
         Out.back().Text.data() + Out.back().Text.size() == text.data()) {
-      Out.back().Text = std::string_view(Out.back().Text.data(), Out.back().Text.size() + To - From);
+      Out.back().Text =
+          std::string_view(Out.back().Text.data(), Out.back().Text.size() + To - From);
       return;
     }
     Piece piece;
@@ -238,8 +240,8 @@ class Template_Compiler {
     return Compiled::Go_On(close + 1);
   }
 
-  Compiled Comparison(std::size_t Operator, std::size_t End, const Continuation* After,
-                      Piece Value, Pieces& Out) {
+  Compiled Comparison(std::size_t Operator, std::size_t End, const Continuation* After, Piece Value,
+                      Pieces& Out) {
     Value.Equality = Text[Operator] == '=';
     std::size_t next = Operator + 1;
     if (!Inside(next, End, After)) return Compiled::Refused();
@@ -250,8 +252,8 @@ class Template_Compiler {
     const std::size_t close_quote = Find_Unescaped(Text, open_quote + 1, '"');
     if (close_quote == kNoPosition) return After ? Compiled::Refused() : Compiled::Ends();
     if (close_quote >= End) return Compiled::Refused();
-    Value.Pattern =
-        Compared_Pattern(std::string_view(Text).substr(open_quote + 1, close_quote - open_quote - 1));
+    Value.Pattern = Compared_Pattern(
+        std::string_view(Text).substr(open_quote + 1, close_quote - open_quote - 1));
 
     const std::size_t question = Skip_Blanks_Before(close_quote + 1, End);
     if (!Inside(question, End, After)) return Compiled::Refused();
@@ -325,7 +327,8 @@ void Compile_Condition(Condition_Program& Program) {
         Byte_At(text, quote) == '"' ? Find_Unescaped(text, quote + 1, '"') : kNoPosition;
     Program.Malformed = close_quote == kNoPosition;
     if (!Program.Malformed) {
-      const std::string_view pattern = std::string_view(text).substr(quote + 1, close_quote - quote - 1);
+      const std::string_view pattern =
+          std::string_view(text).substr(quote + 1, close_quote - quote - 1);
       Program.Pattern = Compared_Pattern(pattern);
       // A selection keys the condition only when it reads nothing behind its ']': then its
       // text alone says what it cuts.
@@ -456,8 +459,7 @@ std::string Prepared_Template::Make(xmlNodePtr Node, xmlNodePtr Root) const {
   return Finish_Output(Expand(Node, Root));
 }
 
-const std::string& Prepared_Template::Make(xmlNodePtr Node, xmlNodePtr Root,
-                                           Buffers& Work) const {
+const std::string& Prepared_Template::Make(xmlNodePtr Node, xmlNodePtr Root, Buffers& Work) const {
   Finish_Output(Expand_Into(Node, Root, Work.Expanded), Work.Made);
   return Work.Made;
 }
@@ -478,7 +480,7 @@ const std::optional<Prepared_Condition::Equality_Key>& Prepared_Condition::Key()
 }
 
 std::optional<std::string_view> Prepared_Condition::Keyed_Value(xmlNodePtr Node,
-                                                               xmlNodePtr Root) const {
+                                                                xmlNodePtr Root) const {
   const Condition_Program& program = *Program;
   std::string_view value = program.Searches.Table->Find(program.Search, Node, Root);
   if (program.Selection == kNoPosition) return value;

@@ -78,41 +78,69 @@ class Template_Maker {
 
  private:
   static inline const std::vector<std::string> kTexts = {
-      "a", "x y", " ", "\t", "\n", ":", ";", "?", ",", "]", "[", "'", "\"", "=", "!",
-      ">", "(", ")", "+(", "-(", "*", "|", "Gtk", "\\", "  "};
+      "a", "x y", " ", "\t", "\n", ":",  ";",  "?", ",", "]",   "[",  "'", "\"",
+      "=", "!",   ">", "(",  ")",  "+(", "-(", "*", "|", "Gtk", "\\", "  "};
   static inline const std::vector<std::string> kEscapes = {
-      "\\n", "\\;", "\\:", "\\<", "\\>", "\\=", "\\\\", "\\x41", "\\x4", "\\d65", "\\d6",
-      "\\07", "\\7", "\\0", "\\+", "\\-", "\\?", "\\\"", "\\'", "\\t", "\\q", "\\8", "\\x"};
-  static inline const std::vector<std::string> kPaths = {
-      "id", "class", "name", "handler", "after", "", "./", "../id", "../class", "../../id",
-      "child/widget/id", "2child/widget/id", "child/widget/class", "child/@", "3child/@", "@",
-      "/widget/id", " id", "id ", "property/name=\"visible\"?./;", "property/name=\"text\"?./;",
-      "property/name=\"type\"?./;", "packing/property/name=\"resize\"?./;",
-      "packing/property/name=\"shrink\"?./name;", "property/name=\"t*\"?./;",
-      "property/name=\"x\"?", "property/name=x?./;", "property/name=\"t", "child//id", "..",
-      "nothing", "widget/property/name=\"visible\"?./;", "property/name = \"title\" ? ./ ;",
-      "child/widget/child/widget/id"};
+      "\\n", "\\;", "\\:", "\\<", "\\>", "\\=",  "\\\\", "\\x41", "\\x4", "\\d65", "\\d6", "\\07",
+      "\\7", "\\0", "\\+", "\\-", "\\?", "\\\"", "\\'",  "\\t",   "\\q",  "\\8",   "\\x"};
+  static inline const std::vector<std::string> kPaths = {"id",
+                                                         "class",
+                                                         "name",
+                                                         "handler",
+                                                         "after",
+                                                         "",
+                                                         "./",
+                                                         "../id",
+                                                         "../class",
+                                                         "../../id",
+                                                         "child/widget/id",
+                                                         "2child/widget/id",
+                                                         "child/widget/class",
+                                                         "child/@",
+                                                         "3child/@",
+                                                         "@",
+                                                         "/widget/id",
+                                                         " id",
+                                                         "id ",
+                                                         "property/name=\"visible\"?./;",
+                                                         "property/name=\"text\"?./;",
+                                                         "property/name=\"type\"?./;",
+                                                         "packing/property/name=\"resize\"?./;",
+                                                         "packing/property/name=\"shrink\"?./name;",
+                                                         "property/name=\"t*\"?./;",
+                                                         "property/name=\"x\"?",
+                                                         "property/name=x?./;",
+                                                         "property/name=\"t",
+                                                         "child//id",
+                                                         "..",
+                                                         "nothing",
+                                                         "widget/property/name=\"visible\"?./;",
+                                                         "property/name = \"title\" ? ./ ;",
+                                                         "child/widget/child/widget/id"};
   static inline const std::vector<std::string> kSelections = {
-      "[1,6]", "[7,.]", "[5,.]", "[4,.]", "[1,'|']", "['|',.]", "['|'2,1]", "['|'8,'|']",
-      "[2,'_']", "[2,'_'2]", "[0,3]", "[3]", "[ 2 , 4 ]", "['x',", "[1,", "['\\'',.]",
-      "['a'0,.]", "[1,']']", "[2", "[1,1]", "[9,.]", "['|' ,.]", "[x,.]", "['_',.]", "[1,'\\x3b']"};
+      "[1,6]",      "[7,.]",     "[5,.]",    "[4,.]",      "[1,'|']", "['|',.]",   "['|'2,1]",
+      "['|'8,'|']", "[2,'_']",   "[2,'_'2]", "[0,3]",      "[3]",     "[ 2 , 4 ]", "['x',",
+      "[1,",        "['\\'',.]", "['a'0,.]", "[1,']']",    "[2",      "[1,1]",     "[9,.]",
+      "['|' ,.]",   "[x,.]",     "['_',.]",  "[1,'\\x3b']"};
   static inline const std::vector<std::string> kEvenTests = {"=\"*\"", "!=\"*\"", "=\"?\"",
                                                              "!=\"window1\"", "= \"Gtk*\""};
-  static inline const std::vector<std::string> kOperators = {"=", "==", "!=", "!", " = ",
-                                                             " != ", "=  ", "= "};
+  static inline const std::vector<std::string> kOperators = {"=",   "==",   "!=",  "!",
+                                                             " = ", " != ", "=  ", "= "};
   static inline const std::vector<std::string> kPatterns = {
-      "\"x\"", "\"*\"", "\"Gtk*\"", "\"Vorn__*\"", "\"True\"", "\"\"", "\"?\"", "\"a\\\"b\"",
-      "x", "\"open", "\"Vorn__\"", "\"GtkWindow\"", "\"start\"", "\"window1\"", "\"on_*\"",
-      "\"yes\""};
+      "\"x\"",     "\"*\"",       "\"Gtk*\"", "\"Vorn__*\"", "\"True\"",   "\"\"",
+      "\"?\"",     "\"a\\\"b\"",  "x",        "\"open",      "\"Vorn__\"", "\"GtkWindow\"",
+      "\"start\"", "\"window1\"", "\"on_*\"", "\"yes\""};
   // What may stand behind a conditional or a condition: more text, or what a branch's last
   // expression would take for a selection or comparison.
   static inline const std::vector<std::string> kTails = {
-      "", " ", "x", "[1,2]", " [2,.]", "=\"True\"?a:b;", " !=\"x\"", ";", ":", "?", "<id>",
-      "1", "7f", ",3]", ",.] ", "',.]"};
+      "",  " ",    "x", "[1,2]", " [2,.]", "=\"True\"?a:b;", " !=\"x\"", ";", ":",
+      "?", "<id>", "1", "7f",    ",3]",    ",.] ",           "',.]"};
   // What a branch may end with: constructs whose scan reads on behind their own text.
   static inline const std::vector<std::string> kBranchEnds = {
-      "<id>", "<class> ", "<id>[3]", "<id>['w'", "<../id>[2,", "\\x4", "\\d6", "\\7", "\\",
-      "<name>[1,'_']", "<id>=\"x\"", "<id>[1,2] ", "", "a", "\\n", "b ", "", "c"};
+      "<id>",       "<class> ",   "<id>[3]", "<id>['w'", "<../id>[2,",
+      "\\x4",       "\\d6",       "\\7",     "\\",       "<name>[1,'_']",
+      "<id>=\"x\"", "<id>[1,2] ", "",        "a",        "\\n",
+      "b ",         "",           "c"};
 
   int Pick(int Low, int High) { return std::uniform_int_distribution<int>(Low, High)(Random); }
   bool Chance(int One_In) { return Pick(1, One_In) == 1; }
@@ -121,8 +149,8 @@ class Template_Maker {
   }
 
   std::string Expression() {
-    std::string text = "<" + std::string(Chance(6) ? " " : "") + Choose(kPaths) +
-                       (Chance(20) ? "" : ">");
+    std::string text =
+        "<" + std::string(Chance(6) ? " " : "") + Choose(kPaths) + (Chance(20) ? "" : ">");
     if (Chance(3)) text += std::string(Chance(4) ? " " : "") + Choose(kSelections);
     if (Chance(2)) text += Choose(kOperators) + Choose(kPatterns);
     return text;

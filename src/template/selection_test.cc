@@ -116,13 +116,14 @@ TEST(SelectSubstring, MalformedSelectionsEndTheExpansion) {
 
 // Selections built of bound pieces, some broken, against values with and without their bytes.
 TEST(SelectSubstring, PreparedSelectionGivesTheSameCut) {
-  const std::vector<std::string> starts = {"1", "0", "3", "9", " 2", "'|'", "'|'2", "'|' 3", "'_'",
-                                           "'\\''", "'\\x7C'", "'|'0", "x", "", "'|", "4294967297"};
-  const std::vector<std::string> ends = {".", "4", "0", " 2", "'|'", "'_'", "'\\t'", "", "'x",
-                                         "100", ". "};
+  const std::vector<std::string> starts = {"1",    "0",     "3",   "9",         " 2",      "'|'",
+                                           "'|'2", "'|' 3", "'_'", "'\\''",     "'\\x7C'", "'|'0",
+                                           "x",    "",      "'|",  "4294967297"};
+  const std::vector<std::string> ends = {".",     "4", "0",  " 2",  "'|'", "'_'",
+                                         "'\\t'", "",  "'x", "100", ". "};
   const std::vector<std::string> closes = {"]", " ]", "", "]x]", "],]"};
-  const std::vector<std::string> values = {"", "?", "a", "abc|def|ghi", "|x|y|", "a_b_c", "it's",
-                                           "no bars", "a\tb", "||||"};
+  const std::vector<std::string> values = {"",      "?",    "a",       "abc|def|ghi", "|x|y|",
+                                           "a_b_c", "it's", "no bars", "a\tb",        "||||"};
   for (const std::string& start : starts) {
     for (const std::string& end : ends) {
       for (const std::string& close : closes) {

@@ -173,7 +173,8 @@ bool Block_Filer::Could_Hold(Section_Memory& Memory, std::string_view Section,
                              const std::string& Text) {
   if (Section.size() < kFilteredSectionSize) return true;
   const std::size_t first_line_feed = Text.find('\n');
-  if (first_line_feed != std::string::npos && Text.find('\n', first_line_feed + 1) != std::string::npos) {
+  if (first_line_feed != std::string::npos &&
+      Text.find('\n', first_line_feed + 1) != std::string::npos) {
     if (!Memory.Lines_Filtered) {
       Memory.Lines.Rebuild(Section);
       Memory.Lines_Filtered = true;

@@ -21,14 +21,27 @@ void Collect_Elements(xmlNodePtr Node, std::vector<xmlNodePtr>& Elements) {
 
 // Conditions that key a rule (a value compared with a literal, cut or not), that look alike
 // but do not (wildcards, inequalities, selections that read on), and whose values are missing.
-const std::vector<std::string> kConditions = {
-    "<class>=\"GtkFrame\"",     "<class>=\"GtkLabel\"",     "<class> == \"GtkEntry\"",
-    "<class>[4,.]=\"Label\"",   "<class>[4,.]=\"Frame\"",   "<class>[ 4,.]=\"Frame\"",
-    "<class>=\"Gtk*\"",         "<class>!=\"GtkLabel\"",    "<class>[4]=\"Label\"",
-    "<id>=\"?\"",               "<id>=\"a\"",               "<id>=\"\"",
-    "<nothing>=\"x\"",          "<nothing>!=\"x\"",         "<../class>=\"GtkFrame\"",
-    "<name>=\"visible\"",       "<name>=\"label\"",         "<>=\"True\"",
-    "<class>=\"GtkLabel",       "<class>[1,'k']=\"Gt\"",    "<class>[1,'k']=\"Gt\" "};
+const std::vector<std::string> kConditions = {"<class>=\"GtkFrame\"",
+                                              "<class>=\"GtkLabel\"",
+                                              "<class> == \"GtkEntry\"",
+                                              "<class>[4,.]=\"Label\"",
+                                              "<class>[4,.]=\"Frame\"",
+                                              "<class>[ 4,.]=\"Frame\"",
+                                              "<class>=\"Gtk*\"",
+                                              "<class>!=\"GtkLabel\"",
+                                              "<class>[4]=\"Label\"",
+                                              "<id>=\"?\"",
+                                              "<id>=\"a\"",
+                                              "<id>=\"\"",
+                                              "<nothing>=\"x\"",
+                                              "<nothing>!=\"x\"",
+                                              "<../class>=\"GtkFrame\"",
+                                              "<name>=\"visible\"",
+                                              "<name>=\"label\"",
+                                              "<>=\"True\"",
+                                              "<class>=\"GtkLabel",
+                                              "<class>[1,'k']=\"Gt\"",
+                                              "<class>[1,'k']=\"Gt\" "};
 
 std::string Random_Rules(std::mt19937& Random) {
   std::string rules = "<vorn-glade>";
@@ -40,7 +53,9 @@ std::string Random_Rules(std::mt19937& Random) {
     for (int i = 0; i < conditions; ++i) {
       std::string condition = kConditions[Random() % kConditions.size()];
       for (std::size_t at = 0; (at = condition.find_first_of("<>&", at)) != std::string::npos;) {
-        const std::string escaped = condition[at] == '<' ? "&lt;" : condition[at] == '>' ? "&gt;" : "&amp;";
+        const std::string escaped = condition[at] == '<'   ? "&lt;"
+                                    : condition[at] == '>' ? "&gt;"
+                                                           : "&amp;";
         condition.replace(at, 1, escaped);
         at += escaped.size();
       }

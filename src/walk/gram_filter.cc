@@ -115,8 +115,8 @@ void Line_Filter::Rebuild(std::string_view Text) {
 // The line feeds of the new bytes, each with the one before it, bound the new lines; the
 // first is bound by the text's last line feed before the join, if there was one.
 void Line_Filter::Add_Back(std::string_view Text, std::size_t Old_Size) {
-  std::size_t previous = Tail == std::string_view::npos ? std::string_view::npos
-                                                         : Old_Size - Tail - 1;
+  std::size_t previous =
+      Tail == std::string_view::npos ? std::string_view::npos : Old_Size - Tail - 1;
   for (std::size_t at = Text.find('\n', Old_Size); at != std::string_view::npos;
        at = Text.find('\n', at + 1)) {
     if (previous != std::string_view::npos) Set(Text.substr(previous + 1, at - previous - 1));
