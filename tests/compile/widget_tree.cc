@@ -91,21 +91,23 @@ std::string Packing_Of(GtkWidget* Packed) {
   // A toolbar has packing properties for its tool items only; others are appended widgets.
   if (GTK_IS_TOOLBAR(container) && !GTK_IS_TOOL_ITEM(Packed)) return "";
   guint count = 0;
-  GParamSpec** specs =
+  GParamSpec** child_properties =
       gtk_container_class_list_child_properties(G_OBJECT_GET_CLASS(container), &count);
   std::string packing;
   for (guint i = 0; i < count; ++i) {
-    if (!(specs[i]->flags & G_PARAM_READABLE)) continue;
-    if (std::strcmp(specs[i]->name, kPositionProperty) == 0) continue;
+    if (!(child_properties[i]->flags & G_PARAM_READABLE)) continue;
+    if (std::strcmp(child_properties[i]->name, kPositionProperty) == 0) continue;
     GValue value = G_VALUE_INIT;
-    g_value_init(&value, specs[i]->value_type);
-    gtk_container_child_get_property(GTK_CONTAINER(container), Packed, specs[i]->name, &value);
+    g_value_init(&value, child_properties[i]->value_type);
+    gtk_container_child_get_property(GTK_CONTAINER(container), Packed, child_properties[i]->name,
+                                     &value);
     gchar* contents = g_strdup_value_contents(&value);
-    packing += std::string(packing.empty() ? "" : " ") + specs[i]->name + "=" + contents;
+    packing +=
+        std::string(packing.empty() ? "" : " ") + child_properties[i]->name + "=" + contents;
     g_free(contents);
     g_value_unset(&value);
   }
-  g_free(specs);
+  g_free(child_properties);
   return packing.empty() ? "" : " [" + packing + "]";
 }
 
