@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -71,6 +72,21 @@ void Drain_Both(int Out, int Err, std::string& Out_Text, std::string& Err_Text) 
 
 Scratch_Dir::~Scratch_Dir() {
   if (!Folder.empty()) Remove_Tree(Folder);
+}
+
+xmlNodePtr Find_Element(xmlNodePtr From, const char* Name, const char* Attribute,
+                        const char* Value) {
+  for (xmlNodePtr node = From ? From->children : nullptr; node; node = node->next) {
+    if (node->type != XML_ELEMENT_NODE) continue;
+    xmlChar* found = xmlGetProp(node, reinterpret_cast<const xmlChar*>(Attribute));
+    const bool matches = found &&
+                         std::strcmp(reinterpret_cast<const char*>(node->name), Name) == 0 &&
+                         std::strcmp(reinterpret_cast<const char*>(found), Value) == 0;
+    xmlFree(found);
+    if (matches) return node;
+    if (xmlNodePtr below = Find_Element(node, Name, Attribute, Value)) return below;
+  }
+  return nullptr;
 }
 
 bool File_Exists(const std::string& Path) {

@@ -38,6 +38,10 @@ class Scratch_Dir {
   std::string Folder;
 };
 
+// The first element below From, in document order, named Name whose Attribute is Value.
+xmlNodePtr Find_Element(xmlNodePtr From, const char* Name, const char* Attribute,
+                        const char* Value);
+
 bool File_Exists(const std::string& Path);
 std::string Read_File(const std::string& Path);
 void Write_File(const std::string& Path, const std::string& Text);

@@ -63,18 +63,6 @@ xmlNodePtr Child_Element(xmlNodePtr Parent, const char* Name, int Nth = 1) {
   return nullptr;
 }
 
-// The element under From whose id attribute is Id, or null.
-xmlNodePtr Element_By_Id(xmlNodePtr From, const char* Id) {
-  for (xmlNodePtr node = From; node; node = node->next) {
-    if (node->type != XML_ELEMENT_NODE) continue;
-    xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>("id"));
-    const bool found = value && std::strcmp(reinterpret_cast<const char*>(value), Id) == 0;
-    xmlFree(value);
-    if (found) return node;
-    if (xmlNodePtr inside = Element_By_Id(node->children, Id)) return inside;
-  }
-  return nullptr;
-}
 
 // Inside a TEST body, Test names gtest's base class.
 using Glade = Test::Parsed_Xml;
@@ -91,13 +79,16 @@ struct Search_Row {
   bool without_root = false;
 };
 
-xmlNodePtr Paned(const Glade& Xml) { return Element_By_Id(Xml.Root(), "Vorn__paned1"); }
+xmlNodePtr Widget_By_Id(const Glade& Xml, const char* Id) {
+  return Test::Find_Element(Xml.Root(), "widget", "id", Id);
+}
+xmlNodePtr Paned(const Glade& Xml) { return Widget_By_Id(Xml, "Vorn__paned1"); }
 xmlNodePtr First_Pane(const Glade& Xml) { return Child_Element(Paned(Xml), "child"); }
 xmlNodePtr Text_Property(const Glade& Xml) {
-  return Child_Element(Element_By_Id(Xml.Root(), "text1"), "property");
+  return Child_Element(Widget_By_Id(Xml, "text1"), "property");
 }
-xmlNodePtr Window(const Glade& Xml) { return Element_By_Id(Xml.Root(), "window1"); }
-xmlNodePtr Tree(const Glade& Xml) { return Element_By_Id(Xml.Root(), "Vorn__tree1"); }
+xmlNodePtr Window(const Glade& Xml) { return Widget_By_Id(Xml, "window1"); }
+xmlNodePtr Tree(const Glade& Xml) { return Widget_By_Id(Xml, "Vorn__tree1"); }
 xmlNodePtr Top_Comment(const Glade& Xml) { return Xml.Doc()->children; }
 xmlNodePtr No_Node(const Glade&) { return nullptr; }
 

@@ -9,6 +9,7 @@
 namespace Vorn {
 namespace {
 
+using Test::Find_Element;
 using Test::Parsed_Xml;
 
 // A window with a paned widget whose panes hold a scrolled tree and an entry, with the
@@ -48,21 +49,6 @@ const char* const kWorkedTree = R"(<?xml version="1.0"?>
 </glade-interface>
 )";
 
-// The first element below From, in document order, named Name whose Attribute is Value.
-xmlNodePtr Find_Element(xmlNodePtr From, const char* Name, const char* Attribute,
-                        const char* Value) {
-  for (xmlNodePtr node = From ? From->children : nullptr; node; node = node->next) {
-    if (node->type != XML_ELEMENT_NODE) continue;
-    xmlChar* found = xmlGetProp(node, reinterpret_cast<const xmlChar*>(Attribute));
-    const bool matches = found &&
-                         std::strcmp(reinterpret_cast<const char*>(node->name), Name) == 0 &&
-                         std::strcmp(reinterpret_cast<const char*>(found), Value) == 0;
-    xmlFree(found);
-    if (matches) return node;
-    if (xmlNodePtr below = Find_Element(node, Name, Attribute, Value)) return below;
-  }
-  return nullptr;
-}
 
 // The nodes that the worked examples expand templates at.
 struct Worked_Tree {
