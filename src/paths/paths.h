@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -28,21 +29,47 @@ bool PropSearch(std::string Path, xmlNodePtr Node, xmlNodePtr Root, std::string&
 std::string_view Find_Value(std::string_view Path, xmlNodePtr Node, xmlNodePtr Root,
                             std::string_view Pattern, std::string_view Then_Path);
 
+// A value found, with the element it was found at: the one that carries the attribute, the
+// text or the name. Node is null and Label is kNotFound when nothing was found.
+struct Found_Value {
+  std::string_view Value;
+  xmlNodePtr Node = nullptr;
+  const char* Label = kNotFound;  // as PropSearch's Name: an attribute's name, "" or "@"
+};
+
+// Find_Value's value and where it was found.
+Found_Value Find_Value_At(std::string_view Path, xmlNodePtr Node, xmlNodePtr Root,
+                          std::string_view Pattern, std::string_view Then_Path);
+
 // A search read once into its steps: Find gives what Find_Value gives for the same three
 // texts, without reading the path again each time.
 class Prepared_Search {
  public:
   Prepared_Search(std::string_view Path, std::string_view Pattern, std::string_view Then_Path);
   std::string_view Find(xmlNodePtr Node, xmlNodePtr Root) const;
+  Found_Value Find_At(xmlNodePtr Node, xmlNodePtr Root) const;
 
   struct Step {
-    enum class Kind { kRoot, kSelf, kParent, kChild, kText, kElementName, kAttribute };
+    enum class Kind {
+      kRoot,
+      kSelf,
+      kParent,
+      kToplevel,   // "^": see note [toplevel]
+      kChild,
+      kFollowing,  // "+name": the element siblings that follow, the nearest first
+      kPreceding,  // "-name": the element siblings that precede, the nearest first
+      kText,
+      kElementName,
+      kAttribute
+    };
     Kind What;
-    std::string Name;        // kChild and kAttribute: the name without its count
-    std::uint32_t Skip = 0;  // kChild and kAttribute: candidates passed over
+    std::string Name;        // kChild, kFollowing, kPreceding, kAttribute: the name
+    std::uint32_t Skip = 0;  // the same: candidates passed over
   };
 
  private:
+  const char* Final_Label() const;
+
   friend class Prepared_Search_Run;
   std::vector<Step> Steps;       // the last one ends the path
   std::vector<Step> Then_Steps;  // empty when there is no follow-up path
@@ -50,6 +77,15 @@ class Prepared_Search {
   std::size_t Pattern_Compared = 0;  // bytes of a value compared with the pattern
   bool Pattern_Prefix = false;       // a wildcard ends the comparison
   bool Pattern_Never = false;        // the pattern matches no value
+};
+
+// Turns the value a search found into the value of an expression: the filters of the template
+// language, which live with it. See note [filters] there.
+class Value_Filter {
+ public:
+  virtual ~Value_Filter() = default;
+  // The filtered value of Found, written into Out.
+  virtual void Apply(const Found_Value& Found, xmlNodePtr Root, std::string& Out) const = 0;
 };
 
 // note [search answers]: the rules that an element is tested against, and the blocks of the
@@ -60,8 +96,11 @@ class Prepared_Search {
 class Search_Table {
  public:
   // The number of the search with these texts: a new one, or that of an equal search added
-  // before.
-  std::size_t Add(std::string_view Path, std::string_view Pattern, std::string_view Then_Path);
+  // before. A search with a filter hands back the filtered value; Filter_Text tells filters
+  // apart, so that equal texts share one number.
+  std::size_t Add(std::string_view Path, std::string_view Pattern, std::string_view Then_Path,
+                  std::shared_ptr<const Value_Filter> Filter = nullptr,
+                  std::string_view Filter_Text = {});
   // Every answer kept so far is forgotten: the searches that follow are from another element.
   void Begin_Element();
   // The answer of search Number from Node, found once per element.
@@ -75,8 +114,12 @@ class Search_Table {
  private:
   std::string_view Find_Afresh(std::size_t Number, xmlNodePtr Node, xmlNodePtr Root);
 
+  std::string_view Answer(std::size_t Number, xmlNodePtr Node, xmlNodePtr Root);
+
   std::vector<Prepared_Search> Searches;
-  std::map<std::tuple<std::string, std::string, std::string>, std::size_t> Numbers;
+  std::map<std::tuple<std::string, std::string, std::string, std::string>, std::size_t> Numbers;
+  std::vector<std::shared_ptr<const Value_Filter>> Filters;  // null for a plain search
+  std::vector<std::string> Filtered;    // the filtered answer of each search that has a filter
   std::vector<std::uint64_t> Answered;  // the element each answer was found for
   std::vector<std::string_view> Answers;
   std::uint64_t Element = 1;

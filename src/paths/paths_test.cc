@@ -48,6 +48,7 @@ const std::string kWindow = std::string(R"(<?xml version="1.0"?>
       </widget>
     </child>
   </widget>
+  <widget class="GtkDialog" id="dialog1"/>
 </glade-interface>
 )";
 
@@ -87,7 +88,10 @@ xmlNodePtr First_Pane(const Glade& Xml) { return Child_Element(Paned(Xml), "chil
 xmlNodePtr Text_Property(const Glade& Xml) {
   return Child_Element(Widget_By_Id(Xml, "text1"), "property");
 }
+xmlNodePtr Third_Pane(const Glade& Xml) { return Child_Element(Paned(Xml), "child", 3); }
 xmlNodePtr Window(const Glade& Xml) { return Widget_By_Id(Xml, "window1"); }
+xmlNodePtr Dialog(const Glade& Xml) { return Widget_By_Id(Xml, "dialog1"); }
+xmlNodePtr Root_Node(const Glade& Xml) { return Xml.Root(); }
 xmlNodePtr Tree(const Glade& Xml) { return Widget_By_Id(Xml, "Vorn__tree1"); }
 xmlNodePtr Top_Comment(const Glade& Xml) { return Xml.Doc()->children; }
 xmlNodePtr No_Node(const Glade&) { return nullptr; }
@@ -208,6 +212,29 @@ TEST(PropSearch, ResolvesPathsFromTheNode) {
       {"follow-up after an element name", First_Pane, "packing/@", "packing", "/widget/class",
        "GtkWindow", "class", true},
 
+      {"toplevel from deep down", Tree, "^/id", "*", "", "window1", "id", true},
+      {"toplevel of a toplevel is itself", Dialog, "^/id", "*", "", "dialog1", "id", true},
+      {"toplevel of a packing property", First_Pane, "packing/property/^/class", "*", "",
+       "GtkWindow", "class", true},
+      {"root has no toplevel", Root_Node, "^/id", "*", "", "?", "?", false},
+      {"caret alone names an attribute", Tree, "^", "*", "", "?", "?", false},
+      {"toplevel then its parent", Tree, "^/../@", "*", "", "glade-interface", "@", true},
+      {"next sibling skips one without a widget", First_Pane, "+child/widget/id", "*", "",
+       "text1", "id", true},
+      {"second next sibling", First_Pane, "2+child/@", "*", "", "child", "@", true},
+      {"no third next sibling", First_Pane, "3+child/@", "*", "", "?", "?", false},
+      {"no sibling before the first", First_Pane, "-child/@", "*", "", "?", "?", false},
+      {"previous sibling's packing", Third_Pane, "-child/packing/property/name", "resize", "./",
+       "True", "", true},
+      {"previous siblings, the nearest first", Third_Pane, "-child/packing/property/name",
+       "shrink", "./", "False", "", true},
+      {"second previous sibling", Third_Pane, "2-child/widget/id", "*", "", "Vorn__scrolled1",
+       "id", true},
+      {"toplevel before", Dialog, "-widget/id", "*", "", "window1", "id", true},
+      {"toplevel after", Tree, "^/+widget/class", "*", "", "GtkDialog", "class", true},
+      {"sibling of another name", First_Pane, "+widget/@", "*", "", "?", "?", false},
+      {"sign without a name", First_Pane, "+/@", "*", "", "?", "?", false},
+
       {"null node leaves Name", No_Node, "id", "*", "", "?", kNameBefore, false},
       {"null root leaves Name", Paned, "id", "*", "", "?", kNameBefore, false, true},
       {"null root on a root step", Paned, "/widget/id", "*", "", "?", kNameBefore, false, true},
@@ -308,7 +335,14 @@ TEST(PropSearch, FindValueHandsBackTheSameValue) {
                                "property/name",
                                "3child/widget/id",
                                "4child/@",
-                               "comments"};
+                               "comments",
+                               "^/id",
+                               "^/../@",
+                               "+child/@",
+                               "-child/widget/id",
+                               "2-child/@",
+                               "^/-widget/id",
+                               "+widget/class"};
   const char* const patterns[] = {"*", "", "True", "Vorn__*", "text", "GtkH*"};
   const char* const then_paths[] = {"", "./", "name", "../id", "@", "/", "2child/"};
   Search_Table table;
@@ -322,6 +356,15 @@ TEST(PropSearch, FindValueHandsBackTheSameValue) {
           PropSearch(path, node, xml.Root(), name, value, then_path);
           ASSERT_EQ(Find_Value(path, node, xml.Root(), pattern, then_path), value);
           ASSERT_EQ(Prepared_Search(path, pattern, then_path).Find(node, xml.Root()), value);
+          // Both say alike where they found the value and what it is.
+          const Found_Value plain = Find_Value_At(path, node, xml.Root(), pattern, then_path);
+          const Found_Value prepared =
+              Prepared_Search(path, pattern, then_path).Find_At(node, xml.Root());
+          ASSERT_EQ(plain.Node, prepared.Node);
+          ASSERT_STREQ(plain.Label, prepared.Label);
+          if (plain.Node) {
+            ASSERT_EQ(plain.Label, name);
+          }
           // Asked twice, the second answer is the one kept for this node.
           const std::size_t number = table.Add(path, pattern, then_path);
           ASSERT_EQ(table.Find(number, node, xml.Root()), value);

@@ -79,6 +79,48 @@ xmlNodePtr Parent_Of(xmlNodePtr Node, xmlNodePtr Root) {
   return parent;
 }
 
+// note [toplevel]: the step "^" stands for the widget of the file that holds a node: the
+// ancestor-or-self right under Root. Root itself and nodes outside it have none.
+xmlNodePtr Toplevel_Of(xmlNodePtr Node, xmlNodePtr Root) {
+  for (; Node && Node != Root; Node = Node->parent) {
+    if (Node->parent == Root) return Node;
+  }
+  return nullptr;
+}
+
+// A segment written "+name" or "-name" steps to the element siblings of that name that follow
+// or precede the node, the nearest first, as a child step goes through the children.
+enum class Direction { kChildren, kFollowing, kPreceding };
+
+Direction Direction_Of(std::string_view& Segment) {
+  if (Segment.empty()) return Direction::kChildren;
+  if (Segment.front() == '+') {
+    Segment.remove_prefix(1);
+    return Direction::kFollowing;
+  }
+  if (Segment.front() == '-') {
+    Segment.remove_prefix(1);
+    return Direction::kPreceding;
+  }
+  return Direction::kChildren;
+}
+
+xmlNodePtr First_Candidate(xmlNodePtr Node, Direction Way) {
+  switch (Way) {
+    case Direction::kChildren:
+      return First_Child(Node);
+    case Direction::kFollowing:
+      return Node->next;
+    case Direction::kPreceding:
+      return Node->prev;
+  }
+  return nullptr;
+}
+
+xmlNodePtr Next_Candidate(xmlNodePtr Candidate, Direction Way) {
+  return Way == Direction::kPreceding ? Candidate->prev : Candidate->next;
+}
+
 // Only elements carry attributes: other nodes put the field to other uses (a parser in compact
 // mode keeps a short text there), and a node that is no element has none.
 const xmlAttr* Attributes_Of(xmlNodePtr Node) {
@@ -130,6 +172,7 @@ class Path_Search {
     if (!Node || !Root) {
       // The label stays as it was.
       Found = kNotFound;
+      Found_At = nullptr;
       return false;
     }
     // See note [revisits].
@@ -141,9 +184,11 @@ class Path_Search {
     return false;
   }
 
-  // What the last level set: the label (null while none was set) and the value.
+  // What the last level set: the label (null while none was set), the value and the element
+  // it was found at (null while nothing was found).
   const char* Label = nullptr;
   std::string_view Found = kNotFound;
+  xmlNodePtr Found_At = nullptr;
 
  private:
   bool Take_Step(std::string_view Path, xmlNodePtr Node, std::string_view Pattern,
@@ -152,6 +197,11 @@ class Path_Search {
     if (Path.front() == '@') return Element_Name_Step(Node, Pattern, Then_Path);
     if (Path.front() == '/') return Resolve(Path.substr(1), Root, Pattern, Then_Path);
     if (Starts_With(Path, "./")) return Resolve(Path.substr(2), Node, Pattern, Then_Path);
+    if (Starts_With(Path, "^/")) {
+      const xmlNodePtr toplevel = Toplevel_Of(Node, Root);
+      if (!toplevel) return Not_Found();
+      return Resolve(Path.substr(2), toplevel, Pattern, Then_Path);
+    }
     if (Starts_With(Path, "../")) {
       return Resolve(Path.substr(3), Parent_Of(Node, Root), Pattern, Then_Path);
     }
@@ -165,6 +215,7 @@ class Path_Search {
   bool Not_Found() {
     Label = kNotFound;
     Found = kNotFound;
+    Found_At = nullptr;
     return false;
   }
 
@@ -174,6 +225,7 @@ class Path_Search {
     if (!Then_Path.empty()) return Resolve(Then_Path, Node, kAnyValue, {});
     Label = Found_Label;
     Found = Trim_Ctrl_Chars(Raw);
+    Found_At = Node;
     return true;
   }
 
@@ -199,7 +251,8 @@ class Path_Search {
   bool Child_Step(std::string_view Segment, std::string_view Rest, xmlNodePtr Node,
                   std::string_view Pattern, std::string_view Then_Path) {
     Count skip = Candidates_To_Skip(Take_Count(Segment));
-    for (xmlNodePtr child = First_Child(Node); child; child = child->next) {
+    const Direction way = Direction_Of(Segment);
+    for (xmlNodePtr child = First_Candidate(Node, way); child; child = Next_Candidate(child, way)) {
       if (!Name_Equals(child->name, Segment)) continue;
       if (skip > 0) {
         --skip;
@@ -269,13 +322,20 @@ std::vector<Step> Read_Steps(std::string_view Path) {
     } else if (Starts_With(Path, "./")) {
       steps.push_back({Step::Kind::kSelf, "", 0});
       Path.remove_prefix(2);
+    } else if (Starts_With(Path, "^/")) {
+      steps.push_back({Step::Kind::kToplevel, "", 0});
+      Path.remove_prefix(2);
     } else if (Starts_With(Path, "../")) {
       steps.push_back({Step::Kind::kParent, "", 0});
       Path.remove_prefix(3);
     } else if (const std::size_t slash = Path.find('/'); slash != std::string_view::npos) {
       std::string_view segment = Path.substr(0, slash);
       const Count skip = Candidates_To_Skip(Take_Count(segment));
-      steps.push_back({Step::Kind::kChild, std::string(segment), skip});
+      const Direction way = Direction_Of(segment);
+      const Step::Kind kind = way == Direction::kChildren    ? Step::Kind::kChild
+                              : way == Direction::kFollowing ? Step::Kind::kFollowing
+                                                             : Step::Kind::kPreceding;
+      steps.push_back({kind, std::string(segment), skip});
       Path.remove_prefix(slash + 1);
     } else {
       const Count skip = Candidates_To_Skip(Take_Count(Path));
@@ -332,6 +392,7 @@ class Prepared_Search_Run {
                const Prepared_Pattern& Pattern) {
     if (!Node || !Root) {
       Found = kNotFound;
+      Found_At = nullptr;
       return false;
     }
     // See note [revisits]: the rest of a path is here its steps from At on.
@@ -344,6 +405,7 @@ class Prepared_Search_Run {
   }
 
   std::string_view Found = kNotFound;
+  xmlNodePtr Found_At = nullptr;
 
  private:
   bool Take_Step(const std::vector<Step>& Steps, std::size_t At, xmlNodePtr Node,
@@ -356,8 +418,17 @@ class Prepared_Search_Run {
         return Resolve(Steps, At + 1, Node, Pattern);
       case Step::Kind::kParent:
         return Resolve(Steps, At + 1, Parent_Of(Node, Root), Pattern);
+      case Step::Kind::kToplevel: {
+        const xmlNodePtr toplevel = Toplevel_Of(Node, Root);
+        if (!toplevel) return Not_Found();
+        return Resolve(Steps, At + 1, toplevel, Pattern);
+      }
       case Step::Kind::kChild:
-        return Child_Step(Steps, At, Node, Pattern);
+        return Child_Step(Steps, At, Node, Pattern, Direction::kChildren);
+      case Step::Kind::kFollowing:
+        return Child_Step(Steps, At, Node, Pattern, Direction::kFollowing);
+      case Step::Kind::kPreceding:
+        return Child_Step(Steps, At, Node, Pattern, Direction::kPreceding);
       case Step::Kind::kText:
         return Text_Step(Steps, Node, Pattern);
       case Step::Kind::kElementName: {
@@ -373,6 +444,7 @@ class Prepared_Search_Run {
 
   bool Not_Found() {
     Found = kNotFound;
+    Found_At = nullptr;
     return false;
   }
 
@@ -382,6 +454,7 @@ class Prepared_Search_Run {
       return Resolve(Search.Then_Steps, 0, Node, kAnyPattern);
     }
     Found = Trim_Ctrl_Chars(Raw);
+    Found_At = Node;
     return true;
   }
 
@@ -397,9 +470,9 @@ class Prepared_Search_Run {
   }
 
   bool Child_Step(const std::vector<Step>& Steps, std::size_t At, xmlNodePtr Node,
-                  const Prepared_Pattern& Pattern) {
+                  const Prepared_Pattern& Pattern, Direction Way) {
     Count skip = Steps[At].Skip;
-    for (xmlNodePtr child = First_Child(Node); child; child = child->next) {
+    for (xmlNodePtr child = First_Candidate(Node, Way); child; child = Next_Candidate(child, Way)) {
       if (!Name_Equals(child->name, Steps[At].Name)) continue;
       if (skip > 0) {
         --skip;
@@ -445,23 +518,53 @@ Prepared_Search::Prepared_Search(std::string_view Path, std::string_view Pattern
 }
 
 std::string_view Prepared_Search::Find(xmlNodePtr Node, xmlNodePtr Root) const {
+  return Find_At(Node, Root).Value;
+}
+
+Found_Value Prepared_Search::Find_At(xmlNodePtr Node, xmlNodePtr Root) const {
   Prepared_Search_Run run(*this, Root);
   run.Resolve(Steps, 0, Node,
               Prepared_Pattern(Pattern, Pattern_Compared, Pattern_Prefix, Pattern_Never));
-  return run.Found;
+  return {run.Found, run.Found_At, run.Found_At ? Final_Label() : kNotFound};
+}
+
+// The label PropSearch gives a found value: the attribute's name, "" for a text, "@" for an
+// element name; the follow-up path, when there is one, ends the search.
+const char* Prepared_Search::Final_Label() const {
+  const Step& last = Then_Steps.empty() ? Steps.back() : Then_Steps.back();
+  switch (last.What) {
+    case Step::Kind::kAttribute:
+      return last.Name.c_str();
+    case Step::Kind::kElementName:
+      return kElementNameLabel;
+    default:
+      return "";
+  }
 }
 
 std::size_t Search_Table::Add(std::string_view Path, std::string_view Pattern,
-                              std::string_view Then_Path) {
-  auto [entry, added] = Numbers.emplace(
-      std::make_tuple(std::string(Path), std::string(Pattern), std::string(Then_Path)),
-      Searches.size());
+                              std::string_view Then_Path,
+                              std::shared_ptr<const Value_Filter> Filter,
+                              std::string_view Filter_Text) {
+  auto [entry, added] =
+      Numbers.emplace(std::make_tuple(std::string(Path), std::string(Pattern),
+                                      std::string(Then_Path), std::string(Filter_Text)),
+                      Searches.size());
   if (added) {
     Searches.emplace_back(Path, Pattern, Then_Path);
+    Filters.push_back(std::move(Filter));
+    Filtered.emplace_back();
     Answered.push_back(0);
     Answers.emplace_back();
   }
   return entry->second;
+}
+
+// A filtered answer lives in the table until the search is answered again.
+std::string_view Search_Table::Answer(std::size_t Number, xmlNodePtr Node, xmlNodePtr Root) {
+  if (!Filters[Number]) return Searches[Number].Find(Node, Root);
+  Filters[Number]->Apply(Searches[Number].Find_At(Node, Root), Root, Filtered[Number]);
+  return Filtered[Number];
 }
 
 void Search_Table::Begin_Element() {
@@ -477,9 +580,12 @@ std::string_view Search_Table::Find_Afresh(std::size_t Number, xmlNodePtr Node, 
     Answers_Node = Node;
     Answers_Root = Root;
   }
-  if (Node != Answers_Node || Root != Answers_Root) return Searches[Number].Find(Node, Root);
+  if (Node != Answers_Node || Root != Answers_Root) {
+    Answered[Number] = 0;
+    return Answer(Number, Node, Root);
+  }
   if (Answered[Number] != Element) {
-    Answers[Number] = Searches[Number].Find(Node, Root);
+    Answers[Number] = Answer(Number, Node, Root);
     Answered[Number] = Element;
   }
   return Answers[Number];
@@ -496,9 +602,14 @@ bool PropSearch(std::string Path, xmlNodePtr Node, xmlNodePtr Root, std::string&
 
 std::string_view Find_Value(std::string_view Path, xmlNodePtr Node, xmlNodePtr Root,
                             std::string_view Pattern, std::string_view Then_Path) {
+  return Find_Value_At(Path, Node, Root, Pattern, Then_Path).Value;
+}
+
+Found_Value Find_Value_At(std::string_view Path, xmlNodePtr Node, xmlNodePtr Root,
+                          std::string_view Pattern, std::string_view Then_Path) {
   Path_Search search(Root);
   search.Resolve(Path, Node, Pattern, Then_Path);
-  return search.Found;
+  return {search.Found, search.Found_At, search.Found_At ? search.Label : kNotFound};
 }
 
 }  // namespace Vorn
