@@ -56,8 +56,11 @@ std::string Converter::Save_Convertion(std::string Module) {
     return "The source is an empty document.";
   }
   Rules_Context.reset(xmlXPathNewContext(rules.get()));
-  std::string error = Convert(Source_Root);
   if (Module.empty()) Module = Source_File;
+  Module_Written = Module;
+  Messages.clear();
+  std::string error = Convert(Source_Root);
+  Tell_Messages(Messages);
   if (error.empty()) Write_Failed = !Save_Output(Module, Blocks);
   Rules_Context.reset();
   // Nothing reads the root outside a conversion; clearing it keeps a stale pointer out of reach.

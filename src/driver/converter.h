@@ -61,6 +61,9 @@ class Converter {
   Xpath_Context Rules_Context;
   xmlNodePtr Source_Root = nullptr;
   std::vector<Blocks_Structure> Blocks;
+  // The lines the rules have for standard error, and the module the walk writes for.
+  std::vector<std::string> Messages;
+  std::string Module_Written;
   bool Write_Failed = false;
 };
 

@@ -23,6 +23,9 @@ inline constexpr std::string_view kCallbacksKey = "callbacks";
 // Expanded by the home pass; its "~" becomes the value of HOME.
 inline constexpr std::string_view kHomePrefix = "~/";
 
+// Writes each message of the rules on standard error, one line each, after the program's name.
+void Tell_Messages(const std::vector<std::string>& Messages);
+
 // Writes one file per kind under the module name and empties Blocks. Returns false when
 // a file that had to change could not be written (the reason is on standard error).
 [[nodiscard]] bool Save_Output(const std::string& Module,

@@ -69,6 +69,18 @@ bool Save_File(const std::string& Name, Kind_Blocks& Kind, const std::string& Ba
 
 }  // namespace
 
+void Tell_Messages(const std::vector<std::string>& Messages) {
+  for (const std::string& message : Messages) {
+    std::size_t start = 0;
+    while (start < message.size()) {
+      std::size_t end = message.find('\n', start);
+      if (end == std::string::npos) end = message.size();
+      if (end > start) Tell(message.substr(start, end - start));
+      start = end + 1;
+    }
+  }
+}
+
 bool Save_Output(const std::string& Module, std::vector<Converter::Blocks_Structure>& Blocks) {
   const std::string base = Module_Base_Name(Module);
   std::optional<std::string> home;

@@ -80,8 +80,9 @@ void Finish_Output(std::string_view Expanded, std::string& output) {
 
 namespace Vorn {
 
-std::string MakeOutput(const char* Template, xmlNodePtr Node, xmlNodePtr Root) {
-  return Template_Internal::Finish_Output(PrepareOutput(Template, Node, Root, false));
+std::string MakeOutput(const char* Template, xmlNodePtr Node, xmlNodePtr Root,
+                       const Expansion_Context* Context) {
+  return Template_Internal::Finish_Output(PrepareOutput(Template, Node, Root, false, Context));
 }
 
 }  // namespace Vorn

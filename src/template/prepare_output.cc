@@ -8,6 +8,7 @@
 #include "template/comparison.h"
 #include "template/escapes.h"
 #include "template/expression.h"
+#include "template/filters.h"
 #include "template/scan_text.h"
 #include "template/selection.h"
 #include "template/template.h"
@@ -37,8 +38,9 @@ struct Step {
 // selection rewrites the copy in place (see note [selection]).
 class Expansion {
  public:
-  Expansion(const char* Template, xmlNodePtr Node, xmlNodePtr Root, bool Condition_Mode)
-      : Text(Template), Node(Node), Root(Root), Condition_Mode(Condition_Mode) {
+  Expansion(const char* Template, xmlNodePtr Node, xmlNodePtr Root, bool Condition_Mode,
+            const Expansion_Context* Context)
+      : Text(Template), Node(Node), Root(Root), Condition_Mode(Condition_Mode), Context(Context) {
     // Results have no cap: a long block comes out whole, growing the text as it needs.
     Output.reserve(Text.size() + 64);
   }
@@ -76,6 +78,9 @@ class Expansion {
     const std::optional<Search_Inputs> inputs =
         Split_Expression(std::string_view(Text).substr(start, close - start));
     if (!inputs) return Step::End();
+    if (!inputs->Filters.empty() || Is_Special_Path(inputs->Path)) {
+      return After_Value(close, Expression_Value(*inputs, Node, Root, Context));
+    }
     std::string name;
     std::string value = inputs->Pattern;
     // Only Value says what was found; the search's own verdict is not needed.
@@ -146,15 +151,16 @@ class Expansion {
   xmlNodePtr Node;
   xmlNodePtr Root;
   bool Condition_Mode;
+  const Expansion_Context* Context;
   std::string Output;
 };
 
 }  // namespace
 
 std::string PrepareOutput(const char* Template, xmlNodePtr Node, xmlNodePtr Root,
-                          bool Condition_Mode) {
+                          bool Condition_Mode, const Expansion_Context* Context) {
   if (Template == nullptr || *Template == '\0') return "";
-  return Expansion(Template, Node, Root, Condition_Mode).Run();
+  return Expansion(Template, Node, Root, Condition_Mode, Context).Run();
 }
 
 }  // namespace Vorn

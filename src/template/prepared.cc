@@ -10,6 +10,7 @@
 #include "template/comparison.h"
 #include "template/escapes.h"
 #include "template/expression.h"
+#include "template/filters.h"
 #include "template/finishing.h"
 #include "template/scan_text.h"
 #include "template/selection.h"
@@ -52,11 +53,20 @@ using Pieces = std::vector<Piece>;
 // The searches of a program are answered by a table shared with the other texts of a rule set
 // (see note [search answers]), or by one of its own that forgets at every expansion.
 struct Searches_Of {
-  explicit Searches_Of(Search_Table* Shared)
+  Searches_Of(Search_Table* Shared, const Expansion_Context* Context)
       : Own(Shared ? nullptr : std::make_unique<Search_Table>()),
-        Table(Shared ? Shared : Own.get()) {}
+        Table(Shared ? Shared : Own.get()),
+        Context(Context) {}
+  // A filtered expression or a special value is a search whose answer its filters make.
   std::size_t Add(const Search_Inputs& Inputs) {
-    return Table->Add(Inputs.Path, Inputs.Pattern, Inputs.Then_Path);
+    const bool special = Is_Special_Path(Inputs.Path);
+    if (Inputs.Filters.empty() && !special) {
+      return Table->Add(Inputs.Path, Inputs.Pattern, Inputs.Then_Path);
+    }
+    auto filters = std::make_shared<Filter_Chain>(
+        Inputs.Filters, special ? std::string_view(Inputs.Path) : std::string_view(), Context);
+    return Table->Add(Inputs.Path, Inputs.Pattern, Inputs.Then_Path, std::move(filters),
+                      (special ? "$ " : "% ") + Inputs.Filters);
   }
   // Called at the start of every expansion: a table of its own knows nothing of the element.
   void Begin() const {
@@ -64,20 +74,21 @@ struct Searches_Of {
   }
   std::unique_ptr<Search_Table> Own;
   Search_Table* Table;
+  const Expansion_Context* Context;
 };
 
 // Never moved once made, so that the pieces' views into Text stay valid.
 struct Template_Program {
-  Template_Program(std::string Template, Search_Table* Shared)
-      : Text(std::move(Template)), Searches(Shared) {}
+  Template_Program(std::string Template, Search_Table* Shared, const Expansion_Context* Context)
+      : Text(std::move(Template)), Searches(Shared, Context) {}
   const std::string Text;
   Searches_Of Searches;
   Pieces Top;
 };
 
 struct Condition_Program {
-  Condition_Program(std::string Condition, Search_Table* Shared)
-      : Text(std::move(Condition)), Searches(Shared) {}
+  Condition_Program(std::string Condition, Search_Table* Shared, const Expansion_Context* Context)
+      : Text(std::move(Condition)), Searches(Shared, Context) {}
   const std::string Text;
   Searches_Of Searches;
   bool Constant = true;  // no comparison decides: the condition holds exactly when Holds says
@@ -427,8 +438,10 @@ class Template_Run {
 
 using namespace Template_Internal;
 
-Prepared_Template::Prepared_Template(const char* Template, Search_Table* Searches) {
-  auto program = std::make_shared<Template_Program>(Template ? Template : "", Searches);
+Prepared_Template::Prepared_Template(const char* Template, Search_Table* Searches,
+                                     const Expansion_Context* Context)
+    : Context(Context) {
+  auto program = std::make_shared<Template_Program>(Template ? Template : "", Searches, Context);
   Template_Compiler compiler(*program);
   if (compiler.Sequence(0, program->Text.size(), nullptr, program->Top)) {
     Program = std::move(program);
@@ -440,7 +453,7 @@ Prepared_Template::Prepared_Template(const char* Template, Search_Table* Searche
 std::string_view Prepared_Template::Expand_Into(xmlNodePtr Node, xmlNodePtr Root,
                                                 std::string& Room) const {
   if (!Program) {
-    Room = PrepareOutput(Plain_Text.c_str(), Node, Root, false);
+    Room = PrepareOutput(Plain_Text.c_str(), Node, Root, false, Context);
     return Room;
   }
   if (Room.capacity() < Program->Text.size() + 64) Room.reserve(Program->Text.size() + 64);
@@ -464,8 +477,9 @@ const std::string& Prepared_Template::Make(xmlNodePtr Node, xmlNodePtr Root, Buf
   return Work.Made;
 }
 
-Prepared_Condition::Prepared_Condition(std::string Condition, Search_Table* Searches)
-    : Program(std::make_shared<Condition_Program>(std::move(Condition), Searches)) {
+Prepared_Condition::Prepared_Condition(std::string Condition, Search_Table* Searches,
+                                       const Expansion_Context* Context)
+    : Program(std::make_shared<Condition_Program>(std::move(Condition), Searches, Context)) {
   if (Program->Text.empty()) {
     // An empty condition holds without any scan.
     Program->Constant = true;

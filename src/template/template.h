@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "paths/paths.h"
 
@@ -21,13 +23,123 @@ struct Condition_Program;
 // The only result by which condition mode says that a condition does not hold.
 inline constexpr const char* kConditionFalse = "\x01\x02\x03";
 
+struct Expansion_Context;
+
+namespace Template_Internal {
+class Prepared_Expression;
+}  // namespace Template_Internal
+
+// note [tables]: a table of the rule document, read once: rows of cells separated by tabs,
+// one row a line, named by the columns of its declaration. The first cell of a row is its key
+// (several keys separated by blanks name one row). A scoped table keys its rows by two cells,
+// a scope and a key; its lookups take the scope from an expression of its own, evaluated where
+// the looked-up value was found, and when the scope has no such row they try the scope that
+// the inherit column gives for it, and so on. A table with a split text looks up each part of
+// a value and joins what it finds.
+class Table {
+ public:
+  // Reads a table element; an empty Error means it was read.
+  static Table Read(xmlNodePtr Element, std::string& Error);
+
+  const std::string& Name() const { return Table_Name; }
+  // The number of the named column, or nullopt.
+  std::optional<std::size_t> Column(std::string_view Name) const;
+  // The row of Key (within Scope when the table is scoped), or null.
+  const std::vector<std::string_view>* Row(std::string_view Scope, std::string_view Key) const;
+  // The cell of a looked-up value, or nullopt when no row holds it. Found is where the value
+  // was found: the scope expression is evaluated from there.
+  std::optional<std::string> Look_Up(std::string_view Value, std::size_t Column, xmlNodePtr Found,
+                                     xmlNodePtr Root,
+                                     std::optional<std::string_view> Scope = std::nullopt) const;
+  bool Scoped() const { return !Scope_Text.empty(); }
+  // Reads the scope expression and finds the inherit table; once every table is known.
+  void Link(const Expansion_Context& Context);
+
+ private:
+  std::optional<std::string> Cell_In_Scope(std::string_view Scope, std::string_view Key,
+                                           std::size_t Column) const;
+  std::optional<std::string> Cell(std::string_view Value, std::size_t Column, xmlNodePtr Found,
+                                  xmlNodePtr Root, std::optional<std::string_view> Scope) const;
+
+  std::string Table_Name;
+  std::vector<std::string> Columns;
+  // The rows' text, which the cells are views of; it stays where it is when the table moves.
+  std::shared_ptr<const std::string> Text;
+  std::vector<std::vector<std::string_view>> Rows;
+  std::unordered_map<std::string, std::size_t> Index;
+  std::string Scope_Text;
+  std::shared_ptr<const Template_Internal::Prepared_Expression> Scope_Expression;
+  std::string Inherit_Text;  // "table.column"
+  const Table* Inherit_Table = nullptr;
+  std::size_t Inherit_Column = 0;
+  std::string Split;
+  std::string Join;
+};
+
+// What the name pass takes from the rule document's names declaration.
+struct Names_Setting {
+  std::string Element = "widget";  // the elements that get names
+  std::string Id = "id";           // the attribute their names come from
+  std::string Signal = "signal";   // the elements whose attribute Handler names a method
+  std::string Handler = "handler";
+  std::string Strip;      // a prefix that a wanted name loses (the framework's components)
+  std::string Signature;  // an expression that tells a method's overloads apart
+  std::vector<std::string> Reserved;  // words, or prefixes when they end in '*'
+};
+
+// note [names]: every element that gets a name, every method a handler names and the module
+// become C++ names. A name that is already a valid C++ name and not reserved stays exactly as
+// it is: hand-written code uses it. Any other is mapped, the same way on every run: each
+// character that cannot stand in a name becomes '_'; a name that would begin with a digit,
+// with "__" or with '_' and a capital letter, or with a reserved prefix, gets "id_" in front;
+// a reserved word gets '_' behind; an empty one is "id". Within one class (a toplevel and
+// the elements under it) names are given in two rounds in document order, first to the
+// names that need no mapping, then to the others; a name already given gets "_2", "_3", ...
+// behind until it is free. The classes of the toplevels share one such scope. Methods are
+// named after every element of their class: the same handler is always the same method.
+class Names {
+ public:
+  void Compute(xmlNodePtr Root, const Names_Setting& Setting, const Expansion_Context* Context);
+  // The name of a named element (of a toplevel: its class), or null.
+  const std::string* Of_Element(xmlNodePtr Element) const;
+  // The method a handler element names in its class, or null.
+  const std::string* Of_Handler(xmlNodePtr Signal) const;
+  // True when the handler's method is given more than one signature in its class.
+  bool Overloaded(xmlNodePtr Signal) const;
+  const Names_Setting& Setting() const { return Used_Setting; }
+  // A value as a C++ name without a scope: the mapping above without the numbers.
+  std::string Standalone(std::string_view Value) const;
+  bool Is_Reserved(std::string_view Name) const;
+
+ private:
+  struct Method {
+    std::string Name;
+    bool Overloaded = false;
+  };
+  Names_Setting Used_Setting;
+  std::unordered_map<xmlNodePtr, std::string> Elements;
+  std::unordered_map<xmlNodePtr, const Method*> Handlers;
+  std::vector<std::unique_ptr<Method>> Methods;
+};
+
+// What an expansion may consult besides the Glade tree: the rule document's tables, the names
+// of the conversion and the module's base name. A conversion makes one.
+struct Expansion_Context {
+  std::unordered_map<std::string, Table> Tables;
+  Vorn::Names Names;
+  std::string Module;
+  const Table* Find_Table(std::string_view Name) const;
+};
+
 // Expands Template against Node. In condition mode the result is "" or "Vorn" when
-// the condition holds and kConditionFalse when it does not.
+// the condition holds and kConditionFalse when it does not. Context may be null: then no
+// table is known and names are mapped without a scope.
 std::string PrepareOutput(const char* Template, xmlNodePtr Node, xmlNodePtr Root,
-                          bool Condition_Mode);
+                          bool Condition_Mode, const Expansion_Context* Context = nullptr);
 
 // Expands a block template and runs the finishing pass (case folding, backslashes).
-std::string MakeOutput(const char* Template, xmlNodePtr Node, xmlNodePtr Root);
+std::string MakeOutput(const char* Template, xmlNodePtr Node, xmlNodePtr Root,
+                       const Expansion_Context* Context = nullptr);
 
 // Decodes the escape whose backslash Escape points at into one byte.
 char FormatCharacter(const char* Escape);
@@ -45,7 +157,8 @@ class Prepared_Template {
     std::string Made;
   };
 
-  explicit Prepared_Template(const char* Template, Search_Table* Searches = nullptr);
+  explicit Prepared_Template(const char* Template, Search_Table* Searches = nullptr,
+                             const Expansion_Context* Context = nullptr);
   std::string Expand(xmlNodePtr Node, xmlNodePtr Root) const;
   std::string Make(xmlNodePtr Node, xmlNodePtr Root) const;
   // Make's result, in Work.Made.
@@ -59,13 +172,15 @@ class Prepared_Template {
 
   std::shared_ptr<const Template_Internal::Template_Program> Program;
   std::string Plain_Text;  // the text, when there is no program
+  const Expansion_Context* Context = nullptr;
 };
 
 // One condition read once: Holds is true exactly when PrepareOutput in condition mode gives
 // anything but kConditionFalse for the same text.
 class Prepared_Condition {
  public:
-  explicit Prepared_Condition(std::string Condition, Search_Table* Searches = nullptr);
+  explicit Prepared_Condition(std::string Condition, Search_Table* Searches = nullptr,
+                              const Expansion_Context* Context = nullptr);
   bool Holds(xmlNodePtr Node, xmlNodePtr Root) const;
 
   // For a condition that compares a search's value, perhaps cut by a selection, for equality

@@ -19,7 +19,8 @@ bool Is_Block_Element(xmlNodePtr Child) {
 
 }  // namespace
 
-Rule Read_Rule(xmlNodePtr Rule_Element, Search_Table* Searches) {
+Rule Read_Rule(xmlNodePtr Rule_Element, Search_Table* Searches,
+               const Expansion_Context* Context) {
   Rule rule;
   if (!Rule_Element->children) return rule;
   std::optional<std::vector<std::string>> conditions =
@@ -27,18 +28,45 @@ Rule Read_Rule(xmlNodePtr Rule_Element, Search_Table* Searches) {
   if (!conditions) return rule;
   rule.Applicable = true;
   for (std::string& condition : *conditions) {
-    rule.Conditions.emplace_back(std::move(condition), Searches);
+    rule.Conditions.emplace_back(std::move(condition), Searches, Context);
   }
   for (xmlNodePtr child = Rule_Element->children; child; child = child->next) {
     if (!Is_Block_Element(child)) continue;
     std::string name = reinterpret_cast<const char*>(child->name);
     rule.Blocks.push_back(
-        {Cut_Block_Name(name), Prepared_Template(First_Child_Text(child), Searches)});
+        {Cut_Block_Name(name), Prepared_Template(First_Child_Text(child), Searches, Context)});
   }
   return rule;
 }
 
-Rule_Index::Rule_Index(xmlXPathContextPtr Context) : Context(Context) {}
+Rule_Index::Rule_Index(xmlXPathContextPtr Context, xmlNodePtr Source_Root, std::string Module)
+    : Context(Context) {
+  Context_Of_Texts.Module = std::move(Module);
+  if (!Context || !Context->doc) return;
+  Declarations declared = Read_Declarations(xmlDocGetRootElement(Context->doc));
+  for (Vorn::Table& table : declared.Tables) {
+    std::string name = table.Name();
+    Context_Of_Texts.Tables.emplace(std::move(name), std::move(table));
+  }
+  for (auto& [name, table] : Context_Of_Texts.Tables) table.Link(Context_Of_Texts);
+  Context_Of_Texts.Names.Compute(Source_Root, declared.Names, &Context_Of_Texts);
+  Scoped_Keys = std::move(declared.Scoped_Keys);
+  if (!Scoped_Keys.empty()) {
+    Scope_Prefix.emplace(declared.Scope_Prefix.c_str(), &Table, &Context_Of_Texts);
+  }
+  Message_Kind = std::move(declared.Message_Kind);
+}
+
+const std::string& Rule_Index::Key_For(const Block_Name& Name, xmlNodePtr Element,
+                                       xmlNodePtr Root, std::string& Room) {
+  if (!Scope_Prefix || Scoped_Keys.count(Name.Key) == 0) return Name.Key;
+  if (Element != Prefix_Element) {
+    Prefix = Scope_Prefix->Make(Element, Root);
+    Prefix_Element = Element;
+  }
+  Room = Prefix + Name.Key;
+  return Room;
+}
 
 // The rule document does not change during a walk, so the query for a name gives the
 // same elements every time: it runs once per name, and its rules are read once.
@@ -65,7 +93,9 @@ const Rule_Group& Rule_Index::Rules_Named(const std::string& Name) {
     return group;
   }
   const xmlNodeSet& nodes = *found->nodesetval;
-  for (int i = 0; i < nodes.nodeNr; ++i) rules.push_back(Read_Rule(nodes.nodeTab[i], &Table));
+  for (int i = 0; i < nodes.nodeNr; ++i) {
+    rules.push_back(Read_Rule(nodes.nodeTab[i], &Table, &Context_Of_Texts));
+  }
   group.Index();
   return group;
 }

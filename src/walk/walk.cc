@@ -12,10 +12,30 @@ xmlNodePtr First_Element(xmlNodePtr Node) {
   return Node;
 }
 
-void Apply_Rule(const Rule& Chosen, xmlNodePtr Element, xmlNodePtr Root, Block_Filer& Filer,
-                Prepared_Template::Buffers& Work) {
+// What applying a rule works with: its filer, its reused texts and where messages go.
+struct Apply_Work {
+  Block_Filer& Filer;
+  Rule_Index& Rules;
+  std::vector<std::string>* Messages;
+  Prepared_Template::Buffers Texts;
+  std::string Key;
+};
+
+void Apply_Rule(const Rule& Chosen, xmlNodePtr Element, xmlNodePtr Root, Apply_Work& Work) {
   for (const Rule::Block& block : Chosen.Blocks) {
-    Filer.File(block.Name, block.Template.Make(Element, Root, Work));
+    const std::string& text = block.Template.Make(Element, Root, Work.Texts);
+    if (Work.Rules.Is_Message(block.Name)) {
+      if (Work.Messages && !text.empty()) Work.Messages->push_back(text);
+      continue;
+    }
+    const std::string& key = Work.Rules.Key_For(block.Name, Element, Root, Work.Key);
+    if (&key == &block.Name.Key) {
+      Work.Filer.File(block.Name, text);
+    } else {
+      Block_Name scoped = block.Name;
+      scoped.Key = key;
+      Work.Filer.File(scoped, text);
+    }
   }
 }
 
@@ -65,9 +85,9 @@ const Rule* Select_Rule(const Rule_Group& Group, xmlNodePtr Element, xmlNodePtr 
 // hundreds of thousands of children must not cost one call level per child. The chain
 // behind an element is pushed before its children, so the children are walked first.
 void Walk(xmlNodePtr Node, Rule_Index& Rules, xmlNodePtr Root,
-          std::vector<Converter::Blocks_Structure>& Blocks) {
+          std::vector<Converter::Blocks_Structure>& Blocks, std::vector<std::string>* Messages) {
   Block_Filer filer(Blocks);
-  Prepared_Template::Buffers work;
+  Apply_Work work{filer, Rules, Messages, {}, {}};
   std::vector<xmlNodePtr> chains{Node};
   while (!chains.empty()) {
     xmlNodePtr element = First_Element(chains.back());
@@ -75,7 +95,7 @@ void Walk(xmlNodePtr Node, Rule_Index& Rules, xmlNodePtr Root,
     if (!element) continue;
     Rules.Searches().Begin_Element();
     if (const Rule* chosen = Select_Rule(Rules.Rules_For(element->name), element, Root)) {
-      Apply_Rule(*chosen, element, Root, filer, work);
+      Apply_Rule(*chosen, element, Root, work);
     }
     if (element->next) chains.push_back(element->next);
     if (element->children) chains.push_back(element->children);

@@ -177,8 +177,28 @@ struct Rule {
   std::vector<Block> Blocks;
 };
 
-// Searches numbers the rule's searches; it must outlive the rule.
-Rule Read_Rule(xmlNodePtr Rule_Element, Search_Table* Searches = nullptr);
+// Searches numbers the rule's searches and Context is what its texts may consult; both must
+// outlive the rule.
+Rule Read_Rule(xmlNodePtr Rule_Element, Search_Table* Searches = nullptr,
+               const Expansion_Context* Context = nullptr);
+
+// note [declarations]: besides rules, the rule document may declare, right under its root:
+// tables (note [tables]); the setting of the name pass (note [names]), <names widget="widget"
+// id="id" signal="signal" handler="handler" strip="..." signature="..." reserved="...">; the
+// section keys that belong to a toplevel, <scope keys="..." prefix="...">, whose blocks have
+// the prefix template's expansion put in front of their key, so that every toplevel's class
+// gets sections of its own; and <messages kind="...">, whose blocks are no file's sections
+// but lines for standard error.
+struct Declarations {
+  std::vector<Table> Tables;
+  Names_Setting Names;
+  std::unordered_set<std::string> Scoped_Keys;
+  std::string Scope_Prefix;
+  std::string Message_Kind;
+};
+
+// What the rule document under Root declares; an element it cannot read declares nothing.
+Declarations Read_Declarations(xmlNodePtr Root);
 
 // note [dispatch]: most rules of a name begin with a condition that compares one value of the
 // element with a literal (the class of a widget with "GtkFrame", the name of a property with
@@ -201,21 +221,40 @@ struct Rule_Group {
   void Index();
 };
 
-// The rules of the rule document for an element name, in document order.
+// The rules of the rule document for an element name, in document order, and what the
+// document declares (note [declarations]).
 class Rule_Index {
  public:
-  // Context may be null: then no name has a rule.
-  explicit Rule_Index(xmlXPathContextPtr Context);
+  // Context may be null: then no name has a rule. With a source root the name pass runs over
+  // it; Module is the module's base name.
+  explicit Rule_Index(xmlXPathContextPtr Context, xmlNodePtr Source_Root = nullptr,
+                      std::string Module = "");
+  Rule_Index(const Rule_Index&) = delete;
+  Rule_Index& operator=(const Rule_Index&) = delete;
 
   const Rule_Group& Rules_For(const xmlChar* Name);
   // The searches of every rule read so far; see note [search answers].
   Search_Table& Searches() { return Table; }
+  const Expansion_Context& Expansion() const { return Context_Of_Texts; }
+  // The key a block of this element files into: its own, or the prefix's expansion and it.
+  const std::string& Key_For(const Block_Name& Name, xmlNodePtr Element, xmlNodePtr Root,
+                             std::string& Room);
+  bool Is_Message(const Block_Name& Name) const {
+    return !Message_Kind.empty() && Name.Kind == Message_Kind;
+  }
 
  private:
   const Rule_Group& Rules_Named(const std::string& Name);
 
   xmlXPathContextPtr Context;
+  Expansion_Context Context_Of_Texts;
   Search_Table Table;  // before the rules, which point into it
+  std::unordered_set<std::string> Scoped_Keys;
+  std::optional<Prepared_Template> Scope_Prefix;
+  std::string Message_Kind;
+  // The prefix is the same for every block of one element.
+  xmlNodePtr Prefix_Element = nullptr;
+  std::string Prefix;
   std::unordered_map<std::string, Rule_Group> Known;
   // The parser keeps one copy of each element name, so most lookups are by its address. A
   // name lives as long as its tree, which does not change while it is walked.
@@ -229,8 +268,10 @@ const Rule* Select_Rule(const Rule_Group& Group, xmlNodePtr Element, xmlNodePtr 
 
 // Visits Node, its following siblings and all their descendants in document order, each
 // element before its descendants, and files the blocks of the rule that applies to each.
+// The texts of message blocks go to Messages, or nowhere when it is null.
 void Walk(xmlNodePtr Node, Rule_Index& Rules, xmlNodePtr Root,
-          std::vector<Converter::Blocks_Structure>& Blocks);
+          std::vector<Converter::Blocks_Structure>& Blocks,
+          std::vector<std::string>* Messages = nullptr);
 
 }  // namespace Vorn
 

@@ -1,0 +1,208 @@
+// The names that generated code gives elements and methods; see note [names].
+#include <cstring>
+#include <set>
+#include <unordered_set>
+
+#include "template/filters.h"
+#include "template/template.h"
+
+namespace Vorn {
+namespace {
+
+using Template_Internal::As_Name_Characters;
+
+// What an unusable name gets in front of it, and what a reserved word gets behind it.
+constexpr const char* kFrontMark = "id_";
+constexpr const char* kBackMark = "_";
+// The name of a name that is empty.
+constexpr const char* kEmptyName = "id";
+
+// The words of C++ (keywords and alternative tokens), which no name may be.
+const std::unordered_set<std::string_view> kKeywords = {
+    "alignas",   "alignof",      "and",          "and_eq",      "asm",       "auto",
+    "bitand",    "bitor",        "bool",         "break",       "case",      "catch",
+    "char",      "char8_t",      "char16_t",     "char32_t",    "class",     "compl",
+    "concept",   "const",        "consteval",    "constexpr",   "constinit", "const_cast",
+    "continue",  "co_await",     "co_return",    "co_yield",    "decltype",  "default",
+    "delete",    "do",           "double",       "dynamic_cast", "else",     "enum",
+    "explicit",  "export",       "extern",       "false",       "float",     "for",
+    "friend",    "goto",         "if",           "inline",      "int",       "long",
+    "mutable",   "namespace",    "new",          "noexcept",    "not",       "not_eq",
+    "nullptr",   "operator",     "or",           "or_eq",       "private",   "protected",
+    "public",    "register",     "reinterpret_cast", "requires", "return",   "short",
+    "signed",    "sizeof",       "static",       "static_assert", "static_cast", "struct",
+    "switch",    "template",     "this",         "thread_local", "throw",    "true",
+    "try",       "typedef",      "typeid",       "typename",    "union",     "unsigned",
+    "using",     "virtual",      "void",         "volatile",    "wchar_t",   "while",
+    "xor",       "xor_eq"};
+
+bool Is_Letter(char Byte) {
+  return (Byte >= 'a' && Byte <= 'z') || (Byte >= 'A' && Byte <= 'Z') || Byte == '_';
+}
+
+bool Is_Upper(char Byte) { return Byte >= 'A' && Byte <= 'Z'; }
+
+bool Named(xmlNodePtr Node, const std::string& Name) {
+  return Node && Node->type == XML_ELEMENT_NODE && Node->name &&
+         Name == reinterpret_cast<const char*>(Node->name);
+}
+
+std::string Attribute(xmlNodePtr Element, const std::string& Name) {
+  xmlChar* value = xmlGetProp(Element, reinterpret_cast<const xmlChar*>(Name.c_str()));
+  std::string text = value ? reinterpret_cast<const char*>(value) : "";
+  xmlFree(value);
+  return text;
+}
+
+// The elements named Name under Node, in document order, each before those inside it.
+void Collect(xmlNodePtr Node, const std::string& Name, std::vector<xmlNodePtr>& Found) {
+  for (xmlNodePtr child = Node->type == XML_ENTITY_REF_NODE ? nullptr : Node->children; child;
+       child = child->next) {
+    if (child->type != XML_ELEMENT_NODE) continue;
+    if (Named(child, Name)) Found.push_back(child);
+    Collect(child, Name, Found);
+  }
+}
+
+// Gives each wanted name a name that is free in Taken, in two rounds (note [names]).
+class Name_Giver {
+ public:
+  Name_Giver(const Names& Mapping, std::unordered_set<std::string>& Taken)
+      : Mapping(Mapping), Taken(Taken) {}
+
+  std::vector<std::string> Give(const std::vector<std::string>& Wanted) {
+    std::vector<std::string> given(Wanted.size());
+    for (std::size_t i = 0; i < Wanted.size(); ++i) {
+      if (Mapping.Standalone(Wanted[i]) == Wanted[i] && Taken.insert(Wanted[i]).second) {
+        given[i] = Wanted[i];
+      }
+    }
+    for (std::size_t i = 0; i < Wanted.size(); ++i) {
+      if (given[i].empty()) given[i] = Free_Name(Mapping.Standalone(Wanted[i]));
+    }
+    return given;
+  }
+
+ private:
+  std::string Free_Name(const std::string& Base) {
+    if (Taken.insert(Base).second) return Base;
+    for (std::size_t number = 2;; ++number) {
+      std::string candidate = Base + "_" + std::to_string(number);
+      if (Taken.insert(candidate).second) return candidate;
+    }
+  }
+
+  const Names& Mapping;
+  std::unordered_set<std::string>& Taken;
+};
+
+}  // namespace
+
+bool Names::Is_Reserved(std::string_view Name) const {
+  if (kKeywords.count(Name) > 0) return true;
+  if (Name.size() >= 2 && Name[0] == '_' && (Name[1] == '_' || Is_Upper(Name[1]))) return true;
+  for (const std::string& word : Used_Setting.Reserved) {
+    if (!word.empty() && word.back() == '*') {
+      if (Name.substr(0, word.size() - 1) == std::string_view(word).substr(0, word.size() - 1)) {
+        return true;
+      }
+    } else if (Name == word) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string Names::Standalone(std::string_view Value) const {
+  std::string name = As_Name_Characters(Value);
+  if (name.empty()) return kEmptyName;
+  if (!Is_Letter(name[0]) || (name.size() >= 2 && name[0] == '_' && (name[1] == '_' || Is_Upper(name[1])))) {
+    return kFrontMark + name;
+  }
+  if (!Is_Reserved(name)) return name;
+  // A reserved word gets a mark behind it; a reserved prefix is still there after that.
+  std::string marked = name + kBackMark;
+  return Is_Reserved(marked) ? kFrontMark + name : marked;
+}
+
+void Names::Compute(xmlNodePtr Root, const Names_Setting& Setting,
+                    const Expansion_Context* Context) {
+  Used_Setting = Setting;
+  Elements.clear();
+  Handlers.clear();
+  Methods.clear();
+  if (!Root) return;
+  std::optional<Template_Internal::Prepared_Expression> signature;
+  if (!Setting.Signature.empty()) signature.emplace(Setting.Signature, Context);
+
+  auto wanted_of = [&Setting](xmlNodePtr Element) {
+    std::string wanted = Attribute(Element, Setting.Id);
+    if (!Setting.Strip.empty() && wanted.compare(0, Setting.Strip.size(), Setting.Strip) == 0) {
+      wanted.erase(0, Setting.Strip.size());
+    }
+    return wanted;
+  };
+
+  std::vector<xmlNodePtr> toplevels;
+  for (xmlNodePtr child = Root->children; child; child = child->next) {
+    if (Named(child, Setting.Element)) toplevels.push_back(child);
+  }
+  std::vector<std::string> wanted;
+  for (xmlNodePtr toplevel : toplevels) wanted.push_back(wanted_of(toplevel));
+  std::unordered_set<std::string> classes;
+  const std::vector<std::string> class_names = Name_Giver(*this, classes).Give(wanted);
+
+  for (std::size_t t = 0; t < toplevels.size(); ++t) {
+    Elements[toplevels[t]] = class_names[t];
+    // A member may not bear the name of its class.
+    std::unordered_set<std::string> taken{class_names[t]};
+    std::vector<xmlNodePtr> members;
+    Collect(toplevels[t], Setting.Element, members);
+    wanted.clear();
+    for (xmlNodePtr member : members) wanted.push_back(wanted_of(member));
+    const std::vector<std::string> given = Name_Giver(*this, taken).Give(wanted);
+    for (std::size_t i = 0; i < members.size(); ++i) Elements[members[i]] = given[i];
+
+    std::vector<xmlNodePtr> signals;
+    Collect(toplevels[t], Setting.Signal, signals);
+    std::vector<std::string> handlers;
+    std::unordered_map<std::string, std::size_t> handler_number;
+    for (xmlNodePtr signal : signals) {
+      const std::string handler = Attribute(signal, Setting.Handler);
+      if (handler_number.emplace(handler, handlers.size()).second) handlers.push_back(handler);
+    }
+    const std::vector<std::string> methods = Name_Giver(*this, taken).Give(handlers);
+    std::vector<Method*> method_of;
+    std::vector<std::set<std::string>> signatures(handlers.size());
+    for (const std::string& name : methods) {
+      Methods.push_back(std::make_unique<Method>());
+      Methods.back()->Name = name;
+      method_of.push_back(Methods.back().get());
+    }
+    for (xmlNodePtr signal : signals) {
+      const std::size_t number = handler_number[Attribute(signal, Setting.Handler)];
+      Handlers[signal] = method_of[number];
+      if (signature) signatures[number].insert(signature->Evaluate(signal, Root));
+    }
+    for (std::size_t i = 0; i < method_of.size(); ++i) {
+      method_of[i]->Overloaded = signatures[i].size() > 1;
+    }
+  }
+}
+
+const std::string* Names::Of_Element(xmlNodePtr Element) const {
+  const auto found = Elements.find(Element);
+  return found == Elements.end() ? nullptr : &found->second;
+}
+
+const std::string* Names::Of_Handler(xmlNodePtr Signal) const {
+  const auto found = Handlers.find(Signal);
+  return found == Handlers.end() ? nullptr : &found->second->Name;
+}
+
+bool Names::Overloaded(xmlNodePtr Signal) const {
+  const auto found = Handlers.find(Signal);
+  return found != Handlers.end() && found->second->Overloaded;
+}
+
+}  // namespace Vorn
