@@ -75,8 +75,8 @@ void Append_Literal_Byte(std::string_view Text, std::size_t Position, bool Kept_
       Out += "\\r";
       return;
     case '?':
-      // Two question marks would begin a trigraph, which the compiler warns of.
-      Out += Byte_At(Text, Position + 1) == '?' ? "?\\?" : "?";
+      // A question mark after another would end a trigraph, which the compiler warns of.
+      Out += Position > 0 && Text[Position - 1] == '?' ? "\\?" : "?";
       return;
     default:
       break;

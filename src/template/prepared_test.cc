@@ -48,6 +48,20 @@ const char* const kTree = R"(<?xml version="1.0"?>
 </glade-interface>
 )";
 
+// A context for the filters: a table keyed by classes and the names of the tree.
+struct Test_Context {
+  Parsed_Xml Rules{"<r><table name=\"t\" columns=\"key c\">\nGtkWindow\tWin\nGtkEntry\tE\\n\n"
+                   "window1\tw\n</table></r>"};
+  Expansion_Context Context;
+  explicit Test_Context(xmlNodePtr Root) {
+    std::string error;
+    Table table = Table::Read(Rules.Root()->children, error);
+    Context.Tables.emplace("t", std::move(table));
+    Context.Module = "mod-1";
+    Context.Names.Compute(Root, Names_Setting(), &Context);
+  }
+};
+
 void Collect_Nodes(xmlNodePtr Node, std::vector<xmlNodePtr>& Nodes) {
   for (; Node; Node = Node->next) {
     if (Node->type == XML_ELEMENT_NODE) Nodes.push_back(Node);
@@ -116,7 +130,20 @@ class Template_Maker {
                                                          "nothing",
                                                          "widget/property/name=\"visible\"?./;",
                                                          "property/name = \"title\" ? ./ ;",
-                                                         "child/widget/child/widget/id"};
+                                                         "child/widget/child/widget/id",
+                                                         "%name id",
+                                                         "%cname %literal ./",
+                                                         "%literal property/name=\"x\"?./;",
+                                                         "%position ^/",
+                                                         "%name ^/id",
+                                                         "%int ./",
+                                                         "%t.c class",
+                                                         "%t.c %name ../id",
+                                                         "%nothing id",
+                                                         "$module",
+                                                         "%name $module",
+                                                         "% id",
+                                                         "%shell name"};
   static inline const std::vector<std::string> kSelections = {
       "[1,6]",      "[7,.]",     "[5,.]",    "[4,.]",      "[1,'|']", "['|',.]",   "['|'2,1]",
       "['|'8,'|']", "[2,'_']",   "[2,'_'2]", "[0,3]",      "[3]",     "[ 2 , 4 ]", "['x',",
@@ -206,16 +233,18 @@ TEST(PreparedTemplate, GivesWhatThePlainScanGives) {
   std::vector<xmlNodePtr> nodes;
   Collect_Nodes(tree.Root(), nodes);
   Template_Maker maker(20240611);
+  const Test_Context context(tree.Root());
   int prepared = 0, plain = 0;
   for (int round = 0; round < 8000; ++round) {
     const std::string text = round % 2 ? maker.Sequence(0) : maker.Branch_Ends();
     SCOPED_TRACE("template: " + text);
-    const Prepared_Template prepared_text(text.c_str());
+    const Prepared_Template prepared_text(text.c_str(), nullptr, &context.Context);
     (prepared_text.Uses_Plain_Scan() ? plain : prepared) += 1;
     for (xmlNodePtr node : nodes) {
       ASSERT_EQ(prepared_text.Expand(node, tree.Root()),
-                PrepareOutput(text.c_str(), node, tree.Root(), false));
-      ASSERT_EQ(prepared_text.Make(node, tree.Root()), MakeOutput(text.c_str(), node, tree.Root()));
+                PrepareOutput(text.c_str(), node, tree.Root(), false, &context.Context));
+      ASSERT_EQ(prepared_text.Make(node, tree.Root()),
+                MakeOutput(text.c_str(), node, tree.Root(), &context.Context));
     }
   }
   // Both ways must have been taken often enough for the comparison to mean something.
@@ -231,6 +260,8 @@ TEST(PreparedTemplate, SharedSearchesGiveTheSameResults) {
   std::vector<xmlNodePtr> nodes;
   Collect_Nodes(tree.Root(), nodes);
   Template_Maker maker(31337);
+  const Test_Context context(tree.Root());
+  const Expansion_Context* texts = &context.Context;
   for (int batch = 0; batch < 40; ++batch) {
     Search_Table searches;
     std::vector<std::string> templates, conditions;
@@ -238,9 +269,9 @@ TEST(PreparedTemplate, SharedSearchesGiveTheSameResults) {
     std::vector<Prepared_Condition> prepared_conditions;
     for (int i = 0; i < 50; ++i) {
       templates.push_back(i % 2 ? maker.Sequence(0) : maker.Branch_Ends());
-      prepared_templates.emplace_back(templates.back().c_str(), &searches);
+      prepared_templates.emplace_back(templates.back().c_str(), &searches, texts);
       conditions.push_back(maker.Condition());
-      prepared_conditions.emplace_back(conditions.back(), &searches);
+      prepared_conditions.emplace_back(conditions.back(), &searches, texts);
     }
     Prepared_Template::Buffers work;
     for (xmlNodePtr node : nodes) {
@@ -248,9 +279,10 @@ TEST(PreparedTemplate, SharedSearchesGiveTheSameResults) {
       for (std::size_t i = 0; i < templates.size(); ++i) {
         SCOPED_TRACE("condition: " + conditions[i] + "\ntemplate: " + templates[i]);
         ASSERT_EQ(prepared_conditions[i].Holds(node, tree.Root()),
-                  PrepareOutput(conditions[i].c_str(), node, tree.Root(), true) != kConditionFalse);
+                  PrepareOutput(conditions[i].c_str(), node, tree.Root(), true, texts) !=
+                      kConditionFalse);
         ASSERT_EQ(prepared_templates[i].Make(node, tree.Root(), work),
-                  MakeOutput(templates[i].c_str(), node, tree.Root()));
+                  MakeOutput(templates[i].c_str(), node, tree.Root(), texts));
       }
     }
   }

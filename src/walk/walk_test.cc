@@ -21,15 +21,16 @@ std::string Describe(const Blocks& List) {
 }
 
 // Walks the Glade text's root with the rules text the way a conversion does.
-Blocks Walk_With(const std::string& Rules, const std::string& Glade) {
+Blocks Walk_With(const std::string& Rules, const std::string& Glade,
+                 std::vector<std::string>* Messages = nullptr) {
   Parsed_Xml rules(Rules);
   Parsed_Xml glade(Glade);
   EXPECT_TRUE(rules && glade);
   if (!rules || !glade) return {};
   Xpath_Context context(xmlXPathNewContext(rules.Doc()));
-  Rule_Index index(context.get());
+  Rule_Index index(context.get(), glade.Root(), "mod");
   Blocks list;
-  Walk(glade.Root(), index, glade.Root(), list);
+  Walk(glade.Root(), index, glade.Root(), list, Messages);
   return list;
 }
 
@@ -209,6 +210,31 @@ TEST(Walk, ElementsWithoutRulesStillHaveTheirDescendantsVisited) {
       "<glade-interface><packing><widget id='p'/></packing><placeholder><x><widget id='q'/>"
       "</x></placeholder><a:b><widget id='r'/></a:b></glade-interface>";
   EXPECT_EQ(Describe(Walk_With(rules, glade)), "{h|01|p\nq\nr\n}\n");
+}
+
+// Two toplevels: each gets sections of its own for the scoped keys, the first under the plain
+// key, the others behind the prefix; other keys are shared by the file.
+TEST(Walk, DeclarationsScopeKeysToToplevelsAndSendMessagesApart) {
+  const std::string rules = Rules(
+      "<scope keys=\"01 50\" prefix=\"&lt;^/-widget/@&gt;=&quot;widget&quot;?9/&lt;%position "
+      "^/&gt;/:;\"/>"
+      "<messages kind=\"log\"/>"
+      "<names reserved=\"add\"/>"
+      "<widget>&lt;class&gt;=\"Foreign\"<log>foreign &lt;id&gt;\\n</log>"
+      "<h..01>  // placeholder\\n</h..01></widget>"
+      "<widget><h..00..exclusive>#include x\\n</h..00..exclusive>"
+      "<h..01>&lt;%name ^/id&gt;.&lt;%name id&gt;\\n</h..01><h..50>&lt;id&gt;\\n</h..50></widget>");
+  const std::string glade =
+      "<glade-interface><widget id='w'><widget id='add'/><widget class='Foreign' id='f'/>"
+      "</widget><widget id='my-dialog'><widget id='add'/></widget></glade-interface>";
+  std::vector<std::string> messages;
+  EXPECT_EQ(Describe(Walk_With(rules, glade, &messages)),
+            "{h|00|#include x\n}\n"
+            "{h|01|w.w\nw.add_\n  // placeholder\n}\n"
+            "{h|50|w\nadd\n}\n"
+            "{h|9/00000002/01|my_dialog.my_dialog\nmy_dialog.add_\n}\n"
+            "{h|9/00000002/50|my-dialog\nadd\n}\n");
+  EXPECT_EQ(messages, std::vector<std::string>{"foreign f\n"});
 }
 
 TEST(Walk, ConvertOutsideAConversionFindsNoRule) {

@@ -1,0 +1,382 @@
+#include "template/filters.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "template/template.h"
+#include "tests/test_util.h"
+#include "walk/walk.h"
+
+namespace Vorn {
+namespace {
+
+using Test::Find_Element;
+using Test::Parsed_Xml;
+
+// A window and two dialogs whose ids, handlers and values need every filter: ids that are no
+// C++ names, a reserved word, duplicates within a class and between classes, texts with
+// quotes, backslashes, fold openers, the home sequence, the placeholder and characters beyond
+// ISO-8859-1.
+const char* const kTree = R"(<?xml version="1.0"?>
+<glade-interface>
+  <widget class="GtkWindow" id="window1">
+    <property name="title">Diga "oi" \ tchau</property>
+    <property name="border-width">5</property>
+    <property name="xalign">0.10000000149</property>
+    <property name="width">0x10</property>
+    <property name="label">a+(b)~/c`|´ d??e
+f	gé€</property>
+    <property name="accent">gé</property>
+    <property name="invisible_char">●</property>
+    <property name="star">*</property>
+    <property name="quote">'</property>
+    <property name="modal">yes</property>
+    <property name="pixbuf">pixmaps/my icon.png</property>
+    <property name="tricky">it's $HOME</property>
+    <property name="items">One
+Two
+
+Four
+</property>
+    <property name="window_position">center</property>
+    <property name="events">GDK_BUTTON_PRESS_MASK | GDK_KEY_PRESS_MASK</property>
+    <property name="gravity">GDK_GRAVITY_NORTH | nonsense</property>
+    <signal name="clicked" handler="on-click"/>
+    <signal name="delete_event" handler="on_quit"/>
+    <child>
+      <widget class="GtkVBox" id="dialog-vbox1">
+        <child><widget class="GtkButton" id="add"><signal name="clicked" handler="on_quit"/></widget></child>
+        <child><widget class="GtkButton" id="2nd"><signal name="clicked" handler="add"/></widget></child>
+        <child><widget class="GtkLabel" id="class"/></child>
+        <child><widget class="GtkLabel" id="dialog_vbox1"/></child>
+        <child><widget class="GtkLabel" id="dup"/></child>
+        <child><widget class="GtkLabel" id="dup"/></child>
+        <child><widget class="GtkEntry" id="Vorn__code"/></child>
+        <child><widget class="GtkLabel" id="window1"/></child>
+      </widget>
+    </child>
+  </widget>
+  <widget class="GtkDialog" id="window1">
+    <signal name="response" handler="on_quit"/>
+  </widget>
+  <widget class="GtkDialog" id="my-dialog"/>
+</glade-interface>
+)";
+
+// Tables and the name pass's setting as a rule document declares them.
+const char* const kDeclarations = R"(<vorn-glade>
+<names strip="Vorn__" signature="%signal.kind name" reserved="add Window G_*"/>
+<table name="class" columns="key parent gtkmm">
+GtkWidget		Widget
+GtkContainer	GtkWidget	Container
+GtkBin	GtkContainer	Bin
+GtkWindow	GtkBin	Window
+GtkDialog	GtkWindow	Dialog
+GtkLoop	GtkLoop	Loop
+</table>
+<table name="property" columns="scope key type enumtype" scope="../class" inherit="class.parent">
+GtkWidget	events	flags	GdkEventMask
+GtkWidget	gravity	enum	GdkGravity
+GtkContainer	border_width	int
+GtkWindow	title	text
+GtkWindow	window_position	enum	GtkWindowPosition
+GtkLoop	x	int
+</table>
+<table name="enum" columns="scope key gtkmm" scope="%property.enumtype name" split="|" join=" | ">
+GtkWindowPosition	GTK_WIN_POS_CENTER center	WIN_POS_CENTER
+GdkEventMask	GDK_BUTTON_PRESS_MASK button-press-mask	Gdk::BUTTON_PRESS_MASK
+GdkEventMask	GDK_KEY_PRESS_MASK key-press-mask	Gdk::KEY_PRESS_MASK
+GdkGravity	GDK_GRAVITY_NORTH north	Gdk::GRAVITY_NORTH
+</table>
+<table name="signal" columns="scope key kind" scope="../class" inherit="class.parent">
+GtkWidget	delete_event	bool(GdkEventAny*)
+GtkWidget	clicked	void()
+GtkDialog	response	void(int)
+</table>
+</vorn-glade>
+)";
+
+// A conversion's context over kTree, made as the walk makes it.
+struct Context_Fixture {
+  Parsed_Xml Tree{kTree};
+  Parsed_Xml Rules{kDeclarations};
+  xmlNodePtr Root = Tree.Root();
+  Expansion_Context Context;
+
+  Context_Fixture() {
+    Declarations declared = Read_Declarations(Rules.Root());
+    for (Table& table : declared.Tables) {
+      std::string name = table.Name();
+      Context.Tables.emplace(std::move(name), std::move(table));
+    }
+    for (auto& [name, table] : Context.Tables) table.Link(Context);
+    Context.Names.Compute(Root, declared.Names, &Context);
+    Context.Module = "my-window";
+  }
+
+  xmlNodePtr Window() const { return Find_Element(Root, "widget", "id", "window1"); }
+  xmlNodePtr Widget(const char* Id) const { return Find_Element(Root, "widget", "id", Id); }
+  xmlNodePtr Property(const char* Name) const {
+    return Find_Element(Window(), "property", "name", Name);
+  }
+  // The second and third toplevels.
+  xmlNodePtr Second_Dialog() const { return Widget("my-dialog"); }
+  xmlNodePtr First_Dialog() const {
+    xmlNodePtr node = Second_Dialog()->prev;
+    while (node && node->type != XML_ELEMENT_NODE) node = node->prev;
+    return node;
+  }
+  xmlNodePtr Second_Dup() const {
+    xmlNodePtr child = Widget("dup")->parent->next;
+    while (child && child->type != XML_ELEMENT_NODE) child = child->next;
+    return child ? Find_Element(child, "widget", "id", "dup") : nullptr;
+  }
+};
+
+using Node_Of = std::function<xmlNodePtr(const Context_Fixture&)>;
+
+struct Template_Row {
+  const char* name;
+  Node_Of node;
+  const char* input;
+  std::string prepared;  // PrepareOutput in template mode
+  std::string made;      // MakeOutput
+};
+
+// Each row in both modes of expansion: the plain scan and a prepared text.
+void Check_Templates(const Context_Fixture& Fixture, const Template_Row* Rows, std::size_t Count) {
+  for (std::size_t i = 0; i < Count; ++i) {
+    const Template_Row& row = Rows[i];
+    SCOPED_TRACE(row.name);
+    xmlNodePtr node = row.node(Fixture);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(PrepareOutput(row.input, node, Fixture.Root, false, &Fixture.Context), row.prepared);
+    EXPECT_EQ(MakeOutput(row.input, node, Fixture.Root, &Fixture.Context), row.made);
+    const Prepared_Template prepared(row.input, nullptr, &Fixture.Context);
+    EXPECT_EQ(prepared.Expand(node, Fixture.Root), row.prepared);
+    EXPECT_EQ(prepared.Make(node, Fixture.Root), row.made);
+  }
+}
+
+Node_Of Widget(const char* Id) {
+  return [Id](const Context_Fixture& F) { return F.Widget(Id); };
+}
+Node_Of Property(const char* Name) {
+  return [Name](const Context_Fixture& F) { return F.Property(Name); };
+}
+Node_Of Signal_Of(const char* Id, const char* Signal) {
+  return [Id, Signal](const Context_Fixture& F) {
+    return Find_Element(F.Widget(Id), "signal", "name", Signal);
+  };
+}
+const Node_Of kWindow = [](const Context_Fixture& F) { return F.Window(); };
+const Node_Of kFirstDialog = [](const Context_Fixture& F) { return F.First_Dialog(); };
+const Node_Of kSecondDialog = [](const Context_Fixture& F) { return F.Second_Dialog(); };
+const Node_Of kSecondDup = [](const Context_Fixture& F) { return F.Second_Dup(); };
+
+TEST(Filters, NamesOfElementsHandlersAndTheModule) {
+  const Context_Fixture fixture;
+  const Template_Row rows[] = {
+      {"a valid id keeps its name", kWindow, "<%name id>", "window1", "window1"},
+      {"a dash becomes an underscore, after the valid id that wants the same name",
+       Widget("dialog-vbox1"), "<%name id>", "dialog_vbox1_2", "dialog_vbox1_2"},
+      {"the valid id keeps it", Widget("dialog_vbox1"), "<%name id>", "dialog_vbox1",
+       "dialog_vbox1"},
+      {"a reserved word of the rules", Widget("add"), "<%name id>", "add_", "add_"},
+      {"a leading digit", Widget("2nd"), "<%name id>", "id_2nd", "id_2nd"},
+      {"a keyword", Widget("class"), "<%name id>", "class_", "class_"},
+      {"the first of two widgets of one id", Widget("dup"), "<%name id>", "dup", "dup"},
+      {"the second", kSecondDup, "<%name id>", "dup_2", "dup_2"},
+      {"a component loses its prefix", Widget("Vorn__code"), "<%name id>", "code", "code"},
+      {"a member may not bear its class's name", Widget("dialog-vbox1"),
+       "<%name 8child/widget/id>", "window1_2", "window1_2"},
+      {"the class of the toplevel from inside it", Widget("add"), "<%name ^/id>", "window1",
+       "window1"},
+      {"a second toplevel of the same id", kFirstDialog, "<%name id>", "window1_2", "window1_2"},
+      {"a toplevel whose id is no name", kSecondDialog, "<%name id>", "my_dialog", "my_dialog"},
+      {"a handler that is no name", Signal_Of("window1", "clicked"), "<%name handler>", "on_click",
+       "on_click"},
+      {"a handler named like a reserved word", Signal_Of("2nd", "clicked"), "<%name handler>",
+       "add__2", "add__2"},
+      {"a handler given two signatures in its class", Signal_Of("add", "clicked"),
+       "<%overloaded handler>", "yes", "yes"},
+      {"a handler given one", Signal_Of("window1", "clicked"), "<%overloaded handler>", "no",
+       "no"},
+      {"the same handler in another class is another method", kFirstDialog,
+       "<%overloaded signal/handler>", "no", "no"},
+      {"a value that is no element's name", Property("border-width"), "<%name name>",
+       "border_width", "border_width"},
+      {"the module", kWindow, "<$module>", "my-window", "my-window"},
+      {"the module as a name", kWindow, "#ifndef <%name $module>_h", "#ifndef my_window_h",
+       "#ifndef my_window_h"},
+      {"an unknown special value", kWindow, "<$nothing>", "?", "?"},
+      {"name characters only", Property("border-width"), "<%cname name>", "border_width",
+       "border_width"},
+      {"name characters keep a leading digit", Widget("2nd"), "<%cname id>", "2nd", "2nd"},
+  };
+  Check_Templates(fixture, rows, std::size(rows));
+}
+
+TEST(Filters, ValuesAsCode) {
+  const Context_Fixture fixture;
+  const Template_Row rows[] = {
+      {"quotes and a backslash", Property("title"), "\"<%literal ./>\"",
+       "\"Diga \\\\\"oi\\\\\" \\\\\\\\ tchau\"", "\"Diga \\\"oi\\\" \\\\ tchau\""},
+      {"fold openers, home, placeholder, trigraph, line break, tab, UTF-8", Property("label"),
+       "<%literal ./>",
+       "a\\+(b)\\\\~/c`|\\\\302\\\\264 d?\\\\?e\\\\nf\\\\tg\\\\303\\\\251\\\\342\\\\202\\\\254",
+       "a+(b)\\~/c`|\\302\\264 d?\\?e\\nf\\tg\\303\\251\\342\\202\\254"},
+      {"a text beyond ISO-8859-1 has no ISO-8859-1 literal", Property("label"), "<%text ./>", "?",
+       "?"},
+      {"an ISO-8859-1 text keeps its letters", Property("accent"), "<%text ./>", "g\xC3\xA9",
+       "g\xC3\xA9"},
+      {"a character beyond ASCII is its code point", Property("invisible_char"), "<%char ./>",
+       "9679", "9679"},
+      {"a printable character", Property("star"), "<%char ./>", "'*'", "'*'"},
+      {"a quote character", Property("quote"), "<%char ./>", "'\\\\''", "'\\''"},
+      {"a hexadecimal integer", Property("width"), "<%int ./>", "16", "16"},
+      {"a decimal integer", Property("border-width"), "<%int ./>", "5", "5"},
+      {"an unsigned integer", Property("border-width"), "<%uint ./>", "5", "5"},
+      {"a floating value as written", Property("xalign"), "<%double ./>", "0.10000000149",
+       "0.10000000149"},
+      {"no number at all", Property("title"), "<%double ./>", "0", "0"},
+      {"a boolean written yes", Property("modal"), "<%bool ./>", "true", "true"},
+      {"a boolean that reads as 0", Property("title"), "<%bool ./>", "false", "false"},
+      {"a file's stem", Property("pixbuf"), "<%stem ./>", "my icon", "my icon"},
+      {"a stem as a name", Property("pixbuf"), "Pb_<%cname %stem ./>", "Pb_my_icon", "Pb_my_icon"},
+      {"a recipe word that needs quotes", Property("pixbuf"), "<%shell ./>",
+       "$$'pixmaps/my icon.png'", "$$'pixmaps/my icon.png'"},
+      {"a recipe word with a quote and a dollar", Property("tricky"), "<%shell ./>",
+       "$$'it\\\\'s $$HOME'", "$$'it\\'s $$HOME'"},
+      {"a plain recipe word", Property("border-width"), "<%shell name>", "border-width",
+       "border-width"},
+      {"lines as literals, an empty one kept, none after the last line feed", Property("items"),
+       "{<%lines ./>}", "{\"One\", \"Two\", \"\", \"Four\"}", "{\"One\", \"Two\", \"\", \"Four\"}"},
+      {"the position of a toplevel", kSecondDialog, "<%position ^/>", "00000003", "00000003"},
+      {"the position of a property among properties", Property("title"), "<%position ./>",
+       "00000001", "00000001"},
+      {"not found stays not found", kWindow, "<%literal nothing>", "?", "?"},
+      {"an unknown filter", kWindow, "<%nothing id>", "?", "?"},
+      {"a lone percent sign", kWindow, "<% id>", "?", "?"},
+      {"filters apply from the path outward", Property("pixbuf"), "<%literal %stem ./>",
+       "my icon", "my icon"},
+      {"a word without a blank behind it is the path", kWindow, "<%name>", "?", "?"},
+      {"blanks around the filters", kWindow, "< %name  id>", "window1", "window1"},
+  };
+  Check_Templates(fixture, rows, std::size(rows));
+}
+
+TEST(Filters, TableLookUps) {
+  const Context_Fixture fixture;
+  const Template_Row rows[] = {
+      {"a plain table", kWindow, "<%class.gtkmm class>", "Window", "Window"},
+      {"a parent", Widget("add"), "<%class.parent ../../../../class>", "GtkBin", "GtkBin"},
+      {"an empty cell", Property("events"), "<%class.parent %property.scope name>", "", ""},
+      {"no such row", Widget("add"), "<%class.gtkmm class>", "?", "?"},
+      {"no such column", kWindow, "<%class.header class>", "?", "?"},
+      {"no such table", kWindow, "<%nothing.gtkmm class>", "?", "?"},
+      {"a scoped row of the class itself", Property("title"), "<%property.type name>", "text",
+       "text"},
+      {"inherited two levels up", Property("border-width"), "<%property.type %cname name>", "int",
+       "int"},
+      {"inherited from the root class", Property("events"), "<%property.type name>", "flags",
+       "flags"},
+      {"not in any class", Property("pixbuf"), "<%property.type name>", "?", "?"},
+      {"the scope where the row stands", Property("events"), "<%property.scope name>",
+       "GtkWidget", "GtkWidget"},
+      {"a scope written after @", Signal_Of("add", "clicked"), "<%signal.kind@^/class name>",
+       "void()", "void()"},
+      {"a scope path that finds nothing", Signal_Of("add", "clicked"),
+       "<%signal.kind@nothing name>", "?", "?"},
+      {"a scope given by another table, through a nick", Property("window_position"),
+       "<%enum.gtkmm ./>", "WIN_POS_CENTER", "WIN_POS_CENTER"},
+      {"a split value joined", Property("events"), "<%enum.gtkmm ./>",
+       "Gdk::BUTTON_PRESS_MASK | Gdk::KEY_PRESS_MASK", "Gdk::BUTTON_PRESS_MASK | Gdk::KEY_PRESS_MASK"},
+      {"a part of a split value that no row holds", Property("gravity"), "<%enum.gtkmm ./>", "?",
+       "?"},
+  };
+  Check_Templates(fixture, rows, std::size(rows));
+}
+
+TEST(Filters, ParentsThatRunInACircleEndTheLookUp) {
+  const Context_Fixture fixture;
+  Parsed_Xml tree(R"(<glade-interface><widget class="GtkLoop" id="w">
+    <property name="x">1</property><property name="y">1</property></widget></glade-interface>)");
+  xmlNodePtr widget = tree.Root()->children;
+  EXPECT_EQ(PrepareOutput("<%property.type name>", Find_Element(widget, "property", "name", "x"),
+                          tree.Root(), false, &fixture.Context),
+            "int");
+  EXPECT_EQ(PrepareOutput("<%property.type name>", Find_Element(widget, "property", "name", "y"),
+                          tree.Root(), false, &fixture.Context),
+            "?");
+}
+
+TEST(Filters, Conditions) {
+  const Context_Fixture fixture;
+  struct Row {
+    const char* name;
+    Node_Of node;
+    const char* condition;
+    std::string expected;
+  };
+  const Row rows[] = {
+      {"a name compared", Widget("add"), "<%name id>=\"add_\"", ""},
+      {"a name that differs", Widget("add"), "<%name id>=\"add\"", kConditionFalse},
+      {"a lookup compared", Property("title"), "<%property.type name>=\"text\"", ""},
+      {"an unknown filter is not found", kWindow, "<%nothing id>!=\"*\"", "Vorn"},
+      {"not found equals nothing", kWindow, "<%nothing id>=\"*\"", kConditionFalse},
+      {"a selection of a filtered value", Widget("Vorn__code"), "<%name id>[1,2]=\"co\"", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    xmlNodePtr node = row.node(fixture);
+    EXPECT_EQ(PrepareOutput(row.condition, node, fixture.Root, true, &fixture.Context),
+              row.expected);
+    EXPECT_EQ(Prepared_Condition(row.condition, nullptr, &fixture.Context).Holds(node, fixture.Root),
+              row.expected != kConditionFalse);
+  }
+}
+
+TEST(Filters, WithoutAContextNamesAreMappedAlone) {
+  const Context_Fixture fixture;
+  const struct {
+    const char* input;
+    std::string expected;
+  } rows[] = {{"<%name id>", "dialog_vbox1"},
+              {"<%class.gtkmm class>", "?"},
+              {"<$module>", "?"},
+              {"<%literal ../../id>", "window1"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.input);
+    EXPECT_EQ(PrepareOutput(row.input, fixture.Widget("dialog-vbox1"), fixture.Root, false),
+              row.expected);
+    EXPECT_EQ(Prepared_Template(row.input).Expand(fixture.Widget("dialog-vbox1"), fixture.Root),
+              row.expected);
+  }
+}
+
+TEST(Names, StandaloneMapping) {
+  Parsed_Xml empty("<glade-interface/>");
+  Names_Setting setting;
+  setting.Reserved = {"add", "G_*", "show"};
+  Names names;
+  names.Compute(empty.Root(), setting, nullptr);
+  const struct {
+    const char* value;
+    const char* expected;
+  } rows[] = {
+      {"button1", "button1"},     {"dialog-vbox1", "dialog_vbox1"}, {"1st", "id_1st"},
+      {"class", "class_"},        {"add", "add_"},                  {"_Upper", "id__Upper"},
+      {"__x", "id___x"},          {"_lower", "_lower"},             {"", "id"},
+      {"bot\xC3\xA3o", "bot_o"},  {"G_OBJECT", "id_G_OBJECT"},      {"x(); y", "x____y"},
+      {"my__inner", "my__inner"}, {"\xFF", "_"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.value);
+    EXPECT_EQ(names.Standalone(row.value), row.expected);
+  }
+}
+
+}  // namespace
+}  // namespace Vorn
