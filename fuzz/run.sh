@@ -28,7 +28,7 @@ configure_and_build() {
 make_seeds() {
   rm -rf "$seeds"
   mkdir -p "$seeds"/{paths_fuzzer,template_fuzzer,convert_fuzzer,merge_fuzzer,filer_fuzzer}
-  "$build"/fuzz/vorn-fuzz-seeds rules/vorn-glade.xml "$seeds"/template_fuzzer "$seeds"/paths_fuzzer
+  "$build"/fuzz/vorn-fuzz-seeds "$build"/vorn-glade-rules.xml "$seeds"/template_fuzzer "$seeds"/paths_fuzzer
 
   # Glade seeds: the test fixtures, the example and the smaller real files of the corpus.
   local glade_seeds count=0 glade

@@ -1,5 +1,6 @@
-// Build-time tool: compresses the rule document with bzip2 (block size 9) into a C++
-// source that defines Comprimido and Comprimido_Length.
+// Build-time tool: assembles the rule document from its main text and the table files that
+// go into it before its closing tag, writes the assembled text, and compresses it with bzip2
+// (block size 9) into a C++ source that defines Comprimido and Comprimido_Length.
 #include <bzlib.h>
 
 #include <cstdio>
@@ -8,17 +9,52 @@
 #include <string>
 #include <vector>
 
-int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s rules.xml output.cc\n", argv[0]);
-    return 1;
-  }
-  std::ifstream in(argv[1], std::ios::binary);
+namespace {
+
+// Where the tables go: in front of the document's closing tag.
+constexpr const char* kClosingTag = "</vorn-glade>";
+
+bool Read(const char* Program, const char* Path, std::string& Text) {
+  std::ifstream in(Path, std::ios::binary);
   if (!in) {
-    std::fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[1]);
+    std::fprintf(stderr, "%s: cannot read %s\n", Program, Path);
+    return false;
+  }
+  Text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return true;
+}
+
+bool Write(const char* Program, const char* Path, const std::string& Text) {
+  std::ofstream file(Path, std::ios::binary | std::ios::trunc);
+  file << Text;
+  file.close();
+  if (!file) std::fprintf(stderr, "%s: cannot write %s\n", Program, Path);
+  return static_cast<bool>(file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: %s output.cc assembled.xml rules.xml [tables.xml...]\n",
+                 argv[0]);
     return 1;
   }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text;
+  if (!Read(argv[0], argv[3], text)) return 1;
+  std::string tables;
+  for (int i = 4; i < argc; ++i) {
+    std::string table;
+    if (!Read(argv[0], argv[i], table)) return 1;
+    tables += table;
+  }
+  const std::size_t closing = text.rfind(kClosingTag);
+  if (closing == std::string::npos) {
+    std::fprintf(stderr, "%s: %s has no %s\n", argv[0], argv[3], kClosingTag);
+    return 1;
+  }
+  text.insert(closing, tables);
+  if (!Write(argv[0], argv[2], text)) return 1;
   // bzip2 never grows a text by more than 1% plus 600 bytes.
   std::vector<char> packed(text.size() + text.size() / 100 + 601);
   unsigned packed_length = static_cast<unsigned>(packed.size());
@@ -38,12 +74,5 @@ int main(int argc, char** argv) {
     out += std::to_string(static_cast<unsigned char>(packed[i])) + ",";
   }
   out += "\n};\nconst std::size_t Comprimido_Length = " + std::to_string(packed_length) + ";\n";
-  std::ofstream file(argv[2], std::ios::binary | std::ios::trunc);
-  file << out;
-  file.close();
-  if (!file) {
-    std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
-    return 1;
-  }
-  return 0;
+  return Write(argv[0], argv[1], out) ? 0 : 1;
 }

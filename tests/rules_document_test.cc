@@ -321,7 +321,8 @@ TEST(RuleFormCheck, ConditionLists) {
 
 // ---- The document ----
 
-const char* const kRulesPath = "rules/vorn-glade.xml";
+// The document as the build assembles it from rules/vorn-glade.xml and rules/tables/.
+const char* const kRulesPath = VORN_BUILT_RULES;
 
 // The rule names in the order of their groups, with the number of rules in each.
 struct Rule_Group {
@@ -381,12 +382,12 @@ std::string Rule_Label(xmlNodePtr Rule, std::size_t Number) {
 class RulesDocument : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(File_Exists(Source_Path(kRulesPath)));
+    ASSERT_TRUE(File_Exists(kRulesPath));
     ASSERT_TRUE(Document) << "the rule document is not well-formed XML";
     Rules = Element_Children(Document.Root());
   }
 
-  std::string Text = Read_File(Source_Path(kRulesPath));
+  std::string Text = Read_File(kRulesPath);
   Parsed_Xml Document{Text};
   std::vector<xmlNodePtr> Rules;
 };

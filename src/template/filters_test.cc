@@ -75,7 +75,7 @@ GtkWindow	GtkBin	Window
 GtkDialog	GtkWindow	Dialog
 GtkLoop	GtkLoop	Loop
 </table>
-<table name="property" columns="scope key type enumtype" scope="../class" inherit="class.parent">
+<table name="property" columns="scope key type enumtype" scope="&lt;../class&gt;" inherit="class.parent">
 GtkWidget	events	flags	GdkEventMask
 GtkWidget	gravity	enum	GdkGravity
 GtkContainer	border_width	int
@@ -83,13 +83,13 @@ GtkWindow	title	text
 GtkWindow	window_position	enum	GtkWindowPosition
 GtkLoop	x	int
 </table>
-<table name="enum" columns="scope key gtkmm" scope="%property.enumtype name" split="|" join=" | ">
+<table name="enum" columns="scope key gtkmm" scope="&lt;%property.enumtype name&gt;" split="|" join=" | ">
 GtkWindowPosition	GTK_WIN_POS_CENTER center	WIN_POS_CENTER
 GdkEventMask	GDK_BUTTON_PRESS_MASK button-press-mask	Gdk::BUTTON_PRESS_MASK
 GdkEventMask	GDK_KEY_PRESS_MASK key-press-mask	Gdk::KEY_PRESS_MASK
 GdkGravity	GDK_GRAVITY_NORTH north	Gdk::GRAVITY_NORTH
 </table>
-<table name="signal" columns="scope key kind" scope="../class" inherit="class.parent">
+<table name="signal" columns="scope key kind" scope="&lt;../class&gt;" inherit="class.parent">
 GtkWidget	delete_event	bool(GdkEventAny*)
 GtkWidget	clicked	void()
 GtkDialog	response	void(int)

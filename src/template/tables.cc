@@ -7,8 +7,6 @@
 namespace Vorn {
 namespace {
 
-using Template_Internal::Prepared_Expression;
-
 // Separates the scope and the key of a scoped table's index entries; no cell holds it.
 constexpr char kScopeMark = '\x1F';
 // Inherited scopes followed before a lookup gives up: a hierarchy deeper than GTK's, and a
@@ -106,7 +104,7 @@ Table Table::Read(xmlNodePtr Element, std::string& Error) {
 
 void Table::Link(const Expansion_Context& Context) {
   if (Scoped()) {
-    Scope_Expression = std::make_shared<const Prepared_Expression>(Scope_Text, &Context);
+    Scope_Template = std::make_shared<const Prepared_Template>(Scope_Text.c_str(), nullptr, &Context);
   }
   const std::size_t dot = Inherit_Text.find('.');
   if (dot == std::string::npos) return;
@@ -160,8 +158,8 @@ std::optional<std::string> Table::Cell(std::string_view Value, std::size_t Colum
   std::string scope;
   if (Scope) {
     scope = *Scope;
-  } else if (Scope_Expression) {
-    scope = Scope_Expression->Evaluate(Found, Root);
+  } else if (Scope_Template) {
+    scope = Scope_Template->Make(Found, Root);
   }
   if (scope == kNotFound) return std::nullopt;
   return Cell_In_Scope(scope, Value, Column);

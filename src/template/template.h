@@ -24,18 +24,15 @@ struct Condition_Program;
 inline constexpr const char* kConditionFalse = "\x01\x02\x03";
 
 struct Expansion_Context;
-
-namespace Template_Internal {
-class Prepared_Expression;
-}  // namespace Template_Internal
+class Prepared_Template;
 
 // note [tables]: a table of the rule document, read once: rows of cells separated by tabs,
 // one row a line, named by the columns of its declaration. The first cell of a row is its key
 // (several keys separated by blanks name one row). A scoped table keys its rows by two cells,
-// a scope and a key; its lookups take the scope from an expression of its own, evaluated where
-// the looked-up value was found, and when the scope has no such row they try the scope that
-// the inherit column gives for it, and so on. A table with a split text looks up each part of
-// a value and joins what it finds.
+// a scope and a key; its lookups take the scope from a template of its own, expanded where the
+// looked-up value was found, and when the scope has no such row they try the scope that the
+// inherit column gives for it, and so on. A table with a split text looks up each part of a
+// value and joins what it finds.
 class Table {
  public:
   // Reads a table element; an empty Error means it was read.
@@ -52,7 +49,7 @@ class Table {
                                      xmlNodePtr Root,
                                      std::optional<std::string_view> Scope = std::nullopt) const;
   bool Scoped() const { return !Scope_Text.empty(); }
-  // Reads the scope expression and finds the inherit table; once every table is known.
+  // Reads the scope template and finds the inherit table; once every table is known.
   void Link(const Expansion_Context& Context);
 
  private:
@@ -68,7 +65,7 @@ class Table {
   std::vector<std::vector<std::string_view>> Rows;
   std::unordered_map<std::string, std::size_t> Index;
   std::string Scope_Text;
-  std::shared_ptr<const Template_Internal::Prepared_Expression> Scope_Expression;
+  std::shared_ptr<const Prepared_Template> Scope_Template;
   std::string Inherit_Text;  // "table.column"
   const Table* Inherit_Table = nullptr;
   std::size_t Inherit_Column = 0;
