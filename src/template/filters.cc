@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "template/scan_text.h"
+#include "template/selection.h"
 
 namespace Vorn::Template_Internal {
 namespace {
@@ -309,12 +310,17 @@ struct Filter_Chain::Filter {
     kShell,
     kLines,
     kPosition,
+    kSelection,
     kLookUp
   };
   Kind What = Kind::kLookUp;
+  // kSelection: the selection's text, from its '[' to its ']', and the selection read.
+  std::string Selection_Text;
+  Prepared_Selection Cut;
   const Table* Looked_Up = nullptr;
   std::size_t Column = 0;
-  std::optional<Prepared_Search> Scope;  // a scope written after '@', for a scoped table
+  std::optional<Prepared_Search> Scope;  // a scope path written after '@', for a scoped table
+  std::optional<std::string> Literal_Scope;  // a scope written after "@="
 };
 
 namespace {
@@ -354,12 +360,27 @@ std::shared_ptr<const Filter> Look_Up_Filter(std::string_view Word,
   auto filter = std::make_shared<Filter>();
   filter->Looked_Up = table;
   filter->Column = *column;
-  if (scope) filter->Scope.emplace(*scope, "*", "");
+  if (scope && !scope->empty() && scope->front() == '=') {
+    filter->Literal_Scope = std::string(scope->substr(1));
+  } else if (scope) {
+    filter->Scope.emplace(*scope, "*", "");
+  }
+  return filter;
+}
+
+// A word "[start,end]": a selection of the value before the filters that stand in front of it.
+std::shared_ptr<const Filter> Selection_Filter(std::string_view Word) {
+  if (Word.empty() || Word.front() != '[' || Word.back() != ']') return nullptr;
+  auto filter = std::make_shared<Filter>();
+  filter->What = Filter::Kind::kSelection;
+  filter->Selection_Text = std::string(Word);
+  filter->Cut = Prepared_Selection(filter->Selection_Text, 0);
   return filter;
 }
 
 std::shared_ptr<const Filter> Read_Filter(std::string_view Word,
                                           const Expansion_Context* Context) {
+  if (std::shared_ptr<const Filter> selection = Selection_Filter(Word)) return selection;
   for (const Built_In& built_in : kBuiltIns) {
     if (Word == built_in.Word) {
       auto filter = std::make_shared<Filter>();
@@ -418,9 +439,15 @@ std::optional<std::string> Apply_Filter(const Filter& Applied, const Found_Value
     case Filter::Kind::kPosition:
       if (!Found.Node) return std::nullopt;
       return Position_Of(Found.Node);
+    case Filter::Kind::kSelection: {
+      const std::optional<Selected> selected = Applied.Cut.Apply(Value);
+      if (!selected) return std::nullopt;
+      return std::string(selected->Value);
+    }
     case Filter::Kind::kLookUp: {
       std::optional<std::string_view> scope;
       if (Applied.Scope) scope = Applied.Scope->Find(Found.Node, Root);
+      if (Applied.Literal_Scope) scope = *Applied.Literal_Scope;
       if (scope && *scope == kNotFound) return std::nullopt;
       return Applied.Looked_Up->Look_Up(Value, Applied.Column, Found.Node, Root, scope);
     }

@@ -20,7 +20,10 @@ namespace Vorn::Template_Internal {
 // first, so <%a %b path> is a of b of the path's value. A filter gives the not-found marker for
 // the not-found marker. Built-in filters make a value safe to write as code (a C++ name, the
 // body of a string literal, a number, a word of a makefile recipe); a filter "%table.column"
-// looks the value up in a table of the rule document (note [tables]). A path that begins with
+// looks the value up in a table of the rule document (note [tables]), in the scope that a path
+// after '@' gives (%table.column@path) or that follows "@=" (%table.column@=scope), if one is
+// written, else in the table's own; a filter "%[start,end]",
+// written without blanks, cuts the value as a selection does, before the filters in front of it. A path that begins with
 // '$' names a special value instead of a search: $module, the module's base name.
 class Filter_Chain : public Value_Filter {
  public:
