@@ -254,6 +254,23 @@ std::string As_Line_Literals(std::string_view Value) {
   return list;
 }
 
+// The blank-separated words of a value, each as a floating value, joined by ", ".
+std::string As_Doubles(std::string_view Value) {
+  std::string list;
+  for (std::size_t start = 0; start < Value.size();) {
+    while (start < Value.size() && (Value[start] == ' ' || Value[start] == '\t' || Value[start] == '\n')) {
+      ++start;
+    }
+    std::size_t end = start;
+    while (end < Value.size() && Value[end] != ' ' && Value[end] != '\t' && Value[end] != '\n') ++end;
+    if (end == start) break;
+    if (!list.empty()) list += ", ";
+    list += As_Double(Value.substr(start, end - start));
+    start = end;
+  }
+  return list;
+}
+
 std::string Position_Of(xmlNodePtr Node) {
   std::size_t position = 1;
   for (xmlNodePtr before = Node->prev; before; before = before->prev) {
@@ -310,6 +327,8 @@ struct Filter_Chain::Filter {
     kShell,
     kLines,
     kPosition,
+    kWidget,
+    kDoubles,
     kSelection,
     kLookUp
   };
@@ -340,6 +359,7 @@ constexpr Built_In kBuiltIns[] = {
     {"double", Filter::Kind::kDouble},      {"bool", Filter::Kind::kBool},
     {"stem", Filter::Kind::kStem},          {"shell", Filter::Kind::kShell},
     {"lines", Filter::Kind::kLines},        {"position", Filter::Kind::kPosition},
+    {"widget", Filter::Kind::kWidget},      {"doubles", Filter::Kind::kDoubles},
 };
 
 // A word "table.column" or "table.column@path"; null when no such table or column is known.
@@ -439,6 +459,14 @@ std::optional<std::string> Apply_Filter(const Filter& Applied, const Found_Value
     case Filter::Kind::kPosition:
       if (!Found.Node) return std::nullopt;
       return Position_Of(Found.Node);
+    case Filter::Kind::kWidget: {
+      const std::string* name =
+          Context && Found.Node ? Context->Names.Of_Id(Found.Node, Value) : nullptr;
+      if (!name) return std::nullopt;
+      return *name;
+    }
+    case Filter::Kind::kDoubles:
+      return As_Doubles(Value);
     case Filter::Kind::kSelection: {
       const std::optional<Selected> selected = Applied.Cut.Apply(Value);
       if (!selected) return std::nullopt;

@@ -25,6 +25,7 @@ const char* const kTree = R"(<?xml version="1.0"?>
     <property name="border-width">5</property>
     <property name="xalign">0.10000000149</property>
     <property name="width">0x10</property>
+    <property name="adjustment"> 0 -20	12.5 nonsense 1e-3 0x</property>
     <property name="label">a+(b)~/c`|´ d??e
 f	gé€</property>
     <property name="accent">gé</property>
@@ -211,6 +212,11 @@ TEST(Filters, NamesOfElementsHandlersAndTheModule) {
       {"the module as a name", kWindow, "#ifndef <%name $module>_h", "#ifndef my_window_h",
        "#ifndef my_window_h"},
       {"an unknown special value", kWindow, "<$nothing>", "?", "?"},
+      {"a widget named by its id in the same class", Property("title"),
+       "<%widget ../child/widget/1child/widget/id>", "add_", "add_"},
+      {"of two widgets of one id, the last", Property("title"), "<%widget ../child/widget/5child/widget/id>",
+       "dup_2", "dup_2"},
+      {"no widget of that id in this class", kFirstDialog, "<%widget @>", "?", "?"},
       {"name characters only", Property("border-width"), "<%cname name>", "border_width",
        "border_width"},
       {"name characters keep a leading digit", Widget("2nd"), "<%cname id>", "2nd", "2nd"},
@@ -251,6 +257,8 @@ TEST(Filters, ValuesAsCode) {
        "$$'it\\\\'s $$HOME'", "$$'it\\'s $$HOME'"},
       {"a plain recipe word", Property("border-width"), "<%shell name>", "border-width",
        "border-width"},
+      {"numbers as arguments", Property("adjustment"), "Adjustment(<%doubles ./>)",
+       "Adjustment(0, -20, 12.5, 0, 1e-3, 0)", "Adjustment(0, -20, 12.5, 0, 1e-3, 0)"},
       {"lines as literals, an empty one kept, none after the last line feed", Property("items"),
        "{<%lines ./>}", "{\"One\", \"Two\", \"\", \"Four\"}", "{\"One\", \"Two\", \"\", \"Four\"}"},
       {"the position of a toplevel", kSecondDialog, "<%position ^/>", "00000003", "00000003"},

@@ -129,6 +129,7 @@ void Names::Compute(xmlNodePtr Root, const Names_Setting& Setting,
                     const Expansion_Context* Context) {
   Used_Setting = Setting;
   Elements.clear();
+  By_Id.clear();
   Handlers.clear();
   Methods.clear();
   if (!Root) return;
@@ -161,7 +162,12 @@ void Names::Compute(xmlNodePtr Root, const Names_Setting& Setting,
     wanted.clear();
     for (xmlNodePtr member : members) wanted.push_back(wanted_of(member));
     const std::vector<std::string> given = Name_Giver(*this, taken).Give(wanted);
-    for (std::size_t i = 0; i < members.size(); ++i) Elements[members[i]] = given[i];
+    std::unordered_map<std::string, std::string>& by_id = By_Id[toplevels[t]];
+    by_id[Attribute(toplevels[t], Setting.Id)] = class_names[t];
+    for (std::size_t i = 0; i < members.size(); ++i) {
+      Elements[members[i]] = given[i];
+      by_id[Attribute(members[i], Setting.Id)] = given[i];
+    }
 
     std::vector<xmlNodePtr> signals;
     Collect(toplevels[t], Setting.Signal, signals);
@@ -198,6 +204,18 @@ const std::string* Names::Of_Element(xmlNodePtr Element) const {
 const std::string* Names::Of_Handler(xmlNodePtr Signal) const {
   const auto found = Handlers.find(Signal);
   return found == Handlers.end() ? nullptr : &found->second->Name;
+}
+
+const std::string* Names::Of_Id(xmlNodePtr Element, std::string_view Id) const {
+  xmlNodePtr toplevel = Element;
+  while (toplevel && toplevel->parent && toplevel->parent->type == XML_ELEMENT_NODE &&
+         toplevel->parent->parent && toplevel->parent->parent->type == XML_ELEMENT_NODE) {
+    toplevel = toplevel->parent;
+  }
+  const auto names = By_Id.find(toplevel);
+  if (names == By_Id.end()) return nullptr;
+  const auto found = names->second.find(std::string(Id));
+  return found == names->second.end() ? nullptr : &found->second;
 }
 
 bool Names::Overloaded(xmlNodePtr Signal) const {

@@ -103,6 +103,9 @@ class Names {
   const std::string* Of_Handler(xmlNodePtr Signal) const;
   // True when the handler's method is given more than one signature in its class.
   bool Overloaded(xmlNodePtr Signal) const;
+  // The name of the widget whose id is Id in the class of the toplevel that holds Element (the
+  // last of them, as libglade finds a widget by its name), or null.
+  const std::string* Of_Id(xmlNodePtr Element, std::string_view Id) const;
   const Names_Setting& Setting() const { return Used_Setting; }
   // A value as a C++ name without a scope: the mapping above without the numbers.
   std::string Standalone(std::string_view Value) const;
@@ -115,6 +118,8 @@ class Names {
   };
   Names_Setting Used_Setting;
   std::unordered_map<xmlNodePtr, std::string> Elements;
+  // For each toplevel, its widgets' names by their ids.
+  std::unordered_map<xmlNodePtr, std::unordered_map<std::string, std::string>> By_Id;
   std::unordered_map<xmlNodePtr, const Method*> Handlers;
   std::vector<std::unique_ptr<Method>> Methods;
 };
