@@ -32,16 +32,25 @@ TEST(CommandLine, WrongArgumentCountPrintsUsageOnly) {
   }
 }
 
+// Standard output keeps its one error line; standard error gets libxml2's reason on one line.
 TEST(CommandLine, LoadFailuresAreReportedAfterTheBanner) {
   struct Row {
     const char* name;
     const char* glade;  // null: the file does not exist
     const char* error;
+    const char* reason;
   };
   const Row rows[] = {
-      {"missing file", nullptr, "Source document not parsed successfully."},
-      {"not XML", "this is not <xml", "Source document not parsed successfully."},
-      {"empty file", "", "Source document not parsed successfully."},
+      {"missing file", nullptr, "Source document not parsed successfully.",
+       "vorn-glade: error: Main.glade: failed to load external entity \"Main.glade\"\n"},
+      {"not XML", "this is not <xml", "Source document not parsed successfully.",
+       "vorn-glade: error: Main.glade:1:1: Start tag expected, '<' not found\n"},
+      {"empty file", "", "Source document not parsed successfully.",
+       "vorn-glade: error: Main.glade:1:1: Document is empty\n"},
+      {"unclosed element", "<glade-interface>\n  <widget>\n</glade-interface>\n",
+       "Source document not parsed successfully.",
+       "vorn-glade: error: Main.glade:3:19: Opening and ending tag mismatch: widget line 2 and "
+       "glade-interface\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -49,6 +58,7 @@ TEST(CommandLine, LoadFailuresAreReportedAfterTheBanner) {
     if (row.glade) Write_File(dir.File("Main.glade"), row.glade);
     Run_Result run = Run_Program({"vorn-glade", "Main.glade"}, dir.Path());
     EXPECT_EQ(run.Out, kBanner + "\nError: " + row.error + "\n\n");
+    EXPECT_EQ(run.Err, row.reason);
     EXPECT_EQ(run.Status, 255);
   }
 }

@@ -4,6 +4,7 @@
 
 #include <clocale>
 
+#include "driver/driver.h"
 #include "output/output.h"
 
 namespace Vorn {
@@ -29,20 +30,23 @@ std::string Converter::Rules_Name(std::string Name) {
 }
 
 // A buffer given to the constructor wins over any rules file name.
-Xml_Document Converter::Parse_Rules() const {
+Xml_Document Converter::Parse_Rules() {
   if (Rules_Buffer) return Xml_Document(xmlParseMemory(Rules_Buffer, Rules_Length));
-  return Xml_Document(xmlParseFile(Rules_File.c_str()));
+  return Xml_Document(Read_Xml_File(Rules_File, 0, Read_Report));
 }
 
 std::string Converter::Save_Convertion(std::string Module) {
   Write_Failed = false;
+  Read_Report.clear();
   if (Source_File.empty()) return "No XML source file defined.";
   if (!Rules_Buffer && Rules_File.empty()) return "No XML Rules file or buffer defined.";
   Xml_Document rules = Parse_Rules();
   if (!rules) return "Rules document not parsed successfully.";
   // Compact text nodes, as xmllint makes them: short texts live inside their node, which
   // saves an allocation for most of the indentation between elements. The tree reads the same.
-  Xml_Document source(xmlReadFile(Source_File.c_str(), nullptr, XML_PARSE_COMPACT));
+  std::string source_report;
+  Xml_Document source(Read_Xml_File(Source_File, XML_PARSE_COMPACT, source_report));
+  Read_Report += source_report;
   if (!source) {
     rules.reset();
     xmlCleanupParser();

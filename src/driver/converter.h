@@ -49,10 +49,13 @@ class Converter {
   // True when the last Save_Convertion could not write a file that had to change.
   bool Output_Failed() const { return Write_Failed; }
   const std::vector<Blocks_Structure>& Block_List() const { return Blocks; }
+  // What the last Save_Convertion's reads of files had to say, for standard error: a line
+  // that names the file, line, column and reason of a document that could not be read.
+  const std::string& Read_Messages() const { return Read_Report; }
   bool Has_Rules_Context() const { return Rules_Context != nullptr; }
 
  private:
-  [[nodiscard]] Xml_Document Parse_Rules() const;
+  [[nodiscard]] Xml_Document Parse_Rules();
 
   std::string Source_File;
   std::string Rules_File;
@@ -62,6 +65,7 @@ class Converter {
   xmlNodePtr Source_Root = nullptr;
   std::vector<Blocks_Structure> Blocks;
   bool Write_Failed = false;
+  std::string Read_Report;
 };
 
 }  // namespace Vorn

@@ -30,6 +30,12 @@ inline constexpr unsigned kRulesCapacity = 10485760;
 // The argument without its last '.' and everything after it, wherever that '.' stands.
 std::string Module_Name(const std::string& Source);
 
+// Reads an XML file as xmlCtxtReadFile does with Options, keeping libxml2's diagnostics off
+// standard error. Report gets at most one line, for standard error: the error when the read
+// fails ("vorn-glade: error: FILE:LINE:COLUMN: REASON"), a warning when libxml2 complained
+// of a document it read all the same, nothing otherwise.
+[[nodiscard]] Xml_Document Read_Xml_File(const std::string& Name, int Options, std::string& Report);
+
 }  // namespace Vorn
 
 #endif

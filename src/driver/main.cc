@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
 
   Vorn::Converter converter(source, rules.get(), static_cast<int>(rules_length));
   std::string error = converter.Save_Convertion(Vorn::Module_Name(source));
+  std::fputs(converter.Read_Messages().c_str(), stderr);
   if (!error.empty()) Fail(error);
   if (converter.Output_Failed()) {
     std::fflush(stdout);
