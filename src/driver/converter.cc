@@ -9,6 +9,18 @@
 
 namespace Vorn {
 
+namespace {
+
+// The files a conversion reads, which none of its outputs may replace.
+std::vector<Run_Input> Inputs_Of(const std::string& Source, const char* Rules_Buffer,
+                                 const std::string& Rules_File) {
+  std::vector<Run_Input> inputs = {{"Source document", Source}};
+  if (!Rules_Buffer) inputs.push_back({"Rules document", Rules_File});
+  return inputs;
+}
+
+}  // namespace
+
 Converter::Converter(std::string Source, std::string Rules)
     : Source_File(std::move(Source)), Rules_File(std::move(Rules)) {
   setlocale(LC_ALL, "");
@@ -35,9 +47,26 @@ Xml_Document Converter::Parse_Rules() {
   return Xml_Document(Read_Xml_File(Rules_File, 0, Read_Report));
 }
 
+// A refused run leaves the block list empty, as a run that writes does.
+std::string Converter::Write_Output(const std::string& Module) {
+  std::string refusal =
+      Check_Inputs_Kept(Inputs_Of(Source_File, Rules_Buffer, Rules_File), Module, Blocks);
+  if (!refusal.empty()) {
+    Blocks.clear();
+    return refusal;
+  }
+  if (Dry) {
+    Write_Failed = !Preview_Output(Module, Blocks, Planned);
+  } else {
+    Write_Failed = !Save_Output(Module, Blocks);
+  }
+  return "";
+}
+
 std::string Converter::Save_Convertion(std::string Module) {
   Write_Failed = false;
   Read_Report.clear();
+  Planned.clear();
   if (Source_File.empty()) return "No XML source file defined.";
   if (!Rules_Buffer && Rules_File.empty()) return "No XML Rules file or buffer defined.";
   Xml_Document rules = Parse_Rules();
@@ -62,7 +91,7 @@ std::string Converter::Save_Convertion(std::string Module) {
   Rules_Context.reset(xmlXPathNewContext(rules.get()));
   std::string error = Convert(Source_Root);
   if (Module.empty()) Module = Source_File;
-  if (error.empty()) Write_Failed = !Save_Output(Module, Blocks);
+  if (error.empty()) error = Write_Output(Module);
   Rules_Context.reset();
   // Nothing reads the root outside a conversion; clearing it keeps a stale pointer out of reach.
   Source_Root = nullptr;
