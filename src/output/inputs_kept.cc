@@ -19,34 +19,40 @@ bool Same_File(const struct stat& Left, const struct stat& Right) {
   return Left.st_dev == Right.st_dev && Left.st_ino == Right.st_ino;
 }
 
+struct Replaceable {
+  std::string Name;
+  const char* What;  // "output", "backup"
+};
+
 // Every file the run may replace: each kind's output and its backup.
-std::vector<std::string> Replaceable_Files(const std::string& Module,
+std::vector<Replaceable> Replaceable_Files(const std::string& Module,
                                            const std::vector<Converter::Blocks_Structure>& Blocks) {
-  std::vector<std::string> names;
+  std::vector<Replaceable> files;
   std::set<std::string> kinds;
   for (const Converter::Blocks_Structure& block : Blocks) {
     if (!kinds.insert(block.Extension).second) continue;
-    names.push_back(Module + File_Suffix(block.Extension));
-    names.push_back(names.back() + ".bak");
+    const std::string name = Module + File_Suffix(block.Extension);
+    files.push_back({name, "output"});
+    files.push_back({name + ".bak", "backup"});
   }
-  return names;
+  return files;
 }
 
 }  // namespace
 
 std::string Check_Inputs_Kept(const std::vector<Run_Input>& Inputs, const std::string& Module,
                               const std::vector<Converter::Blocks_Structure>& Blocks) {
-  const std::vector<std::string> replaceable = Replaceable_Files(Module, Blocks);
+  const std::vector<Replaceable> replaceable = Replaceable_Files(Module, Blocks);
   for (const Run_Input& input : Inputs) {
     struct stat input_identity;
     if (!Identity_Of(input.Name, input_identity)) continue;
-    for (const std::string& name : replaceable) {
-      struct stat output_identity;
-      if (!Identity_Of(name, output_identity) || !Same_File(input_identity, output_identity)) {
+    for (const Replaceable& file : replaceable) {
+      struct stat file_identity;
+      if (!Identity_Of(file.Name, file_identity) || !Same_File(input_identity, file_identity)) {
         continue;
       }
-      return input.What + " " + input.Name + " would be replaced by the output " + name +
-             "; nothing is written.";
+      return input.What + " " + input.Name + " would be replaced by the " + file.What + " " +
+             file.Name + "; nothing is written.";
     }
   }
   return "";
