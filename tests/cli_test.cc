@@ -348,5 +348,78 @@ TEST(CommandLine, RefusesToReplaceItsOwnInput) {
   }
 }
 
+// The words of Text that begin with '-', in order; a word ends at a space, a comma, a quote,
+// a backquote or '='.
+std::vector<std::string> Option_Words(const std::string& Text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char byte : Text + " ") {
+    if (std::string(" ,\"`=").find(byte) == std::string::npos) {
+      word += byte;
+      continue;
+    }
+    if (!word.empty() && word[0] == '-') words.push_back(word);
+    word.clear();
+  }
+  return words;
+}
+
+// The lines of Text from the first that begins with Begin up to the next that begins with End.
+std::vector<std::string> Lines_Between(const std::string& Text, const std::string& Begin,
+                                       const std::string& End) {
+  std::vector<std::string> lines;
+  bool inside = false;
+  std::size_t start = 0;
+  while (start < Text.size()) {
+    std::size_t end = Text.find('\n', start);
+    if (end == std::string::npos) end = Text.size();
+    std::string line = Text.substr(start, end - start);
+    start = end + 1;
+    if (inside && line.compare(0, End.size(), End) == 0) break;
+    if (inside) lines.push_back(line);
+    if (line.compare(0, Begin.size(), Begin) == 0) inside = true;
+  }
+  return lines;
+}
+
+// The option names in --help's list, the manual page's OPTIONS and the README's table.
+TEST(CommandLine, HelpManualAndReadmeNameTheSameOptions) {
+  Scratch_Dir dir;
+  const std::string help = Run_Program({"vorn-glade", "--help"}, dir.Path()).Out;
+  std::vector<std::string> in_help;
+  for (const std::string& line : Lines_Between(help, "Options", "Exit status")) {
+    if (line.empty()) break;
+    for (const std::string& word : Option_Words(line.substr(0, 22))) in_help.push_back(word);
+  }
+
+  std::vector<std::string> in_manual;
+  const std::string manual = Read_File(Source_Path("docs/vorn-glade.1.in"));
+  std::string previous;
+  for (std::string line : Lines_Between(manual, ".SH OPTIONS", ".SH")) {
+    if (previous == ".TP") {
+      for (std::size_t at = line.find("\\-"); at != std::string::npos; at = line.find("\\-", at)) {
+        line.erase(at, 1);
+      }
+      for (const std::string& word : Option_Words(line)) in_manual.push_back(word);
+    }
+    previous = line;
+  }
+
+  std::vector<std::string> in_readme;
+  const std::string readme = Read_File(Source_Path("README.md"));
+  for (const std::string& line : Lines_Between(readme, "### Options", "#")) {
+    if (line.compare(0, 3, "| `") != 0) continue;
+    for (const std::string& word : Option_Words(line.substr(0, line.find(" | ")))) {
+      in_readme.push_back(word);
+    }
+  }
+
+  const std::vector<std::string> options = {
+      "-h", "--help", "--version", "--rules", "--print-rules", "-n", "--dry-run", "--"};
+  EXPECT_EQ(in_help, options);
+  EXPECT_EQ(in_manual, options);
+  EXPECT_EQ(in_readme, options);
+}
+
 }  // namespace
 }  // namespace Vorn::Test
