@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <map>
 
 #include "tests/test_util.h"
@@ -263,6 +264,15 @@ TEST(CommandLine, PrintedRulesConvertAsTheBuiltInOnes) {
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(Snapshot(printed_rules.Path()), Snapshot(built_in.Path()));
   EXPECT_EQ(List_Files(built_in.Path()).size(), 13u);
+
+  // The same through a pipe, as a shell user would write it.
+  Scratch_Dir piped;
+  Write_File(piped.File("window.glade"), window);
+  const std::string program = std::string("'") + VORN_GLADE_BIN + "'";
+  const std::string pipeline = "cd '" + piped.Path() + "' && " + program + " --print-rules | " +
+                               program + " --rules /dev/stdin window.glade >/dev/null";
+  EXPECT_EQ(std::system(pipeline.c_str()), 0);
+  EXPECT_EQ(Snapshot(piped.Path()), Snapshot(built_in.Path()));
 }
 
 TEST(CommandLine, AnAnswerThatCannotBeWrittenFails) {
