@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "driver/driver.h"
 #include "tests/test_util.h"
 
 namespace Vorn::Test {
@@ -244,10 +245,18 @@ TEST(CommandLine, ConvertsWithARuleDocumentOfOnesOwn) {
   EXPECT_EQ(Read_File(dir.File("Main.lst")), "mine\n\nwindow1\nok\n");
 }
 
+// The rule document packed into the program, unpacked.
+std::string Built_In_Rules() {
+  std::vector<char> buffer;
+  unsigned length = 0;
+  EXPECT_EQ(Unpack_Rules(Comprimido, Comprimido_Length, buffer, length), "");
+  return std::string(buffer.data(), length);
+}
+
 TEST(CommandLine, PrintedRulesConvertAsTheBuiltInOnes) {
   Scratch_Dir dir;
   Run_Result printed = Run_Program({"vorn-glade", "--print-rules"}, dir.Path());
-  EXPECT_EQ(printed.Out, Read_File(Source_Path("rules/vorn-glade.xml")));
+  EXPECT_EQ(printed.Out, Built_In_Rules());
   EXPECT_EQ(printed.Err, "");
   EXPECT_EQ(printed.Status, 0);
 
@@ -328,7 +337,7 @@ TEST(CommandLine, RefusesToReplaceItsOwnInput) {
       {"the rule document",
        [](const Scratch_Dir& Dir) {
          Write_File(Dir.File("Main.glade"), kWindow);
-         Write_File(Dir.File("Main.members"), Read_File(Source_Path("rules/vorn-glade.xml")));
+         Write_File(Dir.File("Main.members"), Built_In_Rules());
        },
        {"--rules", "Main.members", "Main.glade"},
        "Rules document Main.members would be replaced by the output Main.members"},
