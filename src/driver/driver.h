@@ -1,4 +1,5 @@
-// The command-line driver: the built-in rule document and the module name.
+// The command-line driver: the built-in rule document, the module name, the options, and the
+// reading of XML files with one line of diagnostics.
 #ifndef VORN_DRIVER_DRIVER_H
 #define VORN_DRIVER_DRIVER_H
 
