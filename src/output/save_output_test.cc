@@ -260,6 +260,13 @@ TEST(PreviewOutput, ListsTheFilesARunWouldWriteAndWritesNothing) {
          unlink(Dir.File("Main.mkf").c_str());
        },
        {{"Main.mkf", Kind::kNew}, {"Main.h", Kind::kChanged}, {"Main.cpp", Kind::kMerged}}},
+      // Only the texts are compared: whether a file may be replaced is the real run's to find.
+      {"read-only file",
+       [](const Scratch_Dir& Dir) {
+         Write_File(Dir.File("Main.h"), "class Main { int mine; };\n");
+         ASSERT_EQ(chmod(Dir.File("Main.h").c_str(), 0444), 0);
+       },
+       {{"Main.h", Kind::kChanged}}},
       // Writing through a link to nothing makes the file it points to.
       {"link to nothing",
        [](const Scratch_Dir& Dir) {
