@@ -61,7 +61,8 @@ class Converter {
   bool Output_Failed() const { return Write_Failed; }
   const std::vector<Blocks_Structure>& Block_List() const { return Blocks; }
   // What the last Save_Convertion's reads of files had to say, for standard error: a line
-  // that names the file, line, column and reason of a document that could not be read.
+  // that names the file, line, column and reason of a document that could not be read, or a
+  // warning for one read in spite of libxml2's complaints.
   const std::string& Read_Messages() const { return Read_Report; }
   bool Has_Rules_Context() const { return Rules_Context != nullptr; }
 
