@@ -118,13 +118,16 @@ std::vector<std::string> List_Files(const std::string& Folder) {
   return names;
 }
 
-Run_Result Run_Program(const std::vector<std::string>& Arguments, const std::string& Folder) {
+Run_Result Run_Program(const std::vector<std::string>& Arguments, const std::string& Folder,
+                       const char* Output_File) {
   Run_Result result;
   int out_pipe[2], err_pipe[2];
   if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) return result;
   pid_t child = fork();
   if (child == 0) {
-    dup2(out_pipe[1], 1);
+    int out = Output_File ? open(Output_File, O_WRONLY) : out_pipe[1];
+    if (out < 0) _exit(127);
+    dup2(out, 1);
     dup2(err_pipe[1], 2);
     close(out_pipe[0]);
     close(err_pipe[0]);

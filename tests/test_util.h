@@ -54,7 +54,9 @@ struct Run_Result {
   std::string Err;
 };
 // Runs the built vorn-glade in Folder with the given arguments (argument zero included).
-Run_Result Run_Program(const std::vector<std::string>& Arguments, const std::string& Folder);
+// With Output_File, standard output goes into that file (opened for writing) instead.
+Run_Result Run_Program(const std::vector<std::string>& Arguments, const std::string& Folder,
+                       const char* Output_File = nullptr);
 
 // The path of a file under the source tree.
 std::string Source_Path(const std::string& Relative);

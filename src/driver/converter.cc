@@ -4,9 +4,22 @@
 
 #include <clocale>
 
+#include "driver/driver.h"
 #include "output/output.h"
 
 namespace Vorn {
+
+namespace {
+
+// The files a conversion reads, which none of its outputs may replace.
+std::vector<Run_Input> Inputs_Of(const std::string& Source, const char* Rules_Buffer,
+                                 const std::string& Rules_File) {
+  std::vector<Run_Input> inputs = {{"Source document", Source}};
+  if (!Rules_Buffer) inputs.push_back({"Rules document", Rules_File});
+  return inputs;
+}
+
+}  // namespace
 
 Converter::Converter(std::string Source, std::string Rules)
     : Source_File(std::move(Source)), Rules_File(std::move(Rules)) {
@@ -29,20 +42,40 @@ std::string Converter::Rules_Name(std::string Name) {
 }
 
 // A buffer given to the constructor wins over any rules file name.
-Xml_Document Converter::Parse_Rules() const {
+Xml_Document Converter::Parse_Rules() {
   if (Rules_Buffer) return Xml_Document(xmlParseMemory(Rules_Buffer, Rules_Length));
-  return Xml_Document(xmlParseFile(Rules_File.c_str()));
+  return Xml_Document(Read_Xml_File(Rules_File, 0, Read_Report));
+}
+
+// A refused run leaves the block list empty, as a run that writes does.
+std::string Converter::Write_Output(const std::string& Module) {
+  std::string refusal =
+      Check_Inputs_Kept(Inputs_Of(Source_File, Rules_Buffer, Rules_File), Module, Blocks);
+  if (!refusal.empty()) {
+    Blocks.clear();
+    return refusal;
+  }
+  if (Dry) {
+    Write_Failed = !Preview_Output(Module, Blocks, Planned);
+  } else {
+    Write_Failed = !Save_Output(Module, Blocks);
+  }
+  return "";
 }
 
 std::string Converter::Save_Convertion(std::string Module) {
   Write_Failed = false;
+  Read_Report.clear();
+  Planned.clear();
   if (Source_File.empty()) return "No XML source file defined.";
   if (!Rules_Buffer && Rules_File.empty()) return "No XML Rules file or buffer defined.";
   Xml_Document rules = Parse_Rules();
   if (!rules) return "Rules document not parsed successfully.";
   // Compact text nodes, as xmllint makes them: short texts live inside their node, which
   // saves an allocation for most of the indentation between elements. The tree reads the same.
-  Xml_Document source(xmlReadFile(Source_File.c_str(), nullptr, XML_PARSE_COMPACT));
+  std::string source_report;
+  Xml_Document source(Read_Xml_File(Source_File, XML_PARSE_COMPACT, source_report));
+  Read_Report += source_report;
   if (!source) {
     rules.reset();
     xmlCleanupParser();
@@ -61,7 +94,7 @@ std::string Converter::Save_Convertion(std::string Module) {
   Messages.clear();
   std::string error = Convert(Source_Root);
   Tell_Messages(Messages);
-  if (error.empty()) Write_Failed = !Save_Output(Module, Blocks);
+  if (error.empty()) error = Write_Output(Module);
   Rules_Context.reset();
   // Nothing reads the root outside a conversion; clearing it keeps a stale pointer out of reach.
   Source_Root = nullptr;

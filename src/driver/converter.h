@@ -32,6 +32,12 @@ class Converter {
     std::string Order;      // the section key: orders the sections of a file
     std::string Text;       // the section's text, UTF-8
   };
+  // A file that Save_Convertion writes, as a dry run foresees it.
+  struct File_Change {
+    enum class Kind { kNew, kChanged, kMerged };  // kMerged: new units merged into the file
+    std::string Name;
+    Kind What = Kind::kNew;
+  };
 
   Converter(std::string Source, std::string Rules);              // rules from a file
   Converter(std::string Source, const char* Rules, int Length);  // rules from memory, borrowed
@@ -46,13 +52,25 @@ class Converter {
   // Walks the Glade tree from Node and files the expanded blocks into the block list.
   [[nodiscard]] std::string Convert(xmlNodePtr Node);
 
+  // In a dry run Save_Convertion writes nothing and lists in Planned_Changes the files that
+  // it would write; each run starts the list afresh.
+  void Dry_Run(bool On) { Dry = On; }
+  const std::vector<File_Change>& Planned_Changes() const { return Planned; }
+
   // True when the last Save_Convertion could not write a file that had to change.
   bool Output_Failed() const { return Write_Failed; }
   const std::vector<Blocks_Structure>& Block_List() const { return Blocks; }
+  // What the last Save_Convertion's reads of files had to say, for standard error: a line
+  // that names the file, line, column and reason of a document that could not be read, or a
+  // warning for one read in spite of libxml2's complaints.
+  const std::string& Read_Messages() const { return Read_Report; }
   bool Has_Rules_Context() const { return Rules_Context != nullptr; }
 
  private:
-  [[nodiscard]] Xml_Document Parse_Rules() const;
+  [[nodiscard]] Xml_Document Parse_Rules();
+  // Writes the files of the block list, or foresees them in a dry run, unless that would
+  // replace an input; returns the error text.
+  [[nodiscard]] std::string Write_Output(const std::string& Module);
 
   std::string Source_File;
   std::string Rules_File;
@@ -65,6 +83,9 @@ class Converter {
   std::vector<std::string> Messages;
   std::string Module_Written;
   bool Write_Failed = false;
+  std::string Read_Report;
+  bool Dry = false;
+  std::vector<File_Change> Planned;
 };
 
 }  // namespace Vorn

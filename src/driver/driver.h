@@ -1,4 +1,5 @@
-// The command-line driver: the built-in rule document and the module name.
+// The command-line driver: the built-in rule document, the module name, the options, and the
+// reading of XML files with one line of diagnostics.
 #ifndef VORN_DRIVER_DRIVER_H
 #define VORN_DRIVER_DRIVER_H
 
@@ -29,6 +30,34 @@ inline constexpr unsigned kRulesCapacity = 10485760;
 
 // The argument without its last '.' and everything after it, wherever that '.' stands.
 std::string Module_Name(const std::string& Source);
+
+// What the command line asks for.
+enum class Request { kConvert, kUsage, kHelp, kVersion, kPrintRules };
+
+struct Options {
+  Request What = Request::kUsage;
+  std::string Source;      // the Glade file, when converting
+  std::string Rules_File;  // --rules FILE; empty: the built-in rule document
+  bool Dry_Run = false;    // -n, --dry-run
+};
+
+// Reads the options in front of the Glade file, GNU style: long options whole (no
+// abbreviations), "--rules FILE" or "--rules=FILE", short ones alone or together ("-nh"),
+// "--" ending them; "-" alone is no file but an unknown option. Every option is read before
+// any is acted on, so an unknown one is an error even behind --help; then --help, --version
+// and --print-rules, in that order, win over converting, and a conversion needs exactly one
+// argument behind the options (else Request::kUsage). Returns the error text, which names the
+// argument, empty on success.
+[[nodiscard]] std::string Parse_Options(int Count, const char* const* Arguments, Options& Parsed);
+
+// The text of --help, with Program (argument zero) in its usage line.
+std::string Help_Text(const std::string& Program);
+
+// Reads an XML file as xmlCtxtReadFile does with Options, keeping libxml2's diagnostics off
+// standard error. Report gets at most one line, for standard error: the error when the read
+// fails ("vorn-glade: error: FILE:LINE:COLUMN: REASON"), a warning when libxml2 complained
+// of a document it read all the same, nothing otherwise.
+[[nodiscard]] Xml_Document Read_Xml_File(const std::string& Name, int Options, std::string& Report);
 
 }  // namespace Vorn
 

@@ -1,8 +1,11 @@
 // vorn-glade: turns one Glade-2 window into the source files of a Vorn module.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "driver/converter.h"
 #include "driver/driver.h"
@@ -23,25 +26,99 @@ constexpr int kFailure = 255;
   std::exit(kFailure);
 }
 
+void Print_Usage(const char* Program) {
+  std::fputs(kUsageBegin, stdout);
+  std::fputs(Program, stdout);
+  std::fputs(kUsageEnd, stdout);
+}
+
+// The status of a run whose whole answer is on standard output: a reader that took only part
+// of it (a full disk behind a redirection) makes it a failure.
+int Flushed() {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  std::fprintf(stderr, "vorn-glade: error: standard output: %s\n", std::strerror(errno));
+  return kFailure;
+}
+
+int Refuse_Options(const std::string& Error, const char* Program) {
+  std::fprintf(stderr, "vorn-glade: error: %s\n", Error.c_str());
+  Print_Usage(Program);
+  return kFailure;
+}
+
+// The plain XML text that Comprimido packs, for a team to start its own rule document from.
+int Print_Rules() {
+  std::unique_ptr<char[]> rules;
+  unsigned rules_length = 0;
+  std::string error = Vorn::Unpack_Rules(Comprimido, Comprimido_Length, rules, rules_length);
+  if (!error.empty()) {
+    std::fprintf(stderr, "vorn-glade: error: %s\n", error.c_str());
+    return kFailure;
+  }
+  std::fwrite(rules.get(), 1, rules_length, stdout);
+  return Flushed();
+}
+
+// The requests that convert nothing.
+int Answer(Vorn::Request What, const char* Program) {
+  switch (What) {
+    case Vorn::Request::kHelp:
+      std::fputs(Vorn::Help_Text(Program).c_str(), stdout);
+      return Flushed();
+    case Vorn::Request::kVersion:
+      std::fputs("vorn-glade " VORN_VERSION "\n", stdout);
+      return Flushed();
+    case Vorn::Request::kPrintRules:
+      return Print_Rules();
+    case Vorn::Request::kUsage:
+    case Vorn::Request::kConvert:
+      break;
+  }
+  Print_Usage(Program);
+  return kFailure;
+}
+
+Vorn::Converter Make_Converter(const Vorn::Options& Options, const char* Built_In,
+                               unsigned Built_In_Length) {
+  if (!Options.Rules_File.empty()) return Vorn::Converter(Options.Source, Options.Rules_File);
+  return Vorn::Converter(Options.Source, Built_In, static_cast<int>(Built_In_Length));
+}
+
+// A dry run's answer: what a real run would do to each file that it would write.
+void Print_Changes(const std::vector<Vorn::Converter::File_Change>& Changes) {
+  using Kind = Vorn::Converter::File_Change::Kind;
+  for (const Vorn::Converter::File_Change& change : Changes) {
+    const char* what = change.What == Kind::kNew      ? "new"
+                       : change.What == Kind::kMerged ? "merged"
+                                                      : "changed";
+    std::fprintf(stdout, "%s %s\n", what, change.Name.c_str());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fputs(kUsageBegin, stdout);
-    std::fputs(argv[0] ? argv[0] : "", stdout);
-    std::fputs(kUsageEnd, stdout);
-    return kFailure;
-  }
-  std::string source = argv[1];
+  const char* program = argc > 0 && argv[0] ? argv[0] : "";
+  Vorn::Options options;
+  std::string option_error = Vorn::Parse_Options(argc, argv, options);
+  if (!option_error.empty()) return Refuse_Options(option_error, program);
+  if (options.What != Vorn::Request::kConvert) return Answer(options.What, program);
+  const std::string& source = options.Source;
   std::unique_ptr<char[]> rules;
   unsigned rules_length = 0;
-  std::string unpack_error = Vorn::Unpack_Rules(Comprimido, Comprimido_Length, rules, rules_length);
+  std::string unpack_error;
+  if (options.Rules_File.empty()) {
+    unpack_error = Vorn::Unpack_Rules(Comprimido, Comprimido_Length, rules, rules_length);
+  }
   std::fputs(kBanner, stdout);
   if (!unpack_error.empty()) Fail(unpack_error);
 
-  Vorn::Converter converter(source, rules.get(), static_cast<int>(rules_length));
+  Vorn::Converter converter = Make_Converter(options, rules.get(), rules_length);
+  converter.Dry_Run(options.Dry_Run);
   std::string error = converter.Save_Convertion(Vorn::Module_Name(source));
+  std::fputs(converter.Read_Messages().c_str(), stderr);
   if (!error.empty()) Fail(error);
+  Print_Changes(converter.Planned_Changes());
   if (converter.Output_Failed()) {
     std::fflush(stdout);
     return kFailure;

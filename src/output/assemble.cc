@@ -64,15 +64,11 @@ std::string Assemble_Sections(std::vector<Converter::Blocks_Structure>&& Blocks)
   });
 }
 
-namespace {
-
 bool Has_Callbacks_Section(const std::vector<Converter::Blocks_Structure>& Blocks) {
   return std::any_of(Blocks.begin(), Blocks.end(), [](const Converter::Blocks_Structure& Block) {
     return Block.Order == kCallbacksKey;
   });
 }
-
-}  // namespace
 
 // note [disk form]: the old text comes back from an ISO-8859-1 file, so it only ever holds
 // characters up to U+00FF. Everything that goes into the new text (the blocks, the base name,

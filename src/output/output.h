@@ -31,6 +31,25 @@ void Tell_Messages(const std::vector<std::string>& Messages);
 [[nodiscard]] bool Save_Output(const std::string& Module,
                                std::vector<Converter::Blocks_Structure>& Blocks);
 
+// Everything Save_Output does but the writing: reads each file, computes its text and adds to
+// Changes, in the order in which Save_Output writes them, the files whose text changes. Only
+// what the texts show is foreseen: a file that a real run finds read-only is still listed.
+// Returns false when a file that had to change could not be read.
+[[nodiscard]] bool Preview_Output(const std::string& Module,
+                                  std::vector<Converter::Blocks_Structure>& Blocks,
+                                  std::vector<Converter::File_Change>& Changes);
+
+// Empty when no input of the run is a file that the run would replace; otherwise the error
+// text, which names both. Inputs are compared with every output of Module that Blocks make,
+// and with its backup, by file identity: a link or another spelling of the path counts too.
+struct Run_Input {
+  std::string What;  // "Source document", "Rules document"
+  std::string Name;
+};
+[[nodiscard]] std::string Check_Inputs_Kept(const std::vector<Run_Input>& Inputs,
+                                            const std::string& Module,
+                                            const std::vector<Converter::Blocks_Structure>& Blocks);
+
 // ---- The text of one file, computed without a disk ----
 
 // The blocks of one kind, in list order.
@@ -50,6 +69,9 @@ std::string Module_Base_Name(const std::string& Module);
 
 // True when section key Left is written before section key Right.
 bool Key_Comes_Before(const std::string& Left, const std::string& Right);
+
+// True when the blocks of a kind hold a "callbacks" section: their file is merged into.
+bool Has_Callbacks_Section(const std::vector<Converter::Blocks_Structure>& Blocks);
 
 // The texts of the blocks one after the other, in key order; equal keys keep list order.
 std::string Assemble_Sections(const std::vector<Converter::Blocks_Structure>& Blocks);

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -52,19 +54,48 @@ bool Replace_With_Backup(const std::string& Name, std::string Old, std::string N
   return true;
 }
 
-// One output file: false when it had to change and could not be written.
-bool Save_File(const std::string& Name, Kind_Blocks& Kind, const std::string& Base,
-               const std::optional<std::string>& Home) {
-  std::string old;
-  Disk_Result read = Read_Old_Text(Name, old);
-  if (read.Left_Alone()) return Warn(Name, read.Reason);
-  if (read.Failed()) {
-    Tell("error: " + Name + " not read: " + read.Reason + "; it is left as it was");
-    return false;
+// One output file as the run finds it, before anything is written.
+struct Output_File {
+  std::string Name;
+  std::string Old;      // its text on disk, UTF-8; empty for a missing file
+  std::string Text;     // the text it must hold
+  bool Merged = false;  // a callbacks file: Text is Old with new units merged in
+};
+
+// Reads every output file and computes its text, one file at a time so that only one is
+// held, and hands each whose text changes to Deliver, which returns false when that file
+// could not be written. False when a file could not be read or written.
+template <typename Deliver>
+bool For_Each_Changed_File(const std::string& Module,
+                           std::vector<Converter::Blocks_Structure>& Blocks, Deliver&& Take) {
+  const std::string base = Module_Base_Name(Module);
+  std::optional<std::string> home;
+  if (const char* value = std::getenv("HOME")) home = value;
+  bool all_written = true;
+  for (Kind_Blocks& kind : Split_By_Kind(Blocks)) {
+    Output_File file;
+    file.Name = Module + File_Suffix(kind.Kind);
+    Disk_Result read = Read_Old_Text(file.Name, file.Old);
+    if (read.Left_Alone()) {
+      Warn(file.Name, read.Reason);
+      continue;
+    }
+    if (read.Failed()) {
+      Tell("error: " + file.Name + " not read: " + read.Reason + "; it is left as it was");
+      all_written = false;
+      continue;
+    }
+    file.Merged = Has_Callbacks_Section(kind.Blocks);
+    file.Text = File_Text(std::move(kind.Blocks), file.Old, base, home);
+    if (file.Text != file.Old && !Take(file)) all_written = false;
   }
-  std::string text = File_Text(std::move(Kind.Blocks), old, Base, Home);
-  if (text == old) return true;
-  return Replace_With_Backup(Name, std::move(old), std::move(text));
+  return all_written;
+}
+
+// A dangling symbolic link counts as missing: writing through it makes a new file.
+bool Exists(const std::string& Name) {
+  struct stat info;
+  return stat(Name.c_str(), &info) == 0;
 }
 
 }  // namespace
@@ -82,14 +113,21 @@ void Tell_Messages(const std::vector<std::string>& Messages) {
 }
 
 bool Save_Output(const std::string& Module, std::vector<Converter::Blocks_Structure>& Blocks) {
-  const std::string base = Module_Base_Name(Module);
-  std::optional<std::string> home;
-  if (const char* value = std::getenv("HOME")) home = value;
-  bool all_written = true;
-  for (Kind_Blocks& kind : Split_By_Kind(Blocks)) {
-    if (!Save_File(Module + File_Suffix(kind.Kind), kind, base, home)) all_written = false;
-  }
-  return all_written;
+  return For_Each_Changed_File(Module, Blocks, [](Output_File& File) {
+    return Replace_With_Backup(File.Name, std::move(File.Old), std::move(File.Text));
+  });
+}
+
+bool Preview_Output(const std::string& Module, std::vector<Converter::Blocks_Structure>& Blocks,
+                    std::vector<Converter::File_Change>& Changes) {
+  using Change = Converter::File_Change;
+  return For_Each_Changed_File(Module, Blocks, [&Changes](const Output_File& File) {
+    Change::Kind what = !Exists(File.Name) ? Change::Kind::kNew
+                        : File.Merged      ? Change::Kind::kMerged
+                                           : Change::Kind::kChanged;
+    Changes.push_back({File.Name, what});
+    return true;
+  });
 }
 
 }  // namespace Vorn

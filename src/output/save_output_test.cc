@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <map>
 
 #include "output/output.h"
 #include "tests/test_util.h"
@@ -224,6 +225,76 @@ TEST(SaveOutput, NulBytesOfAnExistingFileAreKept) {
       Save(dir.File("Main"), {{"h", "01", "new\n"}, {"cpp", "callbacks", "void f()\n}\n"}}).result);
   EXPECT_EQ(Read_File(dir.File("Main.h.bak")), with_nul);
   EXPECT_EQ(Read_File(dir.File("Main.cpp")), with_nul + "\nvoid f()\n}\n");
+}
+
+// Every plain file of a folder with its bytes.
+std::map<std::string, std::string> Snapshot(const Scratch_Dir& Dir) {
+  std::map<std::string, std::string> files;
+  for (const std::string& name : List_Files(Dir.Path())) files[name] = Read_File(Dir.File(name));
+  return files;
+}
+
+TEST(PreviewOutput, ListsTheFilesARunWouldWriteAndWritesNothing) {
+  using Kind = Converter::File_Change::Kind;
+  struct Row {
+    const char* name;
+    void (*prepare)(const Scratch_Dir& Dir);  // after a first run of Module_Blocks
+    std::vector<std::pair<std::string, Kind>> changes;
+  };
+  const Row rows[] = {
+      {"fresh folder",
+       [](const Scratch_Dir& Dir) {
+         for (const char* name : {"Main.mkf", "Main.h", "Main.cc", "Main.cpp"}) {
+           unlink(Dir.File(name).c_str());
+         }
+       },
+       {{"Main.mkf", Kind::kNew},
+        {"Main.h", Kind::kNew},
+        {"Main.cc", Kind::kNew},
+        {"Main.cpp", Kind::kNew}}},
+      {"nothing changed", [](const Scratch_Dir&) {}, {}},
+      {"hand edits and a lost file",
+       [](const Scratch_Dir& Dir) {
+         Write_File(Dir.File("Main.h"), "class Main { int mine; };\n");
+         Write_File(Dir.File("Main.cpp"), "// mine\n");
+         unlink(Dir.File("Main.mkf").c_str());
+       },
+       {{"Main.mkf", Kind::kNew}, {"Main.h", Kind::kChanged}, {"Main.cpp", Kind::kMerged}}},
+      // Only the texts are compared: whether a file may be replaced is the real run's to find.
+      {"read-only file",
+       [](const Scratch_Dir& Dir) {
+         Write_File(Dir.File("Main.h"), "class Main { int mine; };\n");
+         ASSERT_EQ(chmod(Dir.File("Main.h").c_str(), 0444), 0);
+       },
+       {{"Main.h", Kind::kChanged}}},
+      // Writing through a link to nothing makes the file it points to.
+      {"link to nothing",
+       [](const Scratch_Dir& Dir) {
+         unlink(Dir.File("Main.cc").c_str());
+         ASSERT_EQ(symlink("gone.cc", Dir.File("Main.cc").c_str()), 0);
+       },
+       {{"Main.cc", Kind::kNew}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Scratch_Dir dir;
+    ASSERT_TRUE(Save(dir.File("Main"), Module_Blocks()).result);
+    Remove_Backups(dir, "");
+    row.prepare(dir);
+    const std::map<std::string, std::string> before = Snapshot(dir);
+    std::vector<Block> blocks = Module_Blocks();
+    std::vector<Converter::File_Change> changes;
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(Preview_Output(dir.File("Main"), blocks, changes));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    std::vector<std::pair<std::string, Kind>> found;
+    for (const Converter::File_Change& change : changes) {
+      found.emplace_back(change.Name.substr(dir.Path().size() + 1), change.What);
+    }
+    EXPECT_EQ(found, row.changes);
+    EXPECT_TRUE(blocks.empty());
+    EXPECT_EQ(Snapshot(dir), before);
+  }
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ use_tools() {
   VORN_GLADE=$(realpath -m "$1") VORN_MODULE_DUMP=$(realpath "$2") VORN_GLADE_DUMP=$(realpath "$3")
   export VORN_GLADE VORN_MODULE_DUMP VORN_GLADE_DUMP
   export VORN_FRAMEWORK=$compile_check_folder/../framework
-  export VORN_COMPAT=$compile_check_folder/gtkmm20_compat.h
+  export VORN_COMPAT=$compile_check_folder/../../compat/gtkmm20_compat.h
 }
 
 # Runs the calling script again inside one Xvfb server, which all its windows share.

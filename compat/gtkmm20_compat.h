@@ -1,8 +1,9 @@
 // The gtkmm 2.0 forms that generated modules use, mapped onto gtkmm 2.4 (libsigc++ 2), forced
-// into every compile of the compile check with -include. It maps names and nothing else: a call
-// that gtkmm 2.0 would also have refused must still fail here.
-#ifndef VORN_TESTS_COMPILE_GTKMM20_COMPAT_H
-#define VORN_TESTS_COMPILE_GTKMM20_COMPAT_H
+// into every compile of a generated module with -include: it is installed as
+// share/vorn-glade/gtkmm20_compat.h, and the compile check builds with this same file. It maps
+// names and nothing else: a call that gtkmm 2.0 would also have refused must still fail here.
+#ifndef VORN_GTKMM20_COMPAT_H
+#define VORN_GTKMM20_COMPAT_H
 
 #include <gtk/gtk.h>
 #include <sigc++/sigc++.h>

@@ -1,0 +1,173 @@
+// The command line's options: read GNU style in front of the Glade file, and their help.
+#include <algorithm>
+#include <cstring>
+
+#include "driver/driver.h"
+
+namespace Vorn {
+
+namespace {
+
+enum class Option { kHelp, kVersion, kRules, kPrintRules, kDryRun };
+
+struct Option_Name {
+  const char* Long;   // without its "--"
+  char Short;         // '\0': none
+  const char* Value;  // the name of the value it takes; null: none
+  const char* Help;   // its line in the help text
+  Option Id;
+};
+
+// One table for the parser and the help text, so that the help names what is parsed.
+constexpr Option_Name kOptions[] = {
+    {"help", 'h', nullptr, "print this help and exit", Option::kHelp},
+    {"version", '\0', nullptr, "print the name and version and exit", Option::kVersion},
+    {"rules", '\0', "FILE", "convert with the rule document in FILE, not the built-in",
+     Option::kRules},
+    {"print-rules", '\0', nullptr, "print the built-in rule document and exit",
+     Option::kPrintRules},
+    {"dry-run", 'n', nullptr, "write nothing; list each file a run would write", Option::kDryRun},
+};
+
+// The options met so far; the requests among them are weighed once all are read.
+struct Seen {
+  bool Help = false;
+  bool Version = false;
+  bool Print_Rules = false;
+};
+
+void Apply(Option Id, const std::string& Value, Seen& Flags, Options& Parsed) {
+  switch (Id) {
+    case Option::kHelp:
+      Flags.Help = true;
+      break;
+    case Option::kVersion:
+      Flags.Version = true;
+      break;
+    case Option::kPrintRules:
+      Flags.Print_Rules = true;
+      break;
+    case Option::kRules:
+      Parsed.Rules_File = Value;
+      break;
+    case Option::kDryRun:
+      Parsed.Dry_Run = true;
+      break;
+  }
+}
+
+const Option_Name* Find_Long(const std::string& Name) {
+  for (const Option_Name& option : kOptions) {
+    if (Name == option.Long) return &option;
+  }
+  return nullptr;
+}
+
+const Option_Name* Find_Short(char Letter) {
+  for (const Option_Name& option : kOptions) {
+    if (option.Short != '\0' && option.Short == Letter) return &option;
+  }
+  return nullptr;
+}
+
+// "--name" or "--name=value"; a value that is not in the argument is the next argument,
+// whatever it looks like, as getopt takes it. Next is moved past every argument used.
+[[nodiscard]] std::string Read_Long(int Count, const char* const* Arguments, int& Next, Seen& Flags,
+                                    Options& Parsed) {
+  const std::string argument = Arguments[Next++];
+  const std::string::size_type equals = argument.find('=');
+  const Option_Name* option = Find_Long(argument.substr(2, equals - 2));
+  if (!option || (equals != std::string::npos && !option->Value)) {
+    return "unknown option '" + argument + "'";
+  }
+  std::string value;
+  if (option->Value) {
+    if (equals != std::string::npos) {
+      value = argument.substr(equals + 1);
+    } else if (Next < Count) {
+      value = Arguments[Next++];
+    }
+    if (value.empty()) return "option '--" + std::string(option->Long) + "' needs a file name";
+  }
+  Apply(option->Id, value, Flags, Parsed);
+  return "";
+}
+
+// "-n", or letters together as in "-nh"; no short option takes a value.
+[[nodiscard]] std::string Read_Short(const char* Argument, Seen& Flags, Options& Parsed) {
+  if (Argument[1] == '\0') return "unknown option '-'";
+  for (const char* letter = Argument + 1; *letter != '\0'; ++letter) {
+    const Option_Name* option = Find_Short(*letter);
+    if (!option) return "unknown option '-" + std::string(1, *letter) + "'";
+    Apply(option->Id, "", Flags, Parsed);
+  }
+  return "";
+}
+
+// Option names in a column of their own, the help behind them.
+std::string Help_Line(std::string Names, const char* Help) {
+  constexpr std::size_t kNamesWidth = 20;
+  Names.resize(std::max(Names.size() + 2, kNamesWidth), ' ');
+  return "  " + Names + Help + "\n";
+}
+
+}  // namespace
+
+std::string Parse_Options(int Count, const char* const* Arguments, Options& Parsed) {
+  Parsed = Options();
+  Seen flags;
+  int next = 1;
+  while (next < Count) {
+    const char* argument = Arguments[next];
+    if (argument[0] != '-') break;
+    if (std::strcmp(argument, "--") == 0) {
+      ++next;
+      break;
+    }
+    std::string error = argument[1] == '-' ? Read_Long(Count, Arguments, next, flags, Parsed)
+                                           : Read_Short(Arguments[next++], flags, Parsed);
+    if (!error.empty()) return error;
+  }
+  if (flags.Help) {
+    Parsed.What = Request::kHelp;
+  } else if (flags.Version) {
+    Parsed.What = Request::kVersion;
+  } else if (flags.Print_Rules) {
+    Parsed.What = Request::kPrintRules;
+  } else if (Count - next == 1) {
+    Parsed.What = Request::kConvert;
+    Parsed.Source = Arguments[next];
+  } else {
+    Parsed.What = Request::kUsage;
+  }
+  return "";
+}
+
+std::string Help_Text(const std::string& Program) {
+  std::string text = "Usage: " + Program + " [OPTION]... FILE.glade\n";
+  text +=
+      "Turns one Glade-2 window into the source files of a Vorn module. With the\n"
+      "built-in rules they are FILE.h, FILE.cc, FILE.cpp, FILE.hh, FILE.members and\n"
+      "FILE.mkf, beside the Glade file, where FILE is the argument without its last\n"
+      "extension. A file whose text changes keeps its previous text in a .bak file\n"
+      "beside it; FILE.cpp, FILE.hh and FILE.members keep what was written in them\n"
+      "by hand and only gain what is new.\n"
+      "\n"
+      "Options, before the Glade file:\n";
+  for (const Option_Name& option : kOptions) {
+    std::string names = option.Short != '\0' ? std::string("-") + option.Short + ", " : "    ";
+    names += "--" + std::string(option.Long);
+    if (option.Value) names += " " + std::string(option.Value);
+    text += Help_Line(names, option.Help);
+  }
+  text += Help_Line("    --", "end the options: the next argument is the Glade file");
+  text +=
+      "\n"
+      "A dry run prints one line per file, \"new\", \"changed\" or \"merged\" and its name,\n"
+      "and nothing for a file that stays as it is.\n"
+      "Exit status: 0 on success; 255 after the usage text, an error, or a file that\n"
+      "could not be written.\n";
+  return text;
+}
+
+}  // namespace Vorn

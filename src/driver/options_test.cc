@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "driver/driver.h"
+
+namespace Vorn {
+namespace {
+
+TEST(ParseOptions, ReadsGnuStyleOptionsInFrontOfTheGladeFile) {
+  struct Row {
+    std::vector<const char*> arguments;  // behind argument zero
+    const char* error;
+    Request what;
+    const char* source;
+    const char* rules;
+    bool dry_run;
+  };
+  const Row rows[] = {
+      {{"a.glade"}, "", Request::kConvert, "a.glade", "", false},
+      {{""}, "", Request::kConvert, "", "", false},
+      {{}, "", Request::kUsage, "", "", false},
+      {{"a.glade", "b.glade"}, "", Request::kUsage, "", "", false},
+      // Options end at the Glade file: what follows it counts as a second file.
+      {{"a.glade", "-n"}, "", Request::kUsage, "", "", false},
+      {{"-n", "a.glade"}, "", Request::kConvert, "a.glade", "", true},
+      {{"--dry-run", "a.glade"}, "", Request::kConvert, "a.glade", "", true},
+      {{"-n"}, "", Request::kUsage, "", "", true},
+      {{"--rules", "r.xml", "a.glade"}, "", Request::kConvert, "a.glade", "r.xml", false},
+      {{"--rules=r.xml", "-n", "a.glade"}, "", Request::kConvert, "a.glade", "r.xml", true},
+      {{"--rules", "--dry-run", "a.glade"}, "", Request::kConvert, "a.glade", "--dry-run", false},
+      {{"--rules"}, "option '--rules' needs a file name", Request::kUsage, "", "", false},
+      {{"--rules=", "a.glade"},
+       "option '--rules' needs a file name",
+       Request::kUsage,
+       "",
+       "",
+       false},
+      {{"--", "-n"}, "", Request::kConvert, "-n", "", false},
+      {{"-n", "--", "--"}, "", Request::kConvert, "--", "", true},
+      {{"--"}, "", Request::kUsage, "", "", false},
+      {{"-h"}, "", Request::kHelp, "", "", false},
+      {{"--help", "a.glade", "b.glade"}, "", Request::kHelp, "", "", false},
+      {{"-nh"}, "", Request::kHelp, "", "", true},
+      {{"--version"}, "", Request::kVersion, "", "", false},
+      {{"--print-rules"}, "", Request::kPrintRules, "", "", false},
+      {{"--print-rules", "--version", "--help"}, "", Request::kHelp, "", "", false},
+      {{"--print-rules", "--version"}, "", Request::kVersion, "", "", false},
+      {{"--bogus", "a.glade"}, "unknown option '--bogus'", Request::kUsage, "", "", false},
+      {{"--help", "--bogus"}, "unknown option '--bogus'", Request::kUsage, "", "", false},
+      {{"--hel"}, "unknown option '--hel'", Request::kUsage, "", "", false},
+      {{"--help=yes"}, "unknown option '--help=yes'", Request::kUsage, "", "", false},
+      {{"-nx", "a.glade"}, "unknown option '-x'", Request::kUsage, "", "", false},
+      {{"-"}, "unknown option '-'", Request::kUsage, "", "", false},
+  };
+  for (const Row& row : rows) {
+    std::vector<const char*> argv = {"vorn-glade"};
+    argv.insert(argv.end(), row.arguments.begin(), row.arguments.end());
+    std::string trace;
+    for (const char* argument : row.arguments) trace += std::string(" [") + argument + "]";
+    SCOPED_TRACE(trace);
+    Options parsed;
+    parsed.Source = "stale";
+    std::string error = Parse_Options(static_cast<int>(argv.size()), argv.data(), parsed);
+    EXPECT_EQ(error, row.error);
+    if (!error.empty()) continue;
+    EXPECT_EQ(parsed.What, row.what);
+    EXPECT_EQ(parsed.Source, row.source);
+    EXPECT_EQ(parsed.Rules_File, row.rules);
+    EXPECT_EQ(parsed.Dry_Run, row.dry_run);
+  }
+}
+
+TEST(ParseOptions, NoArgumentsAtAllAskForTheUsage) {
+  Options parsed;
+  EXPECT_EQ(Parse_Options(0, nullptr, parsed), "");
+  EXPECT_EQ(parsed.What, Request::kUsage);
+}
+
+}  // namespace
+}  // namespace Vorn
