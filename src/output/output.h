@@ -164,6 +164,10 @@ class Merge_Target {
 
   // True when the text holds Search_Line (which ends in a line feed) anywhere.
   bool Contains(const std::string& Search_Line) const;
+  // The same, taking a carriage return in front of that line feed as well (see note [line ends]).
+  bool Contains_Either_Ending(const std::string& Search_Line) const;
+  // True when most line ends of the text as it was given were "\r\n" (see note [line ends]).
+  bool Ends_Lines_With_Crlf() const { return Crlf_Style; }
   void Append(std::string_view Bytes);
   // Include placement: Line (one line with its line feed, beginning with '#') goes behind the
   // run of lines at the top that hold a '#'.
@@ -188,6 +192,10 @@ class Merge_Target {
   std::set<std::string, std::less<>> Reversed_Lines;
   Text_Set Known_Lines;  // the same lines, forward, for finding repeats
   std::string Open_Line;
+  // Lines indexed so far that end in a carriage return and line feed, and in a line feed alone.
+  std::size_t Crlf_Lines = 0;
+  std::size_t Lf_Lines = 0;
+  bool Crlf_Style = false;
   // Where include placement takes up its walk again (see note [include resume]).
   std::size_t Resume = 0;
   bool Resume_At_Start = true;
