@@ -27,6 +27,10 @@ inline constexpr unsigned kRulesCapacity = 10485760;
 [[nodiscard]] std::string Unpack_Rules(const unsigned char* Packed, std::size_t Packed_Length,
                                        std::vector<char>& Buffer, unsigned& Length);
 
+// Called first in main: opens each closed standard descriptor on /dev/null and ignores SIGPIPE.
+// False when a closed one could not be opened (the run must then not open any file).
+[[nodiscard]] bool Prepare_Standard_Streams();
+
 // The argument without its last '.' and everything after it, wherever that '.' stands.
 std::string Module_Name(const std::string& Source);
 

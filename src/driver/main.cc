@@ -26,6 +26,7 @@ constexpr int kFailure = 255;
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!Vorn::Prepare_Standard_Streams()) return kFailure;
   if (argc != 2) {
     std::fputs(kUsageBegin, stdout);
     std::fputs(argv[0] ? argv[0] : "", stdout);
