@@ -115,5 +115,114 @@ TEST(RealUse, ClosedOrUnreadStandardStreamsChangeNoFileAndNoStatus) {
   }
 }
 
+// Names a makefile cannot hold are refused before anything is read or written.
+TEST(RealUse, ModuleNamesTheMakefileCannotHoldAreRefusedAndNothingIsWritten) {
+  struct Row {
+    const char* name;
+    std::string module;
+    std::string holds;
+  };
+  const Row rows[] = {
+      {"a space", "my window", "a space"}, {"a hash", "a#b", "'#'"},
+      {"a colon", "a:b", "':'"},           {"a dollar", "a$b", "'$'"},
+      {"a percent", "50%", "'%'"},         {"a line break", "a\nb", "a line break"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Scratch_Dir dir;
+    const std::string glade = row.module + ".glade";
+    Write_File(dir.File(glade), kFirstWindow);
+    Run_Setup setup;
+    setup.Arguments = {"vorn-glade", glade};
+    Run_Result run = Run_Set_Up(dir.Path(), setup);
+    std::string shown = row.module;
+    if (shown == "a\nb") shown = "a\\x0Ab";
+    EXPECT_EQ(run.Out, kBanner + "\nError: The module name \"" + shown + "\" holds " + row.holds +
+                           ", which its makefile cannot hold; rename the Glade file.\n\n");
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Status, 255);
+    EXPECT_EQ(List_Files(dir.Path()), std::vector<std::string>{glade});
+  }
+}
+
+bool Ends_With(const std::string& Text, const std::string& End) {
+  return Text.size() >= End.size() && Text.compare(Text.size() - End.size(), End.size(), End) == 0;
+}
+
+// The module files that the generated text names and that are not in Folder: quoted includes
+// beside the file, and the words of the makefile that name a source or header.
+std::vector<std::string> Named_But_Missing(const std::string& Folder, std::size_t& Named) {
+  std::vector<std::string> missing;
+  auto check = [&](const std::string& Name) {
+    ++Named;
+    if (!File_Exists(Folder + "/" + Name)) missing.push_back(Name);
+  };
+  for (const auto& [file, text] : Folder_Texts(Folder)) {
+    if (Ends_With(file, ".mkf")) {
+      std::size_t start = 0;
+      while (start < text.size()) {
+        std::size_t end = text.find_first_of(" \t\n", start);
+        if (end == std::string::npos) end = text.size();
+        std::string word = text.substr(start, end - start);
+        if (!word.empty() && word.back() == ':') word.pop_back();
+        const bool source = Ends_With(word, ".cpp") || Ends_With(word, ".cc") ||
+                            Ends_With(word, ".h") || Ends_With(word, ".hh") ||
+                            Ends_With(word, ".members");
+        if (source && word.find_first_of("/$") == std::string::npos) check(word);
+        start = end + 1;
+      }
+      continue;
+    }
+    const std::string include = "#include \"";
+    for (std::size_t at = text.find(include); at != std::string::npos;
+         at = text.find(include, at + 1)) {
+      std::size_t begin = at + include.size();
+      std::string name = text.substr(begin, text.find('"', begin) - begin);
+      if (name.compare(0, 3, "../") != 0) check(name);
+    }
+  }
+  return missing;
+}
+
+// Any other name reaches the files as the bytes the file system names the files with, so each
+// include and each makefile rule finds a file that was written.
+TEST(RealUse, ModuleNamesReachTheFilesAsTheBytesThatNameThem) {
+  struct Row {
+    const char* name;
+    std::string folder;  // where the Glade file is, below the scratch folder
+    std::string base;
+  };
+  const Row rows[] = {
+      {"beyond ASCII", "", "janela\xE2\x82\xAC\xC3\xA7\xC3\xA3o"},
+      {"beginning with a dash", "", "-w"},
+      {"in a folder whose name holds a space", "my dir", "Main"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Scratch_Dir dir;
+    const std::string folder = row.folder.empty() ? dir.Path() : dir.File(row.folder);
+    if (!row.folder.empty()) {
+      ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    }
+    Write_File(folder + "/" + row.base + ".glade", kFirstWindow);
+    Run_Setup setup;
+    // "./" keeps a dash in front from reading as an option.
+    setup.Arguments = {"vorn-glade",
+                       (row.folder.empty() ? "." : row.folder) + "/" + row.base + ".glade"};
+    Run_Result run = Run_Set_Up(dir.Path(), setup);
+    EXPECT_EQ(run.Out, kBanner);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Status, 0);
+    std::size_t named = 0;
+    EXPECT_EQ(Named_But_Missing(folder, named), std::vector<std::string>{});
+    // Each of .cpp and .cc includes the .h; the .h the .hh and .members; the makefile names
+    // .cpp, .cc, .h, .hh and .members in a rule each.
+    EXPECT_EQ(named, 14u);
+    const std::string makefile = Read_File(folder + "/" + row.base + ".mkf");
+    EXPECT_EQ(Count(makefile, "\n" + row.base + ".obj: " + row.base + ".cpp " + row.base + ".h "),
+              1u);
+  }
+}
+
 }  // namespace
 }  // namespace Vorn::Test

@@ -4,6 +4,7 @@
 
 #include <clocale>
 
+#include "driver/driver.h"
 #include "output/output.h"
 
 namespace Vorn {
@@ -38,6 +39,9 @@ std::string Converter::Save_Convertion(std::string Module) {
   Write_Failed = false;
   if (Source_File.empty()) return "No XML source file defined.";
   if (!Rules_Buffer && Rules_File.empty()) return "No XML Rules file or buffer defined.";
+  if (Module.empty()) Module = Source_File;
+  // Before anything is read or written: a refused name costs no time and changes no file.
+  if (std::string refused = Check_Module_Name(Module); !refused.empty()) return refused;
   Xml_Document rules = Parse_Rules();
   if (!rules) return "Rules document not parsed successfully.";
   // Compact text nodes, as xmllint makes them: short texts live inside their node, which
@@ -57,7 +61,6 @@ std::string Converter::Save_Convertion(std::string Module) {
   }
   Rules_Context.reset(xmlXPathNewContext(rules.get()));
   std::string error = Convert(Source_Root);
-  if (Module.empty()) Module = Source_File;
   if (error.empty()) Write_Failed = !Save_Output(Module, Blocks);
   Rules_Context.reset();
   // Nothing reads the root outside a conversion; clearing it keeps a stale pointer out of reach.

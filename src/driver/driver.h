@@ -34,6 +34,10 @@ inline constexpr unsigned kRulesCapacity = 10485760;
 // The argument without its last '.' and everything after it, wherever that '.' stands.
 std::string Module_Name(const std::string& Source);
 
+// The error text for a module whose base name the generated makefile cannot hold (a space,
+// '#', ':', '$', '%', a line break and the like); empty for a name that may be used.
+[[nodiscard]] std::string Check_Module_Name(const std::string& Module);
+
 }  // namespace Vorn
 
 #endif
