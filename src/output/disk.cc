@@ -29,6 +29,17 @@ Disk_Result Failed(std::string Reason) {
 }
 Disk_Result Errno_Failed() { return Failed(std::strerror(errno)); }
 
+Write_Fault Injected_Fault = nullptr;
+
+// True, with errno set, when a test makes this step fail.
+bool Injected(Write_Step Step, const std::string& Target) {
+  if (!Injected_Fault) return false;
+  int error = Injected_Fault(Step, Target);
+  if (error == 0) return false;
+  errno = error;
+  return true;
+}
+
 // Closes a descriptor that open handed out.
 class Descriptor_Guard {
  public:
@@ -69,13 +80,6 @@ std::string Directory_Of(const std::string& Path) {
   return std::strerror(ELOOP);
 }
 
-// Creating a file in the target's place is refused: the output is skipped, as a file that
-// does not open for writing is. Other errors (a full disk, too many open files) are failures.
-bool Refuses_Creation(int Error) {
-  return Error == ENOENT || Error == ENOTDIR || Error == EACCES || Error == EPERM ||
-         Error == EROFS || Error == ENAMETOOLONG || Error == ELOOP || Error == EISDIR;
-}
-
 mode_t Mode_For_New_File() {
   // The umask can only be read by setting it; the process has one thread.
   mode_t mask = umask(0);
@@ -103,6 +107,14 @@ void Sync_Directory(const std::string& Directory) {
 }
 
 }  // namespace
+
+// Other errors (a full disk, too many open files) are failures.
+bool Refuses_Creation(int Error) {
+  return Error == ENOENT || Error == ENOTDIR || Error == EACCES || Error == EPERM ||
+         Error == EROFS || Error == ENAMETOOLONG || Error == ELOOP || Error == EISDIR;
+}
+
+void Set_Write_Fault(Write_Fault Fault) { Injected_Fault = Fault; }
 
 // A file holding a NUL byte is read whole, NUL bytes and all, so nothing behind one is lost.
 Disk_Result Read_Old_Text(const std::string& Name, std::string& Utf8) {
@@ -159,10 +171,11 @@ Disk_Result File_Replacement::Begin(const std::string& Name) {
   } else {
     return Left_Alone(std::strerror(errno));
   }
-  std::string pattern = Target + ".tmp-XXXXXX";
+  std::string pattern =
+      Target + std::string(kTemporaryInfix) + std::string(kTemporaryUniqueLength, 'X');
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
-  Descriptor = mkostemp(name.data(), O_CLOEXEC);
+  Descriptor = Injected(Write_Step::kCreate, Target) ? -1 : mkostemp(name.data(), O_CLOEXEC);
   if (Descriptor < 0) {
     if (Refuses_Creation(errno)) return Left_Alone(std::strerror(errno));
     return Errno_Failed();
@@ -179,13 +192,16 @@ Disk_Result File_Replacement::Commit(const std::string& Bytes) {
     [[maybe_unused]] int kept = fchown(Descriptor, Owner, Group);
   }
   if (fchmod(Descriptor, Mode) != 0) return Errno_Failed();
-  std::string error = Write_All(Descriptor, Bytes);
+  std::string error =
+      Injected(Write_Step::kWrite, Target) ? std::strerror(errno) : Write_All(Descriptor, Bytes);
   if (!error.empty()) return Failed(error);
-  if (fsync(Descriptor) != 0) return Errno_Failed();
+  if (Injected(Write_Step::kSync, Target) || fsync(Descriptor) != 0) return Errno_Failed();
   int descriptor = Descriptor;
   Descriptor = -1;
   if (close(descriptor) != 0) return Errno_Failed();
-  if (rename(Temporary.c_str(), Target.c_str()) != 0) return Errno_Failed();
+  if (Injected(Write_Step::kRename, Target) || rename(Temporary.c_str(), Target.c_str()) != 0) {
+    return Errno_Failed();
+  }
   Temporary.clear();
   Sync_Directory(Directory_Of(Target));
   return {};

@@ -109,6 +109,14 @@ struct Disk_Result {
 // text. A file that exists but is not a regular file or cannot be opened is left alone.
 [[nodiscard]] Disk_Result Read_Old_Text(const std::string& Name, std::string& Utf8);
 
+// A temporary is named after the file it replaces: this, then six letters and digits.
+inline constexpr std::string_view kTemporaryInfix = ".tmp-";
+inline constexpr std::size_t kTemporaryUniqueLength = 6;
+
+// Creating a file is refused where the target stands (a missing or read-only folder, no
+// permission): the output is then left alone. Any other error is a failure.
+bool Refuses_Creation(int Error);
+
 // Replaces a file all or nothing: the bytes go into a temporary beside the real file (a
 // symbolic link is followed), which is renamed over it only once it is written and on disk.
 class File_Replacement {
@@ -132,6 +140,14 @@ class File_Replacement {
   unsigned Owner = 0;
   unsigned Group = 0;
 };
+
+// The steps of writing a temporary that fail on a sound system: no space or descriptor left
+// for it, or an input/output error.
+enum class Write_Step { kCreate, kWrite, kSync, kRename };
+// The error number a step on the temporary of Target fails with; 0 lets the step run.
+using Write_Fault = int (*)(Write_Step Step, const std::string& Target);
+// For tests, which cannot fill a disk: every step asks Fault first. Null, the default, asks none.
+void Set_Write_Fault(Write_Fault Fault);
 
 // ---- The merge's working text ----
 
