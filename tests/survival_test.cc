@@ -224,5 +224,45 @@ TEST(RealUse, ModuleNamesReachTheFilesAsTheBytesThatNameThem) {
   }
 }
 
+// Root regenerating another user's module: a replaced file keeps its owner, group and mode, and
+// a new backup takes those of the file whose text it keeps (a root-owned backup could not be
+// replaced by the user's next run, and a private file's text would be readable by all).
+TEST(RealUse, RootRegeneratingAnotherUsersModuleLeavesEveryFileTheirs) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may give files to another user";
+  Scratch_Dir dir;
+  Write_File(dir.File("Main.glade"), kFirstWindow);
+  ASSERT_EQ(Run_Set_Up(dir.Path()).Status, 0);
+  struct Row {
+    const char* file;
+    mode_t mode_before;  // 0: a backup, which the run makes
+    mode_t mode_after;
+  };
+  const Row rows[] = {
+      {"Main.h", 0640, 0640},    {"Main.h.bak", 0, 0640}, {"Main.cpp", 0600, 0600},
+      {"Main.cpp.bak", 0, 0600}, {"Main.cc", 0664, 0664}, {"Main.cc.bak", 0, 0664},
+  };
+  for (const Row& row : rows) {
+    if (row.mode_before == 0) {
+      ASSERT_EQ(unlink(dir.File(row.file).c_str()), 0) << row.file;
+      continue;
+    }
+    ASSERT_EQ(chown(dir.File(row.file).c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(chmod(dir.File(row.file).c_str(), row.mode_before), 0);
+  }
+  Write_File(dir.File("Main.glade"), kSecondWindow);
+  Run_Result run = Run_Set_Up(dir.Path());
+  EXPECT_EQ(run.Err, "");
+  EXPECT_EQ(run.Status, 0);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.file);
+    struct stat info;
+    ASSERT_EQ(stat(dir.File(row.file).c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, kNobody);
+    EXPECT_EQ(info.st_gid, kNobody);
+    EXPECT_EQ(info.st_mode & 07777, row.mode_after);
+  }
+  EXPECT_EQ(Count(Read_File(dir.File("Main.cpp")), "::on_button2_clicked("), 1u);
+}
+
 }  // namespace
 }  // namespace Vorn::Test

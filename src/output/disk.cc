@@ -153,10 +153,11 @@ File_Replacement::~File_Replacement() {
   if (!Temporary.empty()) unlink(Temporary.c_str());
 }
 
-Disk_Result File_Replacement::Begin(const std::string& Name) {
+Disk_Result File_Replacement::Begin(const std::string& Name, const std::string& Model) {
   std::string error = Resolve_Link(Name, Target);
   if (!error.empty()) return Left_Alone(error);
   struct stat info;
+  struct stat model;
   if (stat(Target.c_str(), &info) == 0) {
     if (!S_ISREG(info.st_mode)) return Left_Alone("it is not a regular file");
     // The mode bits, not access(): a file made read-only on purpose stays so even for root.
@@ -166,10 +167,15 @@ Disk_Result File_Replacement::Begin(const std::string& Name) {
     Keep_Owner = true;
     Owner = info.st_uid;
     Group = info.st_gid;
-  } else if (errno == ENOENT) {
-    Mode = Mode_For_New_File();
-  } else {
+  } else if (errno != ENOENT) {
     return Left_Alone(std::strerror(errno));
+  } else if (!Model.empty() && stat(Model.c_str(), &model) == 0) {
+    Mode = model.st_mode & 0777;
+    Keep_Owner = true;
+    Owner = model.st_uid;
+    Group = model.st_gid;
+  } else {
+    Mode = Mode_For_New_File();
   }
   std::string pattern =
       Target + std::string(kTemporaryInfix) + std::string(kTemporaryUniqueLength, 'X');

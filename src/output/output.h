@@ -126,8 +126,10 @@ class File_Replacement {
   File_Replacement(const File_Replacement&) = delete;
   File_Replacement& operator=(const File_Replacement&) = delete;
 
-  // Checks that the target may be replaced and creates the temporary.
-  [[nodiscard]] Disk_Result Begin(const std::string& Name);
+  // Checks that the target may be replaced and creates the temporary. A target that does not
+  // exist yet takes the permission bits, owner and group of Model when one is named (a backup
+  // holds its file's text, so it is as private as that file and stays its owner's).
+  [[nodiscard]] Disk_Result Begin(const std::string& Name, const std::string& Model = "");
   // Writes Bytes into the temporary, with the mode of the file it replaces, and renames it.
   [[nodiscard]] Disk_Result Commit(const std::string& Bytes);
 

@@ -39,7 +39,7 @@ bool Replace_With_Backup(const std::string& Name, std::string Old, std::string N
 
   const std::string backup_name = Name + ".bak";
   File_Replacement backup;
-  result = backup.Begin(backup_name);
+  result = backup.Begin(backup_name, Name);
   if (result.Done()) result = backup.Commit(old_bytes);
   if (result.Left_Alone()) {
     Warn(backup_name, result.Reason + "; " + Name + " is written without a backup");
