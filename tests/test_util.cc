@@ -234,6 +234,8 @@ Run_Result Started_Run::Finish() {
   return result;
 }
 
+std::string Started_Run::Error_So_Far() const { return Read_File(Logs.File("err")); }
+
 Run_Result Run_Set_Up(const std::string& Folder, const Run_Setup& Setup) {
   return Started_Run(Folder, Setup).Finish();
 }

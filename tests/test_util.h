@@ -86,6 +86,8 @@ class Started_Run {
   Started_Run& operator=(const Started_Run&) = delete;
   // Waits for the run to end; Status is -1 when a signal ended it.
   Run_Result Finish();
+  // What the run has written on standard error so far.
+  std::string Error_So_Far() const;
 
  private:
   Scratch_Dir Logs;

@@ -55,12 +55,6 @@ class Descriptor_Guard {
   int Descriptor;
 };
 
-std::string Directory_Of(const std::string& Path) {
-  std::string::size_type slash = Path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : Path.substr(0, slash);
-}
-
 // The file a name finally stands for: symbolic links are followed, also to a file that does
 // not exist yet, so that writing replaces the pointed-to file and the link stays a link.
 [[nodiscard]] std::string Resolve_Link(const std::string& Name, std::string& Real) {
@@ -75,7 +69,7 @@ std::string Directory_Of(const std::string& Path) {
     if (static_cast<std::size_t>(length) >= target.size()) return "the link changed while read";
     std::string pointed(target.data(), static_cast<std::size_t>(length));
     if (pointed.empty()) return std::strerror(ENOENT);
-    Real = pointed.front() == '/' ? pointed : Directory_Of(Real) + "/" + pointed;
+    Real = pointed.front() == '/' ? pointed : Folder_Of(Real) + "/" + pointed;
   }
   return std::strerror(ELOOP);
 }
@@ -107,6 +101,12 @@ void Sync_Directory(const std::string& Directory) {
 }
 
 }  // namespace
+
+std::string Folder_Of(const std::string& Path) {
+  std::string::size_type slash = Path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : Path.substr(0, slash);
+}
 
 // Other errors (a full disk, too many open files) are failures.
 bool Refuses_Creation(int Error) {
@@ -209,7 +209,7 @@ Disk_Result File_Replacement::Commit(const std::string& Bytes) {
     return Errno_Failed();
   }
   Temporary.clear();
-  Sync_Directory(Directory_Of(Target));
+  Sync_Directory(Folder_Of(Target));
   return {};
 }
 

@@ -3,6 +3,7 @@
 #ifndef VORN_OUTPUT_OUTPUT_H
 #define VORN_OUTPUT_OUTPUT_H
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -113,6 +114,9 @@ struct Disk_Result {
 inline constexpr std::string_view kTemporaryInfix = ".tmp-";
 inline constexpr std::size_t kTemporaryUniqueLength = 6;
 
+// The folder of a path: what stands in front of its last '/', "." when there is none.
+std::string Folder_Of(const std::string& Path);
+
 // Creating a file is refused where the target stands (a missing or read-only folder, no
 // permission): the output is then left alone. Any other error is a failure.
 bool Refuses_Creation(int Error);
@@ -150,6 +154,42 @@ enum class Write_Step { kCreate, kWrite, kSync, kRename };
 using Write_Fault = int (*)(Write_Step Step, const std::string& Target);
 // For tests, which cannot fill a disk: every step asks Fault first. Null, the default, asks none.
 void Set_Write_Fault(Write_Fault Fault);
+
+// ---- Runs on one module ----
+
+// An advisory lock (flock) on a file in the module's folder that keeps runs writing one module
+// apart (see note [module lock]).
+class Module_Lock {
+ public:
+  explicit Module_Lock(std::string Path) : Path(std::move(Path)) {}
+  ~Module_Lock();  // a held lock: its file is removed, then the lock is let go
+  Module_Lock(const Module_Lock&) = delete;
+  Module_Lock& operator=(const Module_Lock&) = delete;
+
+  // Takes the lock unless another run holds it, then Held() stays false. Left alone: the
+  // folder takes no new file (it is missing or read-only), so the run goes on without a lock.
+  [[nodiscard]] Disk_Result Take();
+  // Tries again after short, growing pauses until the lock is held or Longest is over.
+  [[nodiscard]] Disk_Result Wait(std::chrono::seconds Longest);
+  bool Held() const { return Is_Held; }
+  const std::string& File() const { return Path; }
+
+ private:
+  [[nodiscard]] Disk_Result Attempt();
+  void Let_Go();
+
+  std::string Path;
+  int Descriptor = -1;
+  bool Is_Held = false;
+};
+
+// The lock file of a module: "." and the base name and ".vorn-glade.lock" in its folder.
+std::string Lock_File_Name(const std::string& Module);
+
+// Removes from Folder the temporaries of the files named Names that a killed run left (a name,
+// kTemporaryInfix and six letters or digits); what cannot be removed stays.
+void Remove_Left_Temporaries(const std::string& Folder,
+                             const std::set<std::string, std::less<>>& Names);
 
 // ---- The merge's working text ----
 

@@ -67,14 +67,70 @@ bool Save_File(const std::string& Name, Kind_Blocks& Kind, const std::string& Ba
   return Replace_With_Backup(Name, std::move(old), std::move(text));
 }
 
+// How long a run waits for another run on the same module, unless the environment says.
+constexpr std::chrono::seconds kDefaultLockWait{60};
+constexpr const char* kLockWaitVariable = "VORN_GLADE_LOCK_WAIT";
+// Nine digits: a wait of some thirty years at most, which a long holds.
+constexpr std::size_t kLockWaitDigits = 9;
+
+// The wait VORN_GLADE_LOCK_WAIT asks for, in whole seconds; an error text for any other value.
+[[nodiscard]] std::string Lock_Wait(std::chrono::seconds& Wait) {
+  Wait = kDefaultLockWait;
+  const char* value = std::getenv(kLockWaitVariable);
+  if (!value) return "";
+  const std::string text = value;
+  if (text.empty() || text.size() > kLockWaitDigits ||
+      text.find_first_not_of("0123456789") != std::string::npos) {
+    return std::string(kLockWaitVariable) + "=" + text + " is not a whole number of seconds";
+  }
+  Wait = std::chrono::seconds(std::stol(text));
+  return "";
+}
+
+// True when the run may go on: with the lock, or without one where the folder takes no file.
+bool Take_Lock(const std::string& Module, Module_Lock& Lock) {
+  const std::string kept = "; none of its files is changed";
+  std::chrono::seconds wait;
+  std::string error = Lock_Wait(wait);
+  if (!error.empty()) {
+    Tell("error: " + Module + " not written: " + error + kept);
+    return false;
+  }
+  Disk_Result result = Lock.Take();
+  if (result.Done() && !Lock.Held()) {
+    Tell("waiting for another run to finish writing " + Module + " (" + Lock.File() + ")");
+    result = Lock.Wait(wait);
+  }
+  if (!result.Failed()) return true;
+  Tell("error: " + Module + " not written: its lock " + Lock.File() + " " + result.Reason + kept);
+  return false;
+}
+
+// The names in the module's folder of its files and of their backups.
+std::set<std::string, std::less<>> File_Names(const std::string& Base,
+                                              const std::vector<Kind_Blocks>& Kinds) {
+  std::set<std::string, std::less<>> names;
+  for (const Kind_Blocks& kind : Kinds) {
+    names.insert(Base + File_Suffix(kind.Kind));
+    names.insert(Base + File_Suffix(kind.Kind) + ".bak");
+  }
+  return names;
+}
+
 }  // namespace
 
 bool Save_Output(const std::string& Module, std::vector<Converter::Blocks_Structure>& Blocks) {
   const std::string base = Module_Base_Name(Module);
   std::optional<std::string> home;
   if (const char* value = std::getenv("HOME")) home = value;
+  std::vector<Kind_Blocks> kinds = Split_By_Kind(Blocks);
+  if (kinds.empty()) return true;
+  // From the first old text read to the last file renamed (see note [module lock]).
+  Module_Lock lock(Lock_File_Name(Module));
+  if (!Take_Lock(Module, lock)) return false;
+  if (lock.Held()) Remove_Left_Temporaries(Folder_Of(Module), File_Names(base, kinds));
   bool all_written = true;
-  for (Kind_Blocks& kind : Split_By_Kind(Blocks)) {
+  for (Kind_Blocks& kind : kinds) {
     if (!Save_File(Module + File_Suffix(kind.Kind), kind, base, home)) all_written = false;
   }
   return all_written;
