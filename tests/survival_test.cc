@@ -289,9 +289,9 @@ class Lock_Holder {
 };
 
 // The module from the first window with a hand edit, and the second window to convert.
-void Module_To_Regenerate(const Scratch_Dir& Dir) {
+void Module_To_Regenerate(const Scratch_Dir& Dir, const Run_Setup& Setup = Run_Setup()) {
   Write_File(Dir.File("Main.glade"), kFirstWindow);
-  ASSERT_EQ(Run_Set_Up(Dir.Path()).Status, 0);
+  ASSERT_EQ(Run_Set_Up(Dir.Path(), Setup).Status, 0);
   Write_File(Dir.File("Main.cpp"), Read_File(Dir.File("Main.cpp")) + "// written by hand\n");
   Write_File(Dir.File("Main.glade"), kSecondWindow);
 }
@@ -457,6 +457,161 @@ TEST(RealUse, PairsOfRunsOnOneModuleLoseNoHandlerAndNoHandEdit) {
   }
   EXPECT_EQ(Count(callbacks, "::on_button1_clicked("), 1u);
   EXPECT_FALSE(File_Exists(dir.File(".Main.vorn-glade.lock")));
+}
+
+mode_t Mode_Of(const std::string& Path) {
+  struct stat info;
+  return stat(Path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// What the suite cannot see as root, which reads and writes whatever it likes: run as nobody,
+// an output that may not be read or replaced is left exactly as it was, with a warning, and
+// the run succeeds; the files that can be written are.
+TEST(RealUse, PermissionsThatRefuseAnOutputLeaveItAsItWasWithAWarning) {
+  if (!Runner_Reaches_Program()) GTEST_SKIP() << "user " << kNobody << " cannot run the program";
+  Run_Setup nobody;
+  nobody.Unprivileged = true;
+  struct Row {
+    const char* name;
+    void (*arrange)(const Scratch_Dir& Dir);
+    std::vector<std::string> untouched;  // as before the run, mode and all; the rest as converted
+    std::string err;
+  };
+  const Row rows[] = {
+      // Taken for missing, it would be replaced by stubs, hand-written code and all.
+      {"an unreadable callbacks file",
+       [](const Scratch_Dir& Dir) { chmod(Dir.File("Main.cpp").c_str(), 0200); },
+       {"Main.cpp", "Main.cpp.bak"},
+       "vorn-glade: warning: Main.cpp not written: it cannot be opened (Permission denied)\n"},
+      {"a read-only folder",
+       [](const Scratch_Dir& Dir) { chmod(Dir.Path().c_str(), 0555); },
+       {"Main.h", "Main.h.bak", "Main.cc", "Main.cc.bak", "Main.cpp", "Main.cpp.bak"},
+       "vorn-glade: warning: Main.h not written: Permission denied\n"
+       "vorn-glade: warning: Main.cc not written: Permission denied\n"
+       "vorn-glade: warning: Main.cpp not written: Permission denied\n"},
+      {"a read-only backup",
+       [](const Scratch_Dir& Dir) { chmod(Dir.File("Main.h.bak").c_str(), 0444); },
+       {"Main.h.bak"},
+       "vorn-glade: warning: Main.h.bak not written: it is read-only; Main.h is written without a "
+       "backup\n"},
+      {"a backup of another user",
+       [](const Scratch_Dir& Dir) {
+         if (geteuid() == 0) (void)!chown(Dir.File("Main.cc.bak").c_str(), 0, 0);
+         chmod(Dir.File("Main.cc.bak").c_str(), 0644);
+       },
+       {"Main.cc.bak"},
+       "vorn-glade: warning: Main.cc.bak not written: Permission denied; Main.cc is written "
+       "without a backup\n"},
+  };
+  Scratch_Dir twin;
+  Hand_To_Runner(twin);
+  ASSERT_NO_FATAL_FAILURE(Module_To_Regenerate(twin, nobody));
+  ASSERT_EQ(Run_Set_Up(twin.Path(), nobody).Status, 0);
+  const std::map<std::string, std::string> converted = Folder_Texts(twin.Path());
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Scratch_Dir dir;
+    Hand_To_Runner(dir);
+    ASSERT_NO_FATAL_FAILURE(Module_To_Regenerate(dir, nobody));
+    row.arrange(dir);
+    const std::map<std::string, std::string> before = Folder_Texts(dir.Path());
+    std::map<std::string, std::string> expected = converted;
+    std::map<std::string, mode_t> modes;
+    for (const std::string& name : row.untouched) {
+      expected[name] = before.at(name);
+      modes[name] = Mode_Of(dir.File(name));
+    }
+    Run_Result run = Run_Set_Up(dir.Path(), nobody);
+    chmod(dir.Path().c_str(), 0755);
+    Expect_Folder(dir.Path(), expected);
+    for (const auto& [name, mode] : modes) EXPECT_EQ(Mode_Of(dir.File(name)), mode) << name;
+    EXPECT_EQ(run.Out, kBanner);
+    EXPECT_EQ(run.Err, row.err);
+    EXPECT_EQ(run.Status, 0);
+  }
+}
+
+// The text with "\r\n" for every "\n" that has no "\r" in front: a file as an editor on
+// another system saves it.
+std::string Crlf(const std::string& Text) {
+  std::string result;
+  for (std::size_t at = 0; at < Text.size(); ++at) {
+    if (Text[at] == '\n' && (at == 0 || Text[at - 1] != '\r')) result += '\r';
+    result += Text[at];
+  }
+  return result;
+}
+
+void Transform_File(const Scratch_Dir& Dir, const std::string& Name,
+                    std::string (*Transform)(const std::string&)) {
+  Write_File(Dir.File(Name), Transform(Read_File(Dir.File(Name))));
+}
+
+// A callbacks file saved with "\r\n" line ends holds every unit it held: none is added again,
+// a new one comes in the file's own style, and no byte already in the file changes.
+TEST(RealUse, CallbacksFilesSavedWithCrlfKeepTheirUnitsOnceAndTheirStyle) {
+  struct Row {
+    const char* name;
+    void (*transform)(const Scratch_Dir& Dir);  // the callbacks files, after the first run
+    bool crlf_units;                            // the style the new handler must come in
+  };
+  const Row rows[] = {
+      {"CRLF throughout",
+       [](const Scratch_Dir& Dir) {
+         for (const char* name : {"Main.cpp", "Main.hh", "Main.members"}) {
+           Transform_File(Dir, name, Crlf);
+         }
+       },
+       true},
+      {"mostly LF, the hand edit with CRLF",
+       [](const Scratch_Dir& Dir) {
+         Transform_File(Dir, "Main.cpp", [](const std::string& Text) {
+           std::string text = Text;
+           text.insert(text.size() - 1, "\r");
+           return text;
+         });
+       },
+       false},
+      {"mostly CRLF, the hand edit with LF",
+       [](const Scratch_Dir& Dir) {
+         Transform_File(Dir, "Main.cpp", [](const std::string& Text) {
+           return Crlf(Text.substr(0, Text.size() - 1)) + "\n";
+         });
+       },
+       true},
+  };
+  Scratch_Dir twin;
+  ASSERT_NO_FATAL_FAILURE(Module_To_Regenerate(twin));
+  const std::string old_callbacks = Read_File(twin.File("Main.cpp"));
+  ASSERT_EQ(Run_Set_Up(twin.Path()).Status, 0);
+  const std::map<std::string, std::string> converted = Folder_Texts(twin.Path());
+  const std::string& merged = converted.at("Main.cpp");
+  ASSERT_EQ(merged.compare(0, old_callbacks.size(), old_callbacks), 0);
+  const std::string added = merged.substr(old_callbacks.size());
+  ASSERT_EQ(Count(added, "::on_button2_clicked("), 1u);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Scratch_Dir dir;
+    ASSERT_NO_FATAL_FAILURE(Module_To_Regenerate(dir));
+    row.transform(dir);
+    std::map<std::string, std::string> expected = converted;
+    for (const char* name : {"Main.hh", "Main.members"}) expected[name] = Read_File(dir.File(name));
+    expected["Main.cpp.bak"] = Read_File(dir.File("Main.cpp"));
+    expected["Main.cpp"] = expected["Main.cpp.bak"] + (row.crlf_units ? Crlf(added) : added);
+
+    Run_Result run = Run_Set_Up(dir.Path());
+    Expect_Folder(dir.Path(), expected);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Status, 0);
+
+    // And a run with nothing new writes nothing, not even a backup.
+    for (const auto& [name, text] : expected) {
+      if (Ends_With(name, ".bak")) unlink(dir.File(name).c_str());
+    }
+    const std::map<std::string, std::string> settled = Folder_Texts(dir.Path());
+    EXPECT_EQ(Run_Set_Up(dir.Path()).Status, 0);
+    Expect_Folder(dir.Path(), settled);
+  }
 }
 
 }  // namespace
