@@ -614,5 +614,51 @@ TEST(RealUse, CallbacksFilesSavedWithCrlfKeepTheirUnitsOnceAndTheirStyle) {
   }
 }
 
+// Out of descriptors, as a busy build machine may be: no output is taken for refused, and no
+// file changes. The run holds the lock (descriptor 3) and then opens an old text to read it,
+// or a file's temporary (4) and its backup's (5).
+TEST(RealUse, RunningOutOfDescriptorsIsAnErrorThatChangesNoFile) {
+  struct Row {
+    const char* name;
+    rlim_t descriptors;
+    std::string err;
+  };
+  auto not_read = [](const std::vector<std::string>& Names) {
+    std::string text;
+    for (const std::string& name : Names) {
+      text += "vorn-glade: error: " + name +
+              " not read: it cannot be opened (Too many open files); it is left as it was\n";
+    }
+    return text;
+  };
+  auto no_backup = [](const std::vector<std::string>& Names) {
+    std::string text;
+    for (const std::string& name : Names) {
+      text += "vorn-glade: error: " + name + ".bak not written: Too many open files; " + name +
+              " is left as it was\n";
+    }
+    return text;
+  };
+  // Each output in turn; only those whose text changes need a temporary.
+  const Row rows[] = {
+      {"none left to read an old text", 4,
+       not_read({"Main.mkf", "Main.h", "Main.cc", "Main.cpp", "Main.members", "Main.hh"})},
+      {"none left for a backup's temporary", 5, no_backup({"Main.h", "Main.cc", "Main.cpp"})},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Scratch_Dir dir;
+    ASSERT_NO_FATAL_FAILURE(Module_To_Regenerate(dir));
+    const std::map<std::string, std::string> before = Folder_Texts(dir.Path());
+    Run_Setup setup;
+    setup.Descriptors = row.descriptors;
+    Run_Result run = Run_Set_Up(dir.Path(), setup);
+    Expect_Folder(dir.Path(), before);
+    EXPECT_EQ(run.Out, kBanner);
+    EXPECT_EQ(run.Err, row.err);
+    EXPECT_EQ(run.Status, 255);
+  }
+}
+
 }  // namespace
 }  // namespace Vorn::Test

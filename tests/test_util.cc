@@ -196,6 +196,10 @@ bool Become_Nobody() {
     rlimit size = {Setup.File_Size, Setup.File_Size};
     if (setrlimit(RLIMIT_FSIZE, &size) != 0) _exit(127);
   }
+  if (Setup.Descriptors != RLIM_INFINITY) {
+    rlimit descriptors = {Setup.Descriptors, Setup.Descriptors};
+    if (setrlimit(RLIMIT_NOFILE, &descriptors) != 0) _exit(127);
+  }
   if (Setup.Unprivileged && geteuid() == 0 && !Become_Nobody()) _exit(127);
   if (chdir(Folder.c_str()) != 0) _exit(127);
   for (const std::string& setting : Setup.Environment) putenv(const_cast<char*>(setting.c_str()));
@@ -204,6 +208,8 @@ bool Become_Nobody() {
     argv.push_back(const_cast<char*>(argument.c_str()));
   }
   argv.push_back(nullptr);
+  // What the suite happens to have open is not the program's.
+  closefrom(3);
   for (int descriptor : Setup.Closed) close(descriptor);
   execv(VORN_GLADE_BIN, argv.data());
   _exit(127);

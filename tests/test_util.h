@@ -70,6 +70,7 @@ inline constexpr uid_t kNobody = 65534;
 struct Run_Setup {
   std::vector<std::string> Arguments = {"vorn-glade", "Main.glade"};
   rlim_t File_Size = RLIM_INFINITY;      // RLIMIT_FSIZE, with SIGXFSZ ignored
+  rlim_t Descriptors = RLIM_INFINITY;    // RLIMIT_NOFILE; no descriptor but 0, 1, 2 is open
   bool Unprivileged = false;             // run as kNobody when the suite runs as root
   std::vector<int> Closed;               // standard descriptors closed when the program starts
   bool Output_Nobody_Reads = false;      // standard output is a pipe whose reader is gone

@@ -40,6 +40,13 @@ bool Injected(Write_Step Step, const std::string& Target) {
   return true;
 }
 
+// The file is there but may not be read: no permission, a link that leads nowhere, a device
+// or socket in its place, a name too long.
+bool Refuses_Reading(int Error) {
+  return Error == EACCES || Error == EPERM || Error == ELOOP || Error == ENXIO || Error == ENODEV ||
+         Error == ENAMETOOLONG;
+}
+
 // Closes a descriptor that open handed out.
 class Descriptor_Guard {
  public:
@@ -125,7 +132,11 @@ Disk_Result Read_Old_Text(const std::string& Name, std::string& Utf8) {
     // Only a missing file counts as new: one that exists but does not open is left alone,
     // as taking it for empty would replace it, hand-written code and all, with an empty backup.
     if (errno == ENOENT || errno == ENOTDIR) return {};
-    return Left_Alone(std::string("it cannot be opened (") + std::strerror(errno) + ")");
+    std::string reason = std::string("it cannot be opened (") + std::strerror(errno) + ")";
+    // A file that may not be read is refused; one the run had no room to open (no descriptor
+    // or memory left) is a failure, as the file could not be written either.
+    if (Refuses_Reading(errno)) return Left_Alone(reason);
+    return Failed(reason);
   }
   struct stat info;
   if (fstat(file.Get(), &info) != 0) return Errno_Failed();
