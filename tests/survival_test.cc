@@ -19,6 +19,20 @@
 namespace Vorn::Test {
 namespace {
 
+// The sanitizers' runtimes open descriptors of their own (a pipe to probe memory with), which
+// a limit on descriptors as tight as a test needs takes from them.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 const std::string kBanner =
     "\nCriando o M\xF3"
     "dulo por Wexmoor\n\n";
@@ -618,6 +632,7 @@ TEST(RealUse, CallbacksFilesSavedWithCrlfKeepTheirUnitsOnceAndTheirStyle) {
 // file changes. The run holds the lock (descriptor 3) and then opens an old text to read it,
 // or a file's temporary (4) and its backup's (5).
 TEST(RealUse, RunningOutOfDescriptorsIsAnErrorThatChangesNoFile) {
+  if (kSanitized) GTEST_SKIP() << "the sanitizers' runtimes need descriptors of their own";
   struct Row {
     const char* name;
     rlim_t descriptors;
