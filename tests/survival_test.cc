@@ -1,20 +1,17 @@
 // What real use does to a module and to the runs that write it, through the built program:
 // closed and unread standard streams, odd module names, callbacks files saved on another
-// system, permissions, files of another user. Each case is a situation, what the files hold
+// system, permissions, files of another user, no descriptor left (runs side by side are in
+// parallel_runs_test.cc). Each case is a situation, what the files hold
 // after the run, standard output and error, and the status a build system goes by.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "tests/test_util.h"
+#include "tests/module_fixture.h"
 
 namespace Vorn::Test {
 namespace {
@@ -36,39 +33,8 @@ constexpr bool kSanitized = false;
 const std::string kBanner =
     "\nCriando o M\xF3"
     "dulo por Wexmoor\n\n";
-const std::string kFirstWindow = Window(Button("button1", "on_button1_clicked"));
-const std::string kSecondWindow =
-    Window(Button("button1", "on_button1_clicked") + Button("button2", "on_button2_clicked"));
-
-// Every plain file of a folder and what it holds.
-std::map<std::string, std::string> Folder_Texts(const std::string& Folder) {
-  std::map<std::string, std::string> texts;
-  for (const std::string& name : List_Files(Folder)) texts[name] = Read_File(Folder + "/" + name);
-  return texts;
-}
-
-// The folder holds exactly the files of Expected, each byte for byte.
-void Expect_Folder(const std::string& Folder, const std::map<std::string, std::string>& Expected) {
-  const std::map<std::string, std::string> texts = Folder_Texts(Folder);
-  std::vector<std::string> names, expected_names;
-  for (const auto& [name, text] : texts) names.push_back(name);
-  for (const auto& [name, text] : Expected) expected_names.push_back(name);
-  EXPECT_EQ(names, expected_names);
-  for (const auto& [name, text] : Expected) {
-    auto found = texts.find(name);
-    if (found != texts.end()) {
-      EXPECT_EQ(found->second, text) << name;
-    }
-  }
-}
-
-std::size_t Count(const std::string& Text, const std::string& Part) {
-  std::size_t found = 0;
-  for (std::size_t at = Text.find(Part); at != std::string::npos; at = Text.find(Part, at + 1)) {
-    ++found;
-  }
-  return found;
-}
+const std::string kFirstWindow = One_Button_Window();
+const std::string kSecondWindow = Two_Button_Window();
 
 Run_Setup Closing(std::vector<int> Descriptors) {
   Run_Setup setup;
@@ -76,20 +42,16 @@ Run_Setup Closing(std::vector<int> Descriptors) {
   return setup;
 }
 
-// A module from the first window whose callbacks file was completed by hand, the second window
-// to convert, and a folder in the place of the callbacks file's backup: the run has a warning
-// to give while it writes the callbacks file.
+// The module to regenerate, without backups and with a folder in the place of the callbacks
+// file's backup: the run has a warning to give while it writes the callbacks file.
 void Module_With_A_Warning_To_Give(const Scratch_Dir& Dir) {
-  Write_File(Dir.File("Main.glade"), kFirstWindow);
-  ASSERT_EQ(Run_Set_Up(Dir.Path()).Status, 0);
-  Write_File(Dir.File("Main.cpp"), Read_File(Dir.File("Main.cpp")) + "// written by hand\n");
+  ASSERT_NO_FATAL_FAILURE(Module_To_Regenerate(Dir));
   for (const std::string& name : List_Files(Dir.Path())) {
     if (name.size() > 4 && name.compare(name.size() - 4, 4, ".bak") == 0) {
       unlink(Dir.File(name).c_str());
     }
   }
   ASSERT_EQ(mkdir(Dir.File("Main.cpp.bak").c_str(), 0755), 0);
-  Write_File(Dir.File("Main.glade"), kSecondWindow);
 }
 
 // A closed standard descriptor must not be taken by a file the run opens (a warning once went
@@ -119,8 +81,8 @@ TEST(RealUse, ClosedOrUnreadStandardStreamsChangeNoFileAndNoStatus) {
   ASSERT_NO_FATAL_FAILURE(Module_With_A_Warning_To_Give(twin));
   ASSERT_EQ(Run_Set_Up(twin.Path()).Status, 0);
   const std::map<std::string, std::string> expected = Folder_Texts(twin.Path());
-  ASSERT_EQ(Count(expected.at("Main.cpp"), "// written by hand\n"), 1u);
-  ASSERT_EQ(Count(expected.at("Main.cpp"), "::on_button2_clicked("), 1u);
+  ASSERT_EQ(Occurrences(expected.at("Main.cpp"), "// written by hand\n"), 1u);
+  ASSERT_EQ(Occurrences(expected.at("Main.cpp"), "::on_button2_clicked("), 1u);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Scratch_Dir dir;
@@ -237,8 +199,9 @@ TEST(RealUse, ModuleNamesReachTheFilesAsTheBytesThatNameThem) {
     // .cpp, .cc, .h, .hh and .members in a rule each.
     EXPECT_EQ(named, 14u);
     const std::string makefile = Read_File(folder + "/" + row.base + ".mkf");
-    EXPECT_EQ(Count(makefile, "\n" + row.base + ".obj: " + row.base + ".cpp " + row.base + ".h "),
-              1u);
+    EXPECT_EQ(
+        Occurrences(makefile, "\n" + row.base + ".obj: " + row.base + ".cpp " + row.base + ".h "),
+        1u);
   }
 }
 
@@ -279,198 +242,7 @@ TEST(RealUse, RootRegeneratingAnotherUsersModuleLeavesEveryFileTheirs) {
     EXPECT_EQ(info.st_gid, kNobody);
     EXPECT_EQ(info.st_mode & 07777, row.mode_after);
   }
-  EXPECT_EQ(Count(Read_File(dir.File("Main.cpp")), "::on_button2_clicked("), 1u);
-}
-
-// Holds a module's lock as another run would, apart from the code under test; close-on-exec,
-// so that a run started meanwhile does not hold it too.
-class Lock_Holder {
- public:
-  explicit Lock_Holder(const std::string& Path)
-      : Descriptor(open(Path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644)) {
-    EXPECT_EQ(flock(Descriptor, LOCK_EX), 0);
-  }
-  ~Lock_Holder() { Let_Go(); }
-  Lock_Holder(const Lock_Holder&) = delete;
-  Lock_Holder& operator=(const Lock_Holder&) = delete;
-  void Let_Go() {
-    if (Descriptor >= 0) close(Descriptor);
-    Descriptor = -1;
-  }
-
- private:
-  int Descriptor;
-};
-
-// The module from the first window with a hand edit, and the second window to convert.
-void Module_To_Regenerate(const Scratch_Dir& Dir, const Run_Setup& Setup = Run_Setup()) {
-  Write_File(Dir.File("Main.glade"), kFirstWindow);
-  ASSERT_EQ(Run_Set_Up(Dir.Path(), Setup).Status, 0);
-  Write_File(Dir.File("Main.cpp"), Read_File(Dir.File("Main.cpp")) + "// written by hand\n");
-  Write_File(Dir.File("Main.glade"), kSecondWindow);
-}
-
-const std::string kWaiting =
-    "vorn-glade: waiting for another run to finish writing Main (.Main.vorn-glade.lock)\n";
-
-// Runs on one module exclude each other through a lock that a run waits for, a bounded time,
-// saying so; a run that gets no lock changes nothing, and a run that has it clears what a
-// killed run left.
-TEST(RealUse, ARunWaitsForAnotherOnItsModuleAndClearsWhatAKilledOneLeft) {
-  enum class Holder { kNone, kUntilTheRunWaits, kThroughout };
-  struct Row {
-    const char* name;
-    void (*arrange)(const Scratch_Dir& Dir);
-    std::vector<std::string> environment;
-    Holder holder;
-    bool converted;                 // the folder ends as a plain run leaves it; else as it was
-    std::vector<std::string> kept;  // arranged files that stay beside the converted module
-    std::string err;
-    int status;
-  };
-  auto nothing = [](const Scratch_Dir&) {};
-  const std::string unchanged = "; none of its files is changed\n";
-  const Row rows[] = {
-      {"another run holds the lock until this one waits",
-       nothing,
-       {},
-       Holder::kUntilTheRunWaits,
-       true,
-       {},
-       kWaiting,
-       0},
-      {"another run holds the lock past the wait",
-       nothing,
-       {"VORN_GLADE_LOCK_WAIT=1"},
-       Holder::kThroughout,
-       false,
-       {},
-       kWaiting +
-           "vorn-glade: error: Main not written: its lock .Main.vorn-glade.lock is still held by "
-           "another run after 1 s" +
-           unchanged,
-       255},
-      {"a killed run left its lock file and temporaries",
-       [](const Scratch_Dir& Dir) {
-         for (const char* name :
-              {".Main.vorn-glade.lock", "Main.mkf.tmp-Ab3xY9", "Main.cpp.bak.tmp-000000",
-               "Main.cpp.tmp-ab_def", "Main.mkf.tmp-short", "Other.h.tmp-abcdef"}) {
-           Write_File(Dir.File(name), "");
-         }
-       },
-       {},
-       Holder::kNone,
-       true,
-       {"Main.cpp.tmp-ab_def", "Main.mkf.tmp-short", "Other.h.tmp-abcdef"},
-       "",
-       0},
-      {"a wait that is no number of seconds",
-       nothing,
-       {"VORN_GLADE_LOCK_WAIT=soon"},
-       Holder::kNone,
-       false,
-       {},
-       "vorn-glade: error: Main not written: VORN_GLADE_LOCK_WAIT=soon is not a whole number of "
-       "seconds" +
-           unchanged,
-       255},
-      {"a folder in the lock's place",
-       [](const Scratch_Dir& Dir) { mkdir(Dir.File(".Main.vorn-glade.lock").c_str(), 0755); },
-       {},
-       Holder::kNone,
-       false,
-       {},
-       "vorn-glade: error: Main not written: its lock .Main.vorn-glade.lock cannot be opened (Is a "
-       "directory)" +
-           unchanged,
-       255},
-      // Root writing another user's module must not make a file where a link points.
-      {"a link in the lock's place",
-       [](const Scratch_Dir& Dir) {
-         (void)!symlink("elsewhere", Dir.File(".Main.vorn-glade.lock").c_str());
-       },
-       {},
-       Holder::kNone,
-       false,
-       {},
-       "vorn-glade: error: Main not written: its lock .Main.vorn-glade.lock cannot be opened (Too "
-       "many levels of symbolic links)" +
-           unchanged,
-       255},
-  };
-  Scratch_Dir twin;
-  ASSERT_NO_FATAL_FAILURE(Module_To_Regenerate(twin));
-  ASSERT_EQ(Run_Set_Up(twin.Path()).Status, 0);
-  const std::map<std::string, std::string> converted = Folder_Texts(twin.Path());
-  ASSERT_EQ(Count(converted.at("Main.cpp"), "::on_button2_clicked("), 1u);
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    Scratch_Dir dir;
-    ASSERT_NO_FATAL_FAILURE(Module_To_Regenerate(dir));
-    row.arrange(dir);
-    std::unique_ptr<Lock_Holder> holder;
-    if (row.holder != Holder::kNone) {
-      holder = std::make_unique<Lock_Holder>(dir.File(".Main.vorn-glade.lock"));
-    }
-    std::map<std::string, std::string> expected = Folder_Texts(dir.Path());
-    if (row.converted) {
-      expected = converted;
-      for (const std::string& name : row.kept) expected[name] = "";
-    }
-    Run_Setup setup;
-    setup.Environment = row.environment;
-    Started_Run started(dir.Path(), setup);
-    if (row.holder == Holder::kUntilTheRunWaits) {
-      const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-      while (started.Error_So_Far().empty() && std::chrono::steady_clock::now() < give_up) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      }
-      holder->Let_Go();
-    }
-    Run_Result run = started.Finish();
-    holder.reset();
-    Expect_Folder(dir.Path(), expected);
-    EXPECT_EQ(run.Out, kBanner);
-    EXPECT_EQ(run.Err, row.err);
-    EXPECT_EQ(run.Status, row.status);
-  }
-}
-
-// Two Glade files of one module (Main.glade and Main.ui, as a parallel make starts them) with
-// different handlers, converted at once again and again: every handler of both ends in the
-// callbacks file exactly once, and every hand edit made between the pairs survives.
-TEST(RealUse, PairsOfRunsOnOneModuleLoseNoHandlerAndNoHandEdit) {
-  constexpr int kPairs = 50;
-  Scratch_Dir dir;
-  Write_File(dir.File("Main.glade"), kFirstWindow);
-  ASSERT_EQ(Run_Set_Up(dir.Path()).Status, 0);
-  Run_Setup glade;
-  Run_Setup ui;
-  ui.Arguments = {"vorn-glade", "Main.ui"};
-  for (int pair = 0; pair < kPairs; ++pair) {
-    SCOPED_TRACE(pair);
-    const std::string number = std::to_string(pair);
-    Write_File(dir.File("Main.cpp"),
-               Read_File(dir.File("Main.cpp")) + "// hand edit " + number + "\n");
-    Write_File(dir.File("Main.glade"), Window(Button("a" + number, "on_a" + number + "_clicked")));
-    Write_File(dir.File("Main.ui"), Window(Button("b" + number, "on_b" + number + "_clicked")));
-    Started_Run first(dir.Path(), glade);
-    Started_Run second(dir.Path(), ui);
-    Run_Result first_run = first.Finish();
-    Run_Result second_run = second.Finish();
-    ASSERT_EQ(first_run.Status, 0) << first_run.Err;
-    ASSERT_EQ(second_run.Status, 0) << second_run.Err;
-  }
-  const std::string callbacks = Read_File(dir.File("Main.cpp"));
-  for (int pair = 0; pair < kPairs; ++pair) {
-    SCOPED_TRACE(pair);
-    const std::string number = std::to_string(pair);
-    EXPECT_EQ(Count(callbacks, "::on_a" + number + "_clicked("), 1u);
-    EXPECT_EQ(Count(callbacks, "::on_b" + number + "_clicked("), 1u);
-    EXPECT_EQ(Count(callbacks, "// hand edit " + number + "\n"), 1u);
-  }
-  EXPECT_EQ(Count(callbacks, "::on_button1_clicked("), 1u);
-  EXPECT_FALSE(File_Exists(dir.File(".Main.vorn-glade.lock")));
+  EXPECT_EQ(Occurrences(Read_File(dir.File("Main.cpp")), "::on_button2_clicked("), 1u);
 }
 
 mode_t Mode_Of(const std::string& Path) {
@@ -602,7 +374,7 @@ TEST(RealUse, CallbacksFilesSavedWithCrlfKeepTheirUnitsOnceAndTheirStyle) {
   const std::string& merged = converted.at("Main.cpp");
   ASSERT_EQ(merged.compare(0, old_callbacks.size(), old_callbacks), 0);
   const std::string added = merged.substr(old_callbacks.size());
-  ASSERT_EQ(Count(added, "::on_button2_clicked("), 1u);
+  ASSERT_EQ(Occurrences(added, "::on_button2_clicked("), 1u);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Scratch_Dir dir;

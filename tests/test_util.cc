@@ -259,6 +259,27 @@ void Hand_To_Runner(const Scratch_Dir& Dir) {
   if (geteuid() == 0) (void)!chown(Dir.Path().c_str(), kNobody, kNobody);
 }
 
+// Every plain file of a folder and what it holds.
+std::map<std::string, std::string> Folder_Texts(const std::string& Folder) {
+  std::map<std::string, std::string> texts;
+  for (const std::string& name : List_Files(Folder)) texts[name] = Read_File(Folder + "/" + name);
+  return texts;
+}
+
+std::size_t Occurrences(const std::string& Text, const std::string& Part) {
+  std::size_t found = 0;
+  for (std::size_t at = Text.find(Part); at != std::string::npos; at = Text.find(Part, at + 1)) {
+    ++found;
+  }
+  return found;
+}
+
+std::string One_Button_Window() { return Window(Button("button1", "on_button1_clicked")); }
+
+std::string Two_Button_Window() {
+  return Window(Button("button1", "on_button1_clicked") + Button("button2", "on_button2_clicked"));
+}
+
 std::string Source_Path(const std::string& Relative) {
   return std::string(VORN_SOURCE_DIR) + "/" + Relative;
 }

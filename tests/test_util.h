@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <sys/types.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,11 @@ struct Run_Result {
 // Runs the built vorn-glade in Folder with the given arguments (argument zero included).
 Run_Result Run_Program(const std::vector<std::string>& Arguments, const std::string& Folder);
 
+// Every plain file of a folder and what it holds.
+std::map<std::string, std::string> Folder_Texts(const std::string& Folder);
+// How often Part stands in Text, overlaps counted.
+std::size_t Occurrences(const std::string& Text, const std::string& Part);
+
 // The user that runs the program when a case needs file permissions to hold (root ignores them).
 inline constexpr uid_t kNobody = 65534;
 
@@ -97,6 +103,10 @@ class Started_Run {
 
 // Starts a run and waits for it.
 Run_Result Run_Set_Up(const std::string& Folder, const Run_Setup& Setup = Run_Setup());
+
+// A window with one button and its handler, and the same window with a second one.
+std::string One_Button_Window();
+std::string Two_Button_Window();
 
 // True unless the suite runs as root and kNobody cannot reach the program (below /root, say).
 bool Runner_Reaches_Program();
