@@ -42,7 +42,8 @@ make_seeds() {
   done
 
   # Callbacks seeds (block NUL old text): what the program writes for the example and the
-  # fixtures, merged into nothing, into itself and into its first half.
+  # fixtures, merged into nothing, into itself, into its first half and into itself saved
+  # with "\r\n" line ends.
   local tool=$PWD/$build/vorn-glade work callbacks
   work=$(mktemp -d)
   count=0
@@ -57,6 +58,7 @@ make_seeds() {
       { cat "$callbacks"; printf '\0'; cat "$callbacks"; } > "$seeds/merge_fuzzer/into-itself-$count"
       { cat "$callbacks"; printf '\0'; head -c $(($(wc -c < "$callbacks") / 2)) "$callbacks"; } \
         > "$seeds/merge_fuzzer/into-half-$count"
+      { cat "$callbacks"; printf '\0'; sed 's/$/\r/' "$callbacks"; } > "$seeds/merge_fuzzer/into-crlf-$count"
     done
   done
   rm -rf "$work"

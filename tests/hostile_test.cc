@@ -1,13 +1,8 @@
 // Hostile and broken input, run through the built program as a user would meet it: every
 // case ends with a clear error and status 255, or with a sound conversion; none crashes,
 // hangs, loads what it must not, or costs a file that was already there.
-#include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,83 +22,12 @@ const std::string kBanner =
 const std::string kNotParsed = kBanner + "\nError: Source document not parsed successfully.\n\n";
 const std::vector<std::string> kOutputKinds = {"cc", "cpp", "h", "hh", "members", "mkf"};
 
-// The user that runs the program when a case needs file permissions to hold (root ignores them).
-constexpr uid_t kNobody = 65534;
-// Stops a runaway child instead of letting it hang the suite; no case needs a tenth of it.
-constexpr rlim_t kCpuSecondsAllowed = 60;
+Run_Result Run_Plain(const std::string& Folder) { return Run_Set_Up(Folder); }
 
-std::string Window(const std::string& Inside, const std::string& Prolog = "") {
-  return "<?xml version=\"1.0\"?>\n" + Prolog +
-         "<glade-interface>\n"
-         "<widget class=\"GtkWindow\" id=\"window1\">\n"
-         "  <property name=\"visible\">True</property>\n" +
-         Inside +
-         "</widget>\n"
-         "</glade-interface>\n";
-}
-
-std::string Button(const std::string& Id, const std::string& Handler) {
-  const std::string open = "    <widget class=\"GtkButton\" id=\"" + Id + "\">\n";
-  const std::string label = "      <property name=\"label\">" + Id + "</property>\n";
-  const std::string signal = "      <signal name=\"clicked\" handler=\"" + Handler + "\"/>\n";
-  return "  <child>\n" + open + label + signal + "    </widget>\n  </child>\n";
-}
-
-struct Limits {
-  rlim_t File_Size = RLIM_INFINITY;  // RLIMIT_FSIZE, with SIGXFSZ ignored
-  bool Unprivileged = false;         // run as nobody when the suite runs as root
-};
-
-// Runs vorn-glade Main.glade in Folder under Limits. Standard output and error go to files
-// outside Folder, so that Folder holds only what the program wrote.
-Run_Result Run_Limited(const std::string& Folder, const Limits& Limit) {
-  Scratch_Dir logs;
-  const std::string out_path = logs.File("out");
-  const std::string err_path = logs.File("err");
-  Run_Result result;
-  pid_t child = fork();
-  if (child == 0) {
-    int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(127);
-    rlimit cpu = {kCpuSecondsAllowed, kCpuSecondsAllowed};
-    setrlimit(RLIMIT_CPU, &cpu);
-    if (Limit.File_Size != RLIM_INFINITY) {
-      signal(SIGXFSZ, SIG_IGN);
-      rlimit size = {Limit.File_Size, Limit.File_Size};
-      if (setrlimit(RLIMIT_FSIZE, &size) != 0) _exit(127);
-    }
-    if (Limit.Unprivileged && geteuid() == 0) {
-      if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(127);
-    }
-    if (chdir(Folder.c_str()) != 0) _exit(127);
-    char program[] = "vorn-glade";
-    char argument[] = "Main.glade";
-    char* argv[] = {program, argument, nullptr};
-    execv(VORN_GLADE_BIN, argv);
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  result.Out = Read_File(out_path);
-  result.Err = Read_File(err_path);
-  return result;
-}
-
-Run_Result Run_Plain(const std::string& Folder) { return Run_Limited(Folder, Limits{}); }
-
-// Root can only run the program as nobody when nobody may reach it (not below /root, say).
-bool Runner_Reaches_Program() {
-  if (geteuid() != 0) return true;
-  pid_t child = fork();
-  if (child == 0) {
-    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(1);
-    _exit(access(VORN_GLADE_BIN, X_OK) == 0 ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+Run_Setup Unprivileged() {
+  Run_Setup setup;
+  setup.Unprivileged = true;
+  return setup;
 }
 
 // No sanitizer and no runtime check spoke.
@@ -347,11 +271,6 @@ std::string Snapshot(const std::string& Path) {
   return state + Read_File(Path);
 }
 
-// Hands the folder to the user that Run_Limited runs as, so that permissions count.
-void Hand_To_Runner(const Scratch_Dir& Dir) {
-  if (geteuid() == 0) (void)!chown(Dir.Path().c_str(), kNobody, kNobody);
-}
-
 const std::string kFirstWindow = Window(Button("button1", "on_button1_clicked"));
 const std::string kSecondWindow =
     Window(Button("button1", "on_button1_clicked") + Button("button2", "on_button2_clicked"));
@@ -407,13 +326,13 @@ TEST(Hostile, UnwritableOutputsAreLeftAsTheyWere) {
     Scratch_Dir dir;
     Hand_To_Runner(dir);
     Write_File(dir.File("Main.glade"), kFirstWindow);
-    ASSERT_EQ(Run_Limited(dir.Path(), Limits{RLIM_INFINITY, true}).Status, 0);
+    ASSERT_EQ(Run_Set_Up(dir.Path(), Unprivileged()).Status, 0);
     Write_File(dir.File("Main.glade"), kSecondWindow);
     row.block(dir);
     std::map<std::string, std::string> before;
     for (const std::string& name : row.untouched) before[name] = Snapshot(dir.File(name));
 
-    Run_Result run = Run_Limited(dir.Path(), Limits{RLIM_INFINITY, true});
+    Run_Result run = Run_Set_Up(dir.Path(), Unprivileged());
     EXPECT_EQ(run.Out, kBanner);
     EXPECT_EQ(run.Status, row.status);
     Expect_No_Report(run);
@@ -447,7 +366,9 @@ TEST(Hostile, FullDiskInTheMiddleOfACallbacksFileKeepsTheOldOne) {
   Write_File(dir.File("Main.glade"), Window(buttons));
   const rlim_t limit = hand_written.size() + 4096;
 
-  Run_Result full = Run_Limited(dir.Path(), Limits{limit, false});
+  Run_Setup limited;
+  limited.File_Size = limit;
+  Run_Result full = Run_Set_Up(dir.Path(), limited);
   EXPECT_EQ(full.Status, 255);
   Expect_No_Report(full);
   EXPECT_NE(full.Err.find("Main.cpp"), std::string::npos) << full.Err;

@@ -2,8 +2,10 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <libxml/parser.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -89,6 +91,23 @@ xmlNodePtr Find_Element(xmlNodePtr From, const char* Name, const char* Attribute
   return nullptr;
 }
 
+std::string Window(const std::string& Inside, const std::string& Prolog) {
+  return "<?xml version=\"1.0\"?>\n" + Prolog +
+         "<glade-interface>\n"
+         "<widget class=\"GtkWindow\" id=\"window1\">\n"
+         "  <property name=\"visible\">True</property>\n" +
+         Inside +
+         "</widget>\n"
+         "</glade-interface>\n";
+}
+
+std::string Button(const std::string& Id, const std::string& Handler) {
+  const std::string open = "    <widget class=\"GtkButton\" id=\"" + Id + "\">\n";
+  const std::string label = "      <property name=\"label\">" + Id + "</property>\n";
+  const std::string signal = "      <signal name=\"clicked\" handler=\"" + Handler + "\"/>\n";
+  return "  <child>\n" + open + label + signal + "    </widget>\n  </child>\n";
+}
+
 bool File_Exists(const std::string& Path) {
   struct stat info;
   return lstat(Path.c_str(), &info) == 0;
@@ -147,6 +166,121 @@ Run_Result Run_Program(const std::vector<std::string>& Arguments, const std::str
   waitpid(child, &status, 0);
   result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
+}
+
+namespace {
+
+// Stops a runaway child instead of letting it hang the suite; no case needs a tenth of it.
+constexpr rlim_t kCpuSecondsAllowed = 60;
+
+bool Become_Nobody() {
+  return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
+}
+
+// In the child, between fork and exec: only calls that are safe there.
+[[noreturn]] void Exec_Set_Up(const std::string& Folder, const Run_Setup& Setup,
+                              const std::string& Out_Path, const std::string& Err_Path) {
+  int out = open(Out_Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  int err = open(Err_Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(127);
+  close(out);
+  close(err);
+  if (Setup.Output_Nobody_Reads) {
+    int ends[2];
+    if (pipe(ends) != 0 || close(ends[0]) != 0 || dup2(ends[1], 1) < 0) _exit(127);
+    close(ends[1]);
+  }
+  // As a shell starts it: a write to a pipe whose reader is gone raises SIGPIPE.
+  signal(SIGPIPE, SIG_DFL);
+  rlimit cpu = {kCpuSecondsAllowed, kCpuSecondsAllowed};
+  setrlimit(RLIMIT_CPU, &cpu);
+  if (Setup.File_Size != RLIM_INFINITY) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit size = {Setup.File_Size, Setup.File_Size};
+    if (setrlimit(RLIMIT_FSIZE, &size) != 0) _exit(127);
+  }
+  if (Setup.Descriptors != RLIM_INFINITY) {
+    rlimit descriptors = {Setup.Descriptors, Setup.Descriptors};
+    if (setrlimit(RLIMIT_NOFILE, &descriptors) != 0) _exit(127);
+  }
+  if (Setup.Unprivileged && geteuid() == 0 && !Become_Nobody()) _exit(127);
+  if (chdir(Folder.c_str()) != 0) _exit(127);
+  for (const std::string& setting : Setup.Environment) putenv(const_cast<char*>(setting.c_str()));
+  std::vector<char*> argv;
+  for (const std::string& argument : Setup.Arguments) {
+    argv.push_back(const_cast<char*>(argument.c_str()));
+  }
+  argv.push_back(nullptr);
+  // What the suite happens to have open is not the program's.
+  closefrom(3);
+  for (int descriptor : Setup.Closed) close(descriptor);
+  execv(VORN_GLADE_BIN, argv.data());
+  _exit(127);
+}
+
+}  // namespace
+
+Started_Run::Started_Run(const std::string& Folder, const Run_Setup& Setup) {
+  const std::string out_path = Logs.File("out");
+  const std::string err_path = Logs.File("err");
+  Child = fork();
+  if (Child == 0) Exec_Set_Up(Folder, Setup, out_path, err_path);
+}
+
+Started_Run::~Started_Run() {
+  if (Child > 0) Finish();
+}
+
+Run_Result Started_Run::Finish() {
+  Run_Result result;
+  int status = 0;
+  if (Child > 0 && waitpid(Child, &status, 0) == Child) {
+    result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  Child = -1;
+  result.Out = Read_File(Logs.File("out"));
+  result.Err = Read_File(Logs.File("err"));
+  return result;
+}
+
+std::string Started_Run::Error_So_Far() const { return Read_File(Logs.File("err")); }
+
+Run_Result Run_Set_Up(const std::string& Folder, const Run_Setup& Setup) {
+  return Started_Run(Folder, Setup).Finish();
+}
+
+bool Runner_Reaches_Program() {
+  if (geteuid() != 0) return true;
+  pid_t child = fork();
+  if (child == 0) _exit(Become_Nobody() && access(VORN_GLADE_BIN, X_OK) == 0 ? 0 : 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void Hand_To_Runner(const Scratch_Dir& Dir) {
+  if (geteuid() == 0) (void)!chown(Dir.Path().c_str(), kNobody, kNobody);
+}
+
+// Every plain file of a folder and what it holds.
+std::map<std::string, std::string> Folder_Texts(const std::string& Folder) {
+  std::map<std::string, std::string> texts;
+  for (const std::string& name : List_Files(Folder)) texts[name] = Read_File(Folder + "/" + name);
+  return texts;
+}
+
+std::size_t Occurrences(const std::string& Text, const std::string& Part) {
+  std::size_t found = 0;
+  for (std::size_t at = Text.find(Part); at != std::string::npos; at = Text.find(Part, at + 1)) {
+    ++found;
+  }
+  return found;
+}
+
+std::string One_Button_Window() { return Window(Button("button1", "on_button1_clicked")); }
+
+std::string Two_Button_Window() {
+  return Window(Button("button1", "on_button1_clicked") + Button("button2", "on_button2_clicked"));
 }
 
 std::string Source_Path(const std::string& Relative) {

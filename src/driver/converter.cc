@@ -69,6 +69,9 @@ std::string Converter::Save_Convertion(std::string Module) {
   Planned.clear();
   if (Source_File.empty()) return "No XML source file defined.";
   if (!Rules_Buffer && Rules_File.empty()) return "No XML Rules file or buffer defined.";
+  if (Module.empty()) Module = Source_File;
+  // Before anything is read or written: a refused name costs no time and changes no file.
+  if (std::string refused = Check_Module_Name(Module); !refused.empty()) return refused;
   Xml_Document rules = Parse_Rules();
   if (!rules) return "Rules document not parsed successfully.";
   // Compact text nodes, as xmllint makes them: short texts live inside their node, which
@@ -89,7 +92,6 @@ std::string Converter::Save_Convertion(std::string Module) {
     return "The source is an empty document.";
   }
   Rules_Context.reset(xmlXPathNewContext(rules.get()));
-  if (Module.empty()) Module = Source_File;
   Module_Written = Module;
   Messages.clear();
   std::string error = Convert(Source_Root);

@@ -28,6 +28,10 @@ inline constexpr unsigned kRulesCapacity = 10485760;
 [[nodiscard]] std::string Unpack_Rules(const unsigned char* Packed, std::size_t Packed_Length,
                                        std::vector<char>& Buffer, unsigned& Length);
 
+// Called first in main: opens each closed standard descriptor on /dev/null and ignores SIGPIPE.
+// False when a closed one could not be opened (the run must then not open any file).
+[[nodiscard]] bool Prepare_Standard_Streams();
+
 // The argument without its last '.' and everything after it, wherever that '.' stands.
 std::string Module_Name(const std::string& Source);
 
@@ -58,6 +62,9 @@ std::string Help_Text(const std::string& Program);
 // fails ("vorn-glade: error: FILE:LINE:COLUMN: REASON"), a warning when libxml2 complained
 // of a document it read all the same, nothing otherwise.
 [[nodiscard]] Xml_Document Read_Xml_File(const std::string& Name, int Options, std::string& Report);
+// The error text for a module whose base name the generated makefile cannot hold (a space,
+// '#', ':', '$', '%', a line break and the like); empty for a name that may be used.
+[[nodiscard]] std::string Check_Module_Name(const std::string& Module);
 
 }  // namespace Vorn
 

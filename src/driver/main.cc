@@ -98,6 +98,7 @@ void Print_Changes(const std::vector<Vorn::Converter::File_Change>& Changes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!Vorn::Prepare_Standard_Streams()) return kFailure;
   const char* program = argc > 0 && argv[0] ? argv[0] : "";
   Vorn::Options options;
   std::string option_error = Vorn::Parse_Options(argc, argv, options);

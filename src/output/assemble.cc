@@ -70,10 +70,25 @@ bool Has_Callbacks_Section(const std::vector<Converter::Blocks_Structure>& Block
   });
 }
 
+namespace {
+
+// A file name in a text: each byte stands for the ISO-8859-1 character of its value.
+std::string Name_As_Text(const std::string& Bytes) {
+  std::string text;
+  // Every byte is an ISO-8859-1 character, so this conversion has nothing to fail on.
+  [[maybe_unused]] std::string error = Latin1_To_Utf8(Bytes, text);
+  return text;
+}
+
+}  // namespace
+
 // note [disk form]: the old text comes back from an ISO-8859-1 file, so it only ever holds
-// characters up to U+00FF. Everything that goes into the new text (the blocks, the base name,
-// HOME) is put into that same form first, so the new text compares equal to the file that an
-// unchanged run wrote before, and the merge's search lines match what that run wrote.
+// characters up to U+00FF. Everything that goes into the new text is put into that same form
+// first, so the new text compares equal to the file that an unchanged run wrote before, and
+// the merge's search lines match what that run wrote. The blocks are escaped for ISO-8859-1;
+// the base name and HOME, which name files, are taken byte for byte, so the file gets the very
+// bytes the file system names them with and an include or a makefile rule finds its file
+// ("janela\u20AC.h" would name none).
 std::string File_Text(const std::vector<Converter::Blocks_Structure>& Blocks,
                       const std::string& Old, const std::string& Base,
                       const std::optional<std::string>& Home) {
@@ -82,9 +97,9 @@ std::string File_Text(const std::vector<Converter::Blocks_Structure>& Blocks,
 
 std::string File_Text(std::vector<Converter::Blocks_Structure>&& Blocks, const std::string& Old,
                       const std::string& Base, const std::optional<std::string>& Home) {
-  const std::string base = Escape_For_Latin1(Base);
+  const std::string base = Name_As_Text(Base);
   std::optional<std::string> home;
-  if (Home) home = Escape_For_Latin1(*Home);
+  if (Home) home = Name_As_Text(*Home);
   // A kind with a "callbacks" section is a callbacks file: all its sections, in key order, are
   // merged into the old text in this one turn, so none is dropped and none overwrites the merge.
   const bool callbacks = Has_Callbacks_Section(Blocks);

@@ -124,11 +124,17 @@ TEST(FileText, FinishedInDiskFormAndStableOnRerun) {
        "// mine\n",
        "Main",
        "// mine\n\nvoid f() // \\u20AC\n{\n}\n"},
-      {"callbacks: base name outside ISO-8859-1",
-       {{"cpp", "callbacks", "void `|\xC2\xB4::f()\n{\n}\n"}},
+      // The base name names files: its bytes, not an escape, so "#include" finds the file.
+      {"callbacks: base name outside ISO-8859-1 stands for its own bytes",
+       {{"cpp", "callbacks", "#include \"`|\xC2\xB4.h\"\nvoid `|\xC2\xB4::f()\n{\n}\n"}},
        "",
        "J\xE2\x82\xAC",
-       "\nvoid J\\u20AC::f()\n{\n}\n"},
+       "#include \"J\xC3\xA2\xC2\x82\xC2\xAC.h\"\n\nvoid J\xC3\xA2\xC2\x82\xC2\xAC::f()\n{\n}\n"},
+      {"sectioned: a base name in ISO-8859-1 bytes stands for them too",
+       {{"mkf", "Geral", "`|\xC2\xB4.obj: `|\xC2\xB4.cpp\n"}},
+       "",
+       "j\xE3o",
+       "j\xC3\xA3o.obj: j\xC3\xA3o.cpp\n"},
       {"callbacks: home expanded in hand-written code too",
        {{"cpp", "callbacks", "void f()\n{\n}\n"}},
        "// ~/notes\n",
@@ -152,6 +158,9 @@ TEST(FileText, FinishedInDiskFormAndStableOnRerun) {
     std::string latin1;
     EXPECT_EQ(Utf8_To_Latin1(text, latin1), "");
   }
+  // HOME names a folder: its bytes too, whatever they are.
+  EXPECT_EQ(File_Text({{"h", "01", "// ~/x\n"}}, "", "Main", std::string("/home/jo\xC3\xA3o")),
+            "// /home/jo\xC3\x83\xC2\xA3o/x\n");
 }
 
 // Assembling blocks that are handed over gives the same text and lets go of their texts.

@@ -29,6 +29,24 @@ Disk_Result Failed(std::string Reason) {
 }
 Disk_Result Errno_Failed() { return Failed(std::strerror(errno)); }
 
+Write_Fault Injected_Fault = nullptr;
+
+// True, with errno set, when a test makes this step fail.
+bool Injected(Write_Step Step, const std::string& Target) {
+  if (!Injected_Fault) return false;
+  int error = Injected_Fault(Step, Target);
+  if (error == 0) return false;
+  errno = error;
+  return true;
+}
+
+// The file is there but may not be read: no permission, a link that leads nowhere, a device
+// or socket in its place, a name too long.
+bool Refuses_Reading(int Error) {
+  return Error == EACCES || Error == EPERM || Error == ELOOP || Error == ENXIO || Error == ENODEV ||
+         Error == ENAMETOOLONG;
+}
+
 // Closes a descriptor that open handed out.
 class Descriptor_Guard {
  public:
@@ -44,12 +62,6 @@ class Descriptor_Guard {
   int Descriptor;
 };
 
-std::string Directory_Of(const std::string& Path) {
-  std::string::size_type slash = Path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : Path.substr(0, slash);
-}
-
 // The file a name finally stands for: symbolic links are followed, also to a file that does
 // not exist yet, so that writing replaces the pointed-to file and the link stays a link.
 [[nodiscard]] std::string Resolve_Link(const std::string& Name, std::string& Real) {
@@ -64,16 +76,9 @@ std::string Directory_Of(const std::string& Path) {
     if (static_cast<std::size_t>(length) >= target.size()) return "the link changed while read";
     std::string pointed(target.data(), static_cast<std::size_t>(length));
     if (pointed.empty()) return std::strerror(ENOENT);
-    Real = pointed.front() == '/' ? pointed : Directory_Of(Real) + "/" + pointed;
+    Real = pointed.front() == '/' ? pointed : Folder_Of(Real) + "/" + pointed;
   }
   return std::strerror(ELOOP);
-}
-
-// Creating a file in the target's place is refused: the output is skipped, as a file that
-// does not open for writing is. Other errors (a full disk, too many open files) are failures.
-bool Refuses_Creation(int Error) {
-  return Error == ENOENT || Error == ENOTDIR || Error == EACCES || Error == EPERM ||
-         Error == EROFS || Error == ENAMETOOLONG || Error == ELOOP || Error == EISDIR;
 }
 
 mode_t Mode_For_New_File() {
@@ -104,6 +109,20 @@ void Sync_Directory(const std::string& Directory) {
 
 }  // namespace
 
+std::string Folder_Of(const std::string& Path) {
+  std::string::size_type slash = Path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : Path.substr(0, slash);
+}
+
+// Other errors (a full disk, too many open files) are failures.
+bool Refuses_Creation(int Error) {
+  return Error == ENOENT || Error == ENOTDIR || Error == EACCES || Error == EPERM ||
+         Error == EROFS || Error == ENAMETOOLONG || Error == ELOOP || Error == EISDIR;
+}
+
+void Set_Write_Fault(Write_Fault Fault) { Injected_Fault = Fault; }
+
 // A file holding a NUL byte is read whole, NUL bytes and all, so nothing behind one is lost.
 Disk_Result Read_Old_Text(const std::string& Name, std::string& Utf8) {
   Utf8.clear();
@@ -113,7 +132,11 @@ Disk_Result Read_Old_Text(const std::string& Name, std::string& Utf8) {
     // Only a missing file counts as new: one that exists but does not open is left alone,
     // as taking it for empty would replace it, hand-written code and all, with an empty backup.
     if (errno == ENOENT || errno == ENOTDIR) return {};
-    return Left_Alone(std::string("it cannot be opened (") + std::strerror(errno) + ")");
+    std::string reason = std::string("it cannot be opened (") + std::strerror(errno) + ")";
+    // A file that may not be read is refused; one the run had no room to open (no descriptor
+    // or memory left) is a failure, as the file could not be written either.
+    if (Refuses_Reading(errno)) return Left_Alone(reason);
+    return Failed(reason);
   }
   struct stat info;
   if (fstat(file.Get(), &info) != 0) return Errno_Failed();
@@ -141,10 +164,11 @@ File_Replacement::~File_Replacement() {
   if (!Temporary.empty()) unlink(Temporary.c_str());
 }
 
-Disk_Result File_Replacement::Begin(const std::string& Name) {
+Disk_Result File_Replacement::Begin(const std::string& Name, const std::string& Model) {
   std::string error = Resolve_Link(Name, Target);
   if (!error.empty()) return Left_Alone(error);
   struct stat info;
+  struct stat model;
   if (stat(Target.c_str(), &info) == 0) {
     if (!S_ISREG(info.st_mode)) return Left_Alone("it is not a regular file");
     // The mode bits, not access(): a file made read-only on purpose stays so even for root.
@@ -154,15 +178,21 @@ Disk_Result File_Replacement::Begin(const std::string& Name) {
     Keep_Owner = true;
     Owner = info.st_uid;
     Group = info.st_gid;
-  } else if (errno == ENOENT) {
-    Mode = Mode_For_New_File();
-  } else {
+  } else if (errno != ENOENT) {
     return Left_Alone(std::strerror(errno));
+  } else if (!Model.empty() && stat(Model.c_str(), &model) == 0) {
+    Mode = model.st_mode & 0777;
+    Keep_Owner = true;
+    Owner = model.st_uid;
+    Group = model.st_gid;
+  } else {
+    Mode = Mode_For_New_File();
   }
-  std::string pattern = Target + ".tmp-XXXXXX";
+  std::string pattern =
+      Target + std::string(kTemporaryInfix) + std::string(kTemporaryUniqueLength, 'X');
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
-  Descriptor = mkostemp(name.data(), O_CLOEXEC);
+  Descriptor = Injected(Write_Step::kCreate, Target) ? -1 : mkostemp(name.data(), O_CLOEXEC);
   if (Descriptor < 0) {
     if (Refuses_Creation(errno)) return Left_Alone(std::strerror(errno));
     return Errno_Failed();
@@ -179,15 +209,18 @@ Disk_Result File_Replacement::Commit(const std::string& Bytes) {
     [[maybe_unused]] int kept = fchown(Descriptor, Owner, Group);
   }
   if (fchmod(Descriptor, Mode) != 0) return Errno_Failed();
-  std::string error = Write_All(Descriptor, Bytes);
+  std::string error =
+      Injected(Write_Step::kWrite, Target) ? std::strerror(errno) : Write_All(Descriptor, Bytes);
   if (!error.empty()) return Failed(error);
-  if (fsync(Descriptor) != 0) return Errno_Failed();
+  if (Injected(Write_Step::kSync, Target) || fsync(Descriptor) != 0) return Errno_Failed();
   int descriptor = Descriptor;
   Descriptor = -1;
   if (close(descriptor) != 0) return Errno_Failed();
-  if (rename(Temporary.c_str(), Target.c_str()) != 0) return Errno_Failed();
+  if (Injected(Write_Step::kRename, Target) || rename(Temporary.c_str(), Target.c_str()) != 0) {
+    return Errno_Failed();
+  }
   Temporary.clear();
-  Sync_Directory(Directory_Of(Target));
+  Sync_Directory(Folder_Of(Target));
   return {};
 }
 

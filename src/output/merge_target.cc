@@ -9,11 +9,13 @@ namespace {
 
 std::string Reversed(std::string_view Text) { return std::string(Text.rbegin(), Text.rend()); }
 
-bool Is_Blank(char Byte) { return Byte == '\n' || Byte == ' '; }
-
 }  // namespace
 
-Merge_Target::Merge_Target(std::string Old) : Back(std::move(Old)) { Index_Bytes(Back); }
+// The style is the old text's own: the lines the merge adds later do not change it.
+Merge_Target::Merge_Target(std::string Old) : Back(std::move(Old)) {
+  Index_Bytes(Back);
+  Crlf_Style = Crlf_Lines > Lf_Lines;
+}
 
 char Merge_Target::At(std::size_t Position) const {
   return Position < Front.size() ? Front[Position] : Back[Back_Start + Position - Front.size()];
@@ -66,6 +68,11 @@ void Merge_Target::Index_Bytes(std::string_view Bytes) {
 // Handler bodies repeat the same lines over and over; a line already known is found in the
 // hash set, and only a new one costs a place in the ordered set.
 void Merge_Target::Index_Line(std::string_view Line) {
+  if (!Line.empty() && Line.back() == '\r') {
+    ++Crlf_Lines;
+  } else {
+    ++Lf_Lines;
+  }
   if (!Known_Lines.Insert(Line)) return;
   Reversed_Lines.insert(Reversed(Line));
 }
@@ -86,6 +93,16 @@ bool Merge_Target::Contains(const std::string& Search_Line) const {
   return candidate != Reversed_Lines.end() && candidate->compare(0, wanted.size(), wanted) == 0;
 }
 
+// A text none of whose lines ends in a carriage return cannot hold the second form, so a file
+// with plain line feeds costs no second search.
+bool Merge_Target::Contains_Either_Ending(const std::string& Search_Line) const {
+  if (Contains(Search_Line)) return true;
+  if (Crlf_Lines == 0 || Search_Line.empty()) return false;
+  std::string with_return = Search_Line;
+  with_return.insert(with_return.size() - 1, 1, '\r');
+  return Contains(with_return);
+}
+
 void Merge_Target::Append(std::string_view Bytes) {
   Back.append(Bytes);
   Index_Bytes(Bytes);
@@ -102,6 +119,13 @@ void Merge_Target::Place_Include(const std::string& Line) {
   std::size_t i = Resume;
   std::size_t q = Resume;
   bool skip_blanks_first = !Resume_At_Start;
+  // A carriage return in front of a line feed is blank as that line feed is, so that a file
+  // with "\r\n" line ends places an include where its twin with "\n" alone places it.
+  auto is_blank = [&](std::size_t At_Position) {
+    char byte = At(At_Position);
+    return byte == '\n' || byte == ' ' ||
+           (byte == '\r' && At_Position + 1 < Size() && At(At_Position + 1) == '\n');
+  };
   auto insert_at_q = [&] {
     Insert(q, Line);
     Index_Line(std::string_view(Line).substr(0, Line.size() - 1));
@@ -114,7 +138,7 @@ void Merge_Target::Place_Include(const std::string& Line) {
   };
   while (true) {
     if (skip_blanks_first) {
-      while (i < Size() && Is_Blank(At(i))) ++i;
+      while (i < Size() && is_blank(i)) ++i;
       if (i >= Size()) return insert_at_q();
     }
     skip_blanks_first = true;

@@ -107,8 +107,59 @@ TEST(Merge, UnitsWhoseFirstLineIsMissingAreAdded) {
   }
 }
 
+// The text with "\r\n" for every "\n": a file as an editor on another system saves it.
+std::string Crlf(const std::string& Text) {
+  std::string result;
+  for (char byte : Text) result += byte == '\n' ? std::string("\r\n") : std::string(1, byte);
+  return result;
+}
+
+TEST(Merge, LinesEndingInCarriageReturnsCountAndGetTheFileStyle) {
+  struct Row {
+    const char* name;
+    std::string old_text;
+    std::string block;
+    std::string expected;
+  };
+  const std::string handler = "void Janela::on_sair_clicked()\n{\n  Aviso();\n}\n";
+  const Row rows[] = {
+      {"a file with CRLF throughout that holds every unit gains nothing", Crlf(kCallbacks),
+       kCallbacks, Crlf(kCallbacks)},
+      {"completed bodies with CRLF stay as written", Crlf(kCompleted), kCallbacks,
+       Crlf(kCompleted)},
+      {"a new handler comes with CRLF, and so does the line in front of it", Crlf(kCompleted),
+       kCallbacks + "\n" + handler, Crlf(kCompleted) + "\r\n" + Crlf(handler)},
+      {"an include goes behind the include lines with CRLF", "#include <a>\r\n\r\nint x;\r\n",
+       "#include <b>\n", "#include <a>\r\n#include <b>\r\n\r\nint x;\r\n"},
+      {"blank lines with CRLF are skipped as blank lines are", "#a\r\n \r\n\r\n#b\r\nint x;\r\n",
+       "#c\n", "#a\r\n \r\n\r\n#b\r\n#c\r\nint x;\r\n"},
+      {"a file mostly with LF gets LF", "a;\r\nb;\nc;\n", "void f()\n}\n",
+       "a;\r\nb;\nc;\n\nvoid f()\n}\n"},
+      {"a file mostly with CRLF gets CRLF", "a;\r\nb;\r\nc;\n", "void f()\n}\n",
+       "a;\r\nb;\r\nc;\n\r\nvoid f()\r\n}\r\n"},
+      {"as many of each gets LF", "a;\r\nb;\n", "void f()\n}\n", "a;\r\nb;\n\nvoid f()\n}\n"},
+      {"a first line with CRLF in a file mostly with LF counts", "void f()\r\n{\n}\n",
+       "void f()\n{\n}\n", "void f()\r\n{\n}\n"},
+      {"an unfinished last line is ended with CRLF before the unit", "int x;\r\nint y;",
+       "void f()\n}\n", "int x;\r\nint y;\r\nvoid f()\r\n}\r\n"},
+      {"a carriage return already in the block is not doubled", "x;\r\n", "void f()\r\n}\n",
+       "x;\r\n\r\nvoid f()\r\n}\r\n"},
+      {"a lone carriage return is no line end", "a;\rb;\r\n", "a;\n}\n",
+       "a;\rb;\r\n\r\na;\r\n}\r\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(Merge_Callbacks(row.block, row.old_text, "Main"), row.expected);
+  }
+}
+
 // The merge written out with plain substring searches and in-place insertions: the
 // reference that the indexed merge must match byte for byte.
+bool Reference_Blank(const std::string& Text, std::size_t At) {
+  return Text[At] == '\n' || Text[At] == ' ' ||
+         (Text[At] == '\r' && At + 1 < Text.size() && Text[At + 1] == '\n');
+}
+
 void Reference_Place_Include(std::string& Text, const std::string& Line) {
   std::size_t i = 0, q = 0;
   while (true) {
@@ -119,12 +170,32 @@ void Reference_Place_Include(std::string& Text, const std::string& Line) {
     if (hash == std::string::npos || hash > i) return void(Text.insert(q, Line));
     if (i == Text.size()) return void(Text += Line);
     q = i;
-    while (i < Text.size() && (Text[i] == '\n' || Text[i] == ' ')) ++i;
+    while (i < Text.size() && Reference_Blank(Text, i)) ++i;
     if (i >= Text.size()) return void(Text.insert(q, Line));
   }
 }
 
+// Every line feed of Text that has no carriage return in front of it gets one.
+std::string Reference_Crlf(const std::string& Text) {
+  std::string result;
+  for (std::size_t at = 0; at < Text.size(); ++at) {
+    if (Text[at] == '\n' && (at == 0 || Text[at - 1] != '\r')) result += '\r';
+    result += Text[at];
+  }
+  return result;
+}
+
+std::size_t Reference_Count(const std::string& Text, const std::string& Part) {
+  std::size_t count = 0;
+  for (std::size_t at = Text.find(Part); at != std::string::npos; at = Text.find(Part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
 std::string Reference_Merge(const std::string& Block, std::string Text, const std::string& Base) {
+  const std::size_t crlf_ends = Reference_Count(Text, "\r\n");
+  const bool crlf = crlf_ends > Reference_Count(Text, "\n") - crlf_ends;
   std::size_t start = 0;
   while (true) {
     std::size_t line_feed = Block.find('\n', start);
@@ -139,12 +210,14 @@ std::string Reference_Merge(const std::string& Block, std::string Text, const st
       end = brace == std::string::npos ? Block.size() - 1 : brace + 1;
     }
     std::string search = Replace_Placeholders(Block.substr(start, line_feed + 1 - start), Base);
-    if (Text.find(search) == std::string::npos) {
+    std::string search_crlf = search.substr(0, search.size() - 1) + "\r\n";
+    if (Text.find(search) == std::string::npos && Text.find(search_crlf) == std::string::npos) {
       std::string unit = Block.substr(start, end + 1 - start);
+      if (crlf) unit = Reference_Crlf(unit);
       if (Block[start] == '#') {
         Reference_Place_Include(Text, unit);
       } else {
-        Text += "\n" + unit;
+        Text += (crlf ? "\r\n" : "\n") + unit;
       }
     }
     start = end + 1;
@@ -152,15 +225,21 @@ std::string Reference_Merge(const std::string& Block, std::string Text, const st
 }
 
 // Texts made of the pieces the merge reacts to, so that runs of include lines, blank lines,
-// braces, placeholders and unfinished last lines all come up often.
-std::string Random_Text(std::mt19937& Random, std::size_t Pieces) {
+// braces, placeholders and unfinished last lines all come up often; with Returns, carriage
+// returns too, in front of line feeds and alone.
+std::string Random_Text(std::mt19937& Random, std::size_t Pieces, bool Returns = false) {
   static const char* const kPieces[] = {"#",   "}",    "\n",         "\n",   " ",        "a",
                                         "b",   "}\n",  "#i\n",       "#j\n", "ab",       "\\",
                                         "x\n", "  \n", "`|\xC2\xB4", "Ma\n", "void f\n", "~/"};
-  std::uniform_int_distribution<std::size_t> pick(0, std::size(kPieces) - 1);
+  static const char* const kReturnPieces[] = {"\r\n", "}\r\n", "#i\r\n", "\r"};
+  const std::size_t choices = std::size(kPieces) + (Returns ? std::size(kReturnPieces) : 0);
+  std::uniform_int_distribution<std::size_t> pick(0, choices - 1);
   std::uniform_int_distribution<std::size_t> count(0, Pieces);
   std::string text;
-  for (std::size_t n = count(Random); n > 0; --n) text += kPieces[pick(Random)];
+  for (std::size_t n = count(Random); n > 0; --n) {
+    std::size_t piece = pick(Random);
+    text += piece < std::size(kPieces) ? kPieces[piece] : kReturnPieces[piece - std::size(kPieces)];
+  }
   return text;
 }
 
@@ -168,11 +247,31 @@ TEST(Merge, MatchesThePlainSearchOnGeneratedTexts) {
   std::mt19937 random(20240611);
   const std::string bases[] = {"Ma", "", "a\nb", "#"};
   for (int round = 0; round < 20000; ++round) {
-    std::string old_text = Random_Text(random, 24);
-    std::string block = Random_Text(random, 40);
+    const bool returns = round % 2 == 1;
+    std::string old_text = Random_Text(random, 24, returns);
+    std::string block = Random_Text(random, 40, returns);
     const std::string& base = bases[round % std::size(bases)];
     std::string expected = Reference_Merge(block, old_text, base);
     std::string merged = Merge_Callbacks(block, old_text, base);
+    if (merged != expected) {
+      ADD_FAILURE() << "old: [" << old_text << "]\nblock: [" << block << "]\nbase: [" << base
+                    << "]\nexpected: [" << expected << "]\nmerged: [" << merged << "]";
+      return;
+    }
+  }
+}
+
+// A file saved with "\r\n" throughout merges as its twin with "\n" alone does, line ends apart.
+TEST(Merge, AFileWithCrlfMergesAsItsTwinWithLf) {
+  std::mt19937 random(1717);
+  const std::string bases[] = {"Ma", "", "#"};
+  for (int round = 0; round < 20000; ++round) {
+    std::string old_text = Random_Text(random, 24);
+    if (old_text.find('\n') == std::string::npos) continue;
+    std::string block = Random_Text(random, 40);
+    const std::string& base = bases[round % std::size(bases)];
+    std::string expected = Crlf(Merge_Callbacks(block, old_text, base));
+    std::string merged = Merge_Callbacks(block, Crlf(old_text), base);
     if (merged != expected) {
       ADD_FAILURE() << "old: [" << old_text << "]\nblock: [" << block << "]\nbase: [" << base
                     << "]\nexpected: [" << expected << "]\nmerged: [" << merged << "]";
@@ -185,12 +284,12 @@ TEST(Merge, TargetFindsWhatThePlainSearchFinds) {
   std::mt19937 random(7);
   std::uniform_int_distribution<int> operation(0, 2);
   for (int round = 0; round < 2000; ++round) {
-    std::string model = Random_Text(random, 12);
+    std::string model = Random_Text(random, 12, round % 2 == 1);
     Merge_Target target(model);
     for (int step = 0; step < 12; ++step) {
       int kind = operation(random);
       if (kind == 0) {
-        std::string bytes = Random_Text(random, 6);
+        std::string bytes = Random_Text(random, 6, round % 2 == 1);
         target.Append(bytes);
         model += bytes;
       } else if (kind == 1) {
@@ -200,9 +299,14 @@ TEST(Merge, TargetFindsWhatThePlainSearchFinds) {
         Reference_Place_Include(model, line);
       }
       for (int probe = 0; probe < 4; ++probe) {
-        std::string search = Random_Text(random, 3);
+        std::string search = Random_Text(random, 3, round % 2 == 1);
         search = search.substr(0, search.find('\n')) + "\n";
+        std::string search_crlf = search.substr(0, search.size() - 1) + "\r\n";
         ASSERT_EQ(target.Contains(search), model.find(search) != std::string::npos)
+            << "text: [" << model << "] search: [" << search << "]";
+        ASSERT_EQ(
+            target.Contains_Either_Ending(search),
+            model.find(search) != std::string::npos || model.find(search_crlf) != std::string::npos)
             << "text: [" << model << "] search: [" << search << "]";
       }
     }

@@ -3,6 +3,7 @@
 #ifndef VORN_OUTPUT_OUTPUT_H
 #define VORN_OUTPUT_OUTPUT_H
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -134,6 +135,17 @@ struct Disk_Result {
 // text. A file that exists but is not a regular file or cannot be opened is left alone.
 [[nodiscard]] Disk_Result Read_Old_Text(const std::string& Name, std::string& Utf8);
 
+// A temporary is named after the file it replaces: this, then six letters and digits.
+inline constexpr std::string_view kTemporaryInfix = ".tmp-";
+inline constexpr std::size_t kTemporaryUniqueLength = 6;
+
+// The folder of a path: what stands in front of its last '/', "." when there is none.
+std::string Folder_Of(const std::string& Path);
+
+// Creating a file is refused where the target stands (a missing or read-only folder, no
+// permission): the output is then left alone. Any other error is a failure.
+bool Refuses_Creation(int Error);
+
 // Replaces a file all or nothing: the bytes go into a temporary beside the real file (a
 // symbolic link is followed), which is renamed over it only once it is written and on disk.
 class File_Replacement {
@@ -143,8 +155,10 @@ class File_Replacement {
   File_Replacement(const File_Replacement&) = delete;
   File_Replacement& operator=(const File_Replacement&) = delete;
 
-  // Checks that the target may be replaced and creates the temporary.
-  [[nodiscard]] Disk_Result Begin(const std::string& Name);
+  // Checks that the target may be replaced and creates the temporary. A target that does not
+  // exist yet takes the permission bits, owner and group of Model when one is named (a backup
+  // holds its file's text, so it is as private as that file and stays its owner's).
+  [[nodiscard]] Disk_Result Begin(const std::string& Name, const std::string& Model = "");
   // Writes Bytes into the temporary, with the mode of the file it replaces, and renames it.
   [[nodiscard]] Disk_Result Commit(const std::string& Bytes);
 
@@ -157,6 +171,50 @@ class File_Replacement {
   unsigned Owner = 0;
   unsigned Group = 0;
 };
+
+// The steps of writing a temporary that fail on a sound system: no space or descriptor left
+// for it, or an input/output error.
+enum class Write_Step { kCreate, kWrite, kSync, kRename };
+// The error number a step on the temporary of Target fails with; 0 lets the step run.
+using Write_Fault = int (*)(Write_Step Step, const std::string& Target);
+// For tests, which cannot fill a disk: every step asks Fault first. Null, the default, asks none.
+void Set_Write_Fault(Write_Fault Fault);
+
+// ---- Runs on one module ----
+
+// An advisory lock (flock) on a file in the module's folder that keeps runs writing one module
+// apart (see note [module lock]).
+class Module_Lock {
+ public:
+  explicit Module_Lock(std::string Path) : Path(std::move(Path)) {}
+  ~Module_Lock();  // a held lock: its file is removed, then the lock is let go
+  Module_Lock(const Module_Lock&) = delete;
+  Module_Lock& operator=(const Module_Lock&) = delete;
+
+  // Takes the lock unless another run holds it, then Held() stays false. Left alone: the
+  // folder takes no new file (it is missing or read-only), so the run goes on without a lock.
+  [[nodiscard]] Disk_Result Take();
+  // Tries again after short, growing pauses until the lock is held or Longest is over.
+  [[nodiscard]] Disk_Result Wait(std::chrono::seconds Longest);
+  bool Held() const { return Is_Held; }
+  const std::string& File() const { return Path; }
+
+ private:
+  [[nodiscard]] Disk_Result Attempt();
+  void Let_Go();
+
+  std::string Path;
+  int Descriptor = -1;
+  bool Is_Held = false;
+};
+
+// The lock file of a module: "." and the base name and ".vorn-glade.lock" in its folder.
+std::string Lock_File_Name(const std::string& Module);
+
+// Removes from Folder the temporaries of the files named Names that a killed run left (a name,
+// kTemporaryInfix and six letters or digits); what cannot be removed stays.
+void Remove_Left_Temporaries(const std::string& Folder,
+                             const std::set<std::string, std::less<>>& Names);
 
 // ---- The merge's working text ----
 
@@ -189,6 +247,10 @@ class Merge_Target {
 
   // True when the text holds Search_Line (which ends in a line feed) anywhere.
   bool Contains(const std::string& Search_Line) const;
+  // The same, taking a carriage return in front of that line feed as well (see note [line ends]).
+  bool Contains_Either_Ending(const std::string& Search_Line) const;
+  // True when most line ends of the text as it was given were "\r\n" (see note [line ends]).
+  bool Ends_Lines_With_Crlf() const { return Crlf_Style; }
   void Append(std::string_view Bytes);
   // Include placement: Line (one line with its line feed, beginning with '#') goes behind the
   // run of lines at the top that hold a '#'.
@@ -213,6 +275,10 @@ class Merge_Target {
   std::set<std::string, std::less<>> Reversed_Lines;
   Text_Set Known_Lines;  // the same lines, forward, for finding repeats
   std::string Open_Line;
+  // Lines indexed so far that end in a carriage return and line feed, and in a line feed alone.
+  std::size_t Crlf_Lines = 0;
+  std::size_t Lf_Lines = 0;
+  bool Crlf_Style = false;
   // Where include placement takes up its walk again (see note [include resume]).
   std::size_t Resume = 0;
   bool Resume_At_Start = true;

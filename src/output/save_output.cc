@@ -1,7 +1,9 @@
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 #include "output/output.h"
 
@@ -41,7 +43,7 @@ bool Replace_With_Backup(const std::string& Name, std::string Old, std::string N
 
   const std::string backup_name = Name + ".bak";
   File_Replacement backup;
-  result = backup.Begin(backup_name);
+  result = backup.Begin(backup_name, Name);
   if (result.Done()) result = backup.Commit(old_bytes);
   if (result.Left_Alone()) {
     Warn(backup_name, result.Reason + "; " + Name + " is written without a backup");
@@ -66,13 +68,13 @@ struct Output_File {
 // held, and hands each whose text changes to Deliver, which returns false when that file
 // could not be written. False when a file could not be read or written.
 template <typename Deliver>
-bool For_Each_Changed_File(const std::string& Module,
-                           std::vector<Converter::Blocks_Structure>& Blocks, Deliver&& Take) {
+bool For_Each_Changed_File(const std::string& Module, std::vector<Kind_Blocks>& Kinds,
+                           Deliver&& Take) {
   const std::string base = Module_Base_Name(Module);
   std::optional<std::string> home;
   if (const char* value = std::getenv("HOME")) home = value;
   bool all_written = true;
-  for (Kind_Blocks& kind : Split_By_Kind(Blocks)) {
+  for (Kind_Blocks& kind : Kinds) {
     Output_File file;
     file.Name = Module + File_Suffix(kind.Kind);
     Disk_Result read = Read_Old_Text(file.Name, file.Old);
@@ -90,6 +92,56 @@ bool For_Each_Changed_File(const std::string& Module,
     if (file.Text != file.Old && !Take(file)) all_written = false;
   }
   return all_written;
+}
+
+// How long a run waits for another run on the same module, unless the environment says.
+constexpr std::chrono::seconds kDefaultLockWait{60};
+constexpr const char* kLockWaitVariable = "VORN_GLADE_LOCK_WAIT";
+// Nine digits: a wait of some thirty years at most, which a long holds.
+constexpr std::size_t kLockWaitDigits = 9;
+
+// The wait VORN_GLADE_LOCK_WAIT asks for, in whole seconds; an error text for any other value.
+[[nodiscard]] std::string Lock_Wait(std::chrono::seconds& Wait) {
+  Wait = kDefaultLockWait;
+  const char* value = std::getenv(kLockWaitVariable);
+  if (!value) return "";
+  const std::string text = value;
+  if (text.empty() || text.size() > kLockWaitDigits ||
+      text.find_first_not_of("0123456789") != std::string::npos) {
+    return std::string(kLockWaitVariable) + "=" + text + " is not a whole number of seconds";
+  }
+  Wait = std::chrono::seconds(std::stol(text));
+  return "";
+}
+
+// True when the run may go on: with the lock, or without one where the folder takes no file.
+bool Take_Lock(const std::string& Module, Module_Lock& Lock) {
+  const std::string kept = "; none of its files is changed";
+  std::chrono::seconds wait;
+  std::string error = Lock_Wait(wait);
+  if (!error.empty()) {
+    Tell("error: " + Module + " not written: " + error + kept);
+    return false;
+  }
+  Disk_Result result = Lock.Take();
+  if (result.Done() && !Lock.Held()) {
+    Tell("waiting for another run to finish writing " + Module + " (" + Lock.File() + ")");
+    result = Lock.Wait(wait);
+  }
+  if (!result.Failed()) return true;
+  Tell("error: " + Module + " not written: its lock " + Lock.File() + " " + result.Reason + kept);
+  return false;
+}
+
+// The names in the module's folder of its files and of their backups.
+std::set<std::string, std::less<>> File_Names(const std::string& Base,
+                                              const std::vector<Kind_Blocks>& Kinds) {
+  std::set<std::string, std::less<>> names;
+  for (const Kind_Blocks& kind : Kinds) {
+    names.insert(Base + File_Suffix(kind.Kind));
+    names.insert(Base + File_Suffix(kind.Kind) + ".bak");
+  }
+  return names;
 }
 
 // A dangling symbolic link counts as missing: writing through it makes a new file.
@@ -113,7 +165,15 @@ void Tell_Messages(const std::vector<std::string>& Messages) {
 }
 
 bool Save_Output(const std::string& Module, std::vector<Converter::Blocks_Structure>& Blocks) {
-  return For_Each_Changed_File(Module, Blocks, [](Output_File& File) {
+  std::vector<Kind_Blocks> kinds = Split_By_Kind(Blocks);
+  if (kinds.empty()) return true;
+  // From the first old text read to the last file renamed (see note [module lock]).
+  Module_Lock lock(Lock_File_Name(Module));
+  if (!Take_Lock(Module, lock)) return false;
+  if (lock.Held()) {
+    Remove_Left_Temporaries(Folder_Of(Module), File_Names(Module_Base_Name(Module), kinds));
+  }
+  return For_Each_Changed_File(Module, kinds, [](Output_File& File) {
     return Replace_With_Backup(File.Name, std::move(File.Old), std::move(File.Text));
   });
 }
@@ -121,7 +181,8 @@ bool Save_Output(const std::string& Module, std::vector<Converter::Blocks_Struct
 bool Preview_Output(const std::string& Module, std::vector<Converter::Blocks_Structure>& Blocks,
                     std::vector<Converter::File_Change>& Changes) {
   using Change = Converter::File_Change;
-  return For_Each_Changed_File(Module, Blocks, [&Changes](const Output_File& File) {
+  std::vector<Kind_Blocks> kinds = Split_By_Kind(Blocks);
+  return For_Each_Changed_File(Module, kinds, [&Changes](const Output_File& File) {
     Change::Kind what = !Exists(File.Name) ? Change::Kind::kNew
                         : File.Merged      ? Change::Kind::kMerged
                                            : Change::Kind::kChanged;

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <map>
 
@@ -294,6 +295,72 @@ TEST(PreviewOutput, ListsTheFilesARunWouldWriteAndWritesNothing) {
     EXPECT_EQ(found, row.changes);
     EXPECT_TRUE(blocks.empty());
     EXPECT_EQ(Snapshot(dir), before);
+  }
+}
+
+// The one fault a test injects: Step on the temporary of Target fails with Error.
+struct Fault {
+  Write_Step Step;
+  std::string Target;
+  int Error;
+};
+Fault Injected_Fault;
+
+int Inject(Write_Step Step, const std::string& Target) {
+  return Step == Injected_Fault.Step && Target == Injected_Fault.Target ? Injected_Fault.Error : 0;
+}
+
+// Every step of writing an output or its backup that fails is an error that names the file:
+// the previous text stays, no temporary is left, and the run fails. Only refusals (read-only,
+// not a regular file, a missing folder, an unreadable file) are warnings.
+TEST(SaveOutput, EveryFailedStepOfAWriteIsAnErrorAndKeepsThePreviousText) {
+  struct Row {
+    const char* name;
+    Write_Step step;
+    const char* target;
+    int error;
+    std::string message;  // behind "<dir>/", with "%s" for the file that stays as it was
+    std::vector<std::string> files_after;
+  };
+  const std::vector<std::string> only_file = {"Main.cpp"};
+  const std::vector<std::string> with_backup = {"Main.cpp", "Main.cpp.bak"};
+  const Row rows[] = {
+      {"no room for the temporary", Write_Step::kCreate, "Main.cpp", ENOSPC,
+       "Main.cpp not written: No space left on device; it is left as it was", only_file},
+      {"no descriptor for the temporary", Write_Step::kCreate, "Main.cpp", EMFILE,
+       "Main.cpp not written: Too many open files; it is left as it was", only_file},
+      {"writing the temporary", Write_Step::kWrite, "Main.cpp", ENOSPC,
+       "Main.cpp not written: No space left on device; it is left as it was", with_backup},
+      {"syncing the temporary", Write_Step::kSync, "Main.cpp", EIO,
+       "Main.cpp not written: Input/output error; it is left as it was", with_backup},
+      {"renaming the temporary", Write_Step::kRename, "Main.cpp", EIO,
+       "Main.cpp not written: Input/output error; it is left as it was", with_backup},
+      {"no room for the backup's temporary", Write_Step::kCreate, "Main.cpp.bak", ENOSPC,
+       "Main.cpp.bak not written: No space left on device; %s is left as it was", only_file},
+      {"writing the backup", Write_Step::kWrite, "Main.cpp.bak", ENOSPC,
+       "Main.cpp.bak not written: No space left on device; %s is left as it was", only_file},
+      {"syncing the backup", Write_Step::kSync, "Main.cpp.bak", EIO,
+       "Main.cpp.bak not written: Input/output error; %s is left as it was", only_file},
+      {"renaming the backup", Write_Step::kRename, "Main.cpp.bak", EIO,
+       "Main.cpp.bak not written: Input/output error; %s is left as it was", only_file},
+  };
+  const std::string hand_written = "\nvoid Main::f()\n{\n  mine();\n}\n";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Scratch_Dir dir;
+    Write_File(dir.File("Main.cpp"), hand_written);
+    Injected_Fault = {row.step, dir.File(row.target), row.error};
+    Set_Write_Fault(Inject);
+    Saved saved = Save(dir.File("Main"), {{"cpp", "callbacks", "void Main::g()\n{\n}\n"}});
+    Set_Write_Fault(nullptr);
+    EXPECT_FALSE(saved.result);
+    std::string message = row.message;
+    if (std::size_t at = message.find("%s"); at != std::string::npos) {
+      message.replace(at, 2, dir.File("Main.cpp"));
+    }
+    EXPECT_EQ(saved.errors, "vorn-glade: error: " + dir.File(message) + "\n");
+    EXPECT_EQ(Read_File(dir.File("Main.cpp")), hand_written);
+    EXPECT_EQ(List_Files(dir.Path()), row.files_after);
   }
 }
 

@@ -1,0 +1,50 @@
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "output/output.h"
+
+namespace Vorn {
+
+namespace {
+
+struct Directory_Close {
+  void operator()(DIR* Directory) const { closedir(Directory); }
+};
+
+bool Is_Letter_Or_Digit(char Byte) {
+  return (Byte >= 'A' && Byte <= 'Z') || (Byte >= 'a' && Byte <= 'z') ||
+         (Byte >= '0' && Byte <= '9');
+}
+
+// Name is one of Names, kTemporaryInfix and the letters and digits that mkstemp puts in.
+bool Is_Temporary_Of(std::string_view Name, const std::set<std::string, std::less<>>& Names) {
+  const std::size_t tail = kTemporaryInfix.size() + kTemporaryUniqueLength;
+  if (Name.size() <= tail) return false;
+  const std::string_view file = Name.substr(0, Name.size() - tail);
+  const std::string_view unique = Name.substr(Name.size() - kTemporaryUniqueLength);
+  return Name.substr(file.size(), kTemporaryInfix.size()) == kTemporaryInfix &&
+         std::all_of(unique.begin(), unique.end(), Is_Letter_Or_Digit) &&
+         Names.find(file) != Names.end();
+}
+
+}  // namespace
+
+// Called with the lock held: no other run writes one of these files now, so a temporary of one
+// is what a killed run left. A link or a folder with such a name is no temporary of ours.
+void Remove_Left_Temporaries(const std::string& Folder,
+                             const std::set<std::string, std::less<>>& Names) {
+  std::unique_ptr<DIR, Directory_Close> directory(opendir(Folder.c_str()));
+  if (!directory) return;
+  while (const dirent* entry = readdir(directory.get())) {
+    if (!Is_Temporary_Of(entry->d_name, Names)) continue;
+    const std::string path = Folder + "/" + entry->d_name;
+    struct stat info;
+    if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) unlink(path.c_str());
+  }
+}
+
+}  // namespace Vorn

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <memory>
+
+#include "output/output.h"
+#include "tests/test_util.h"
+
+namespace Vorn {
+namespace {
+
+using Test::File_Exists;
+using Test::Scratch_Dir;
+
+TEST(ModuleLock, NamedAfterTheModuleInItsFolder) {
+  EXPECT_EQ(Lock_File_Name("Main"), ".Main.vorn-glade.lock");
+  EXPECT_EQ(Lock_File_Name("widgets/Main"), "widgets/.Main.vorn-glade.lock");
+  EXPECT_EQ(Lock_File_Name("/Main"), "/.Main.vorn-glade.lock");
+}
+
+// A run that waited on a lock file which its holder removed must not count the removed file as
+// the lock: a third run may meanwhile hold the file that now has the name.
+TEST(ModuleLock, AWaiterOnARemovedLockFileTakesTheOneThatHasTheNameNow) {
+  Scratch_Dir dir;
+  const std::string path = Lock_File_Name(dir.File("Main"));
+  auto first = std::make_unique<Module_Lock>(path);
+  ASSERT_TRUE(first->Take().Done());
+  ASSERT_TRUE(first->Held());
+  Module_Lock waiter(path);
+  ASSERT_TRUE(waiter.Take().Done());
+  EXPECT_FALSE(waiter.Held());
+  first.reset();
+  EXPECT_FALSE(File_Exists(path));
+
+  auto third = std::make_unique<Module_Lock>(path);
+  ASSERT_TRUE(third->Take().Done());
+  ASSERT_TRUE(third->Held());
+  Disk_Result waited = waiter.Wait(std::chrono::seconds(1));
+  EXPECT_TRUE(waited.Failed());
+  EXPECT_EQ(waited.Reason, "is still held by another run after 1 s");
+  EXPECT_FALSE(waiter.Held());
+
+  third.reset();
+  ASSERT_TRUE(waiter.Wait(std::chrono::seconds(10)).Done());
+  EXPECT_TRUE(waiter.Held());
+  EXPECT_TRUE(File_Exists(path));
+}
+
+TEST(ModuleLock, AFolderThatTakesNoFileGetsNoLock) {
+  Scratch_Dir dir;
+  Module_Lock lock(Lock_File_Name(dir.File("missing/Main")));
+  Disk_Result result = lock.Take();
+  EXPECT_TRUE(result.Left_Alone());
+  EXPECT_EQ(result.Reason, "cannot be opened (No such file or directory)");
+  EXPECT_FALSE(lock.Held());
+}
+
+}  // namespace
+}  // namespace Vorn
