@@ -30,7 +30,8 @@ std::string_view Find_Value(std::string_view Path, xmlNodePtr Node, xmlNodePtr R
                             std::string_view Pattern, std::string_view Then_Path);
 
 // A value found, with the element it was found at: the one that carries the attribute, the
-// text or the name. Node is null and Label is kNotFound when nothing was found.
+// text or the name. Node is null and Label is kNotFound when nothing was found. A prepared
+// search's Label lives as long as the search does.
 struct Found_Value {
   std::string_view Value;
   xmlNodePtr Node = nullptr;
