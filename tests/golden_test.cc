@@ -7,6 +7,8 @@
 // file is never its own proof.
 #include <dirent.h>
 #include <gtest/gtest.h>
+
+#include <cctype>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -123,7 +125,12 @@ TEST_P(Golden, WritesExactlyItsFiles) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Golden, ::testing::ValuesIn(Case_Names()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
-                           return info.param;
+                           // A test's name holds letters, digits and '_' only.
+                           std::string name = info.param;
+                           for (char& byte : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(byte))) byte = '_';
+                           }
+                           return name;
                          });
 
 }  // namespace

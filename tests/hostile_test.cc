@@ -242,7 +242,10 @@ TEST(Hostile, LargeAndForeignWindowsConvertSoundly) {
        Window("  <property name=\"title\">Pre\xC3\xA7o \xE2\x82\xAC \xE6\xBC\xA2\xE5\xAD\x97 "
               "\xF0\x9F\x98\x80 fim</property>\n" +
               Button("button1", "on_button1_clicked")),
-       "Main.cc", "TXT(\"Pre\xE7o \\u20AC \\u6F22\\u5B57 \\U0001F600 fim\")"},
+       // The text macro takes ISO-8859-1, which cannot hold this title: it goes as UTF-8.
+       "Main.cc",
+       "TXT8(\"Pre\\303\\247o \\342\\202\\254 \\346\\274\\242\\345\\255\\227 "
+       "\\360\\237\\230\\200 fim\")"},
       {"a document in ISO-8859-1",
        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<glade-interface>\n"
        "<widget class=\"GtkWindow\" id=\"window1\">\n"

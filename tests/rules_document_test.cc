@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "template/scan_text.h"
 #include "template/template.h"
 #include "tests/test_util.h"
+#include "template/filters.h"
+#include "walk/walk.h"
 
 namespace Vorn::Test {
 namespace {
@@ -52,6 +55,9 @@ class Form_Check {
     Scan_Conditions();
     return Fault;
   }
+
+  // The filter words of the expressions scanned so far, without their '%'.
+  std::vector<std::string> Filter_Words;
 
  private:
   // Between conditions the walk passes over control bytes, spaces and every byte of a
@@ -119,8 +125,14 @@ class Form_Check {
     const std::size_t close = Find_Unescaped(bounded, Open + 1, '>');
     if (close == kNoPosition) return Fail("'<' without '>'", Open);
     const std::size_t start = Skip_Blanks(bounded, Open + 1);
-    if (!Template_Internal::Split_Expression(Text.substr(start, close - start))) {
-      return Fail("filtered path without its quotes, '?' or ';'", Open);
+    const std::optional<Template_Internal::Search_Inputs> inputs =
+        Template_Internal::Split_Expression(Text.substr(start, close - start));
+    if (!inputs) return Fail("filtered path without its quotes, '?' or ';'", Open);
+    for (std::size_t at = 0; at < inputs->Filters.size();) {
+      std::size_t end = inputs->Filters.find(' ', at);
+      if (end == std::string::npos) end = inputs->Filters.size();
+      if (end > at + 1) Filter_Words.push_back(inputs->Filters.substr(at + 1, end - at - 1));
+      at = Skip_Blanks(inputs->Filters, end);
     }
     std::size_t next = Skip_Blanks(bounded, close + 1);
     std::size_t after = close + 1;
@@ -324,37 +336,32 @@ TEST(RuleFormCheck, ConditionLists) {
 // The document as the build assembles it from rules/vorn-glade.xml and rules/tables/.
 const char* const kRulesPath = VORN_BUILT_RULES;
 
-// The rule names in the order of their groups, with the number of rules in each.
-struct Rule_Group {
-  const char* name;
-  std::size_t count;
-};
-const Rule_Group kGroups[] = {
-    {"glade-interface", 1}, {"widget", 15}, {"property", 27}, {"child", 13}, {"signal", 8}};
-constexpr std::size_t kRuleCount = 64;
+// The declarations that stand first, then the rule names in the order of their groups; the
+// tables stand last.
+const char* const kDeclarations[] = {"names", "scope", "messages"};
+const char* const kGroups[] = {"glade-interface", "widget", "property", "child", "signal",
+                               "accelerator"};
+const char* const kTable = "table";
 
-// Every block name of the document, with the number of block elements that bear it.
-const std::map<std::string, std::size_t> kBlockNames = {
-    {"h..00-AAA", 1},
-    {"h..00-A_Include..exclusive", 15},
-    {"h..00-Class_Begin..exclusive..before", 1},
-    {"h..01", 1},
-    {"h..01..exclusive", 2},
-    {"h..01..noexcluse..before", 12},
-    {"h..50..exclusive", 7},
-    {"h..99-Class_End", 1},
-    {"hh..callbacks", 1},
-    {"mkf..Geral", 5},
-    {"cc..00..exclusive", 1},
-    {"cc..00-Class_Constructor_Begin", 1},
-    {"cc..01", 52},
-    {"cc..01..exclusive", 2},
-    {"cc..50", 7},
-    {"cc..51", 1},
-    {"cc..90-Class_Constructor_End", 1},
-    {"cpp..callbacks", 13},
-    {"members..callbacks", 1},
+// The sections of each file kind, which every block names; the default key stands for none.
+const std::map<std::string, std::set<std::string>> kKeys = {
+    {"h",
+     {"00-AAA", "00-A_Include", "00-Class", "00-Class_Begin", "01", "50", "99-Class_End",
+      "99-Guard_End"}},
+    {"cc",
+     {"00", "00-Class_Constructor", "00-Class_Constructor_Begin", "00-Class_Constructor_Init",
+      "00-Class_Constructor_Open", "01", "50", "51", "52", "90-Class_Constructor_End"}},
+    {"cpp", {"callbacks"}},
+    {"hh", {"callbacks"}},
+    {"members", {"callbacks"}},
+    {"mkf", {"Geral"}},
+    {"log", {""}},
 };
+// The sections that each toplevel's class has of its own.
+const std::set<std::string> kClassKeys = {
+    "00-Class_Begin",           "01", "50", "99-Class_End", "00-Class_Constructor_Begin",
+    "00-Class_Constructor_Init", "00-Class_Constructor_Open", "51", "52",
+    "90-Class_Constructor_End"};
 
 std::string Name_Of(xmlNodePtr Node) { return reinterpret_cast<const char*>(Node->name); }
 
@@ -374,9 +381,27 @@ std::vector<xmlNodePtr> Element_Children(xmlNodePtr Node) {
   return elements;
 }
 
+std::string Attribute_Of(xmlNodePtr Node, const char* Name) {
+  xmlChar* value = xmlGetProp(Node, reinterpret_cast<const xmlChar*>(Name));
+  std::string text = value ? reinterpret_cast<const char*>(value) : "";
+  xmlFree(value);
+  return text;
+}
+
 // Names a rule for failure messages: its element name and its number in document order.
 std::string Rule_Label(xmlNodePtr Rule, std::size_t Number) {
   return "rule " + std::to_string(Number) + " (" + Name_Of(Rule) + ")";
+}
+
+std::vector<std::string> Split_Words(const std::string& Text) {
+  std::vector<std::string> words;
+  std::size_t at = 0;
+  while ((at = Text.find_first_not_of(" \t\n", at)) != std::string::npos) {
+    const std::size_t end = std::min(Text.find_first_of(" \t\n", at), Text.size());
+    words.push_back(Text.substr(at, end - at));
+    at = end;
+  }
+  return words;
 }
 
 class RulesDocument : public ::testing::Test {
@@ -384,12 +409,40 @@ class RulesDocument : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(File_Exists(kRulesPath));
     ASSERT_TRUE(Document) << "the rule document is not well-formed XML";
-    Rules = Element_Children(Document.Root());
+    for (xmlNodePtr element : Element_Children(Document.Root())) {
+      const std::string name = Name_Of(element);
+      if (name == kTable) {
+        Tables.push_back(element);
+        Columns[Attribute_Of(element, "name")] = Split_Words(Attribute_Of(element, "columns"));
+      } else if (std::find(std::begin(kDeclarations), std::end(kDeclarations), name) !=
+                 std::end(kDeclarations)) {
+        Declarations.push_back(element);
+      } else {
+        Rules.push_back(element);
+      }
+    }
+  }
+
+  // The fault of a filter word: a built-in, or a table and one of its columns.
+  std::string Filter_Fault(const std::string& Word) const {
+    if (Template_Internal::Is_Built_In_Filter(Word)) return "";
+    const std::size_t dot = Word.find('.');
+    if (dot == std::string::npos) return "unknown filter %" + Word;
+    const auto table = Columns.find(Word.substr(0, dot));
+    if (table == Columns.end()) return "unknown table in %" + Word;
+    const std::string column = Word.substr(dot + 1, Word.find('@') - dot - 1);
+    if (std::find(table->second.begin(), table->second.end(), column) == table->second.end()) {
+      return "unknown column in %" + Word;
+    }
+    return "";
   }
 
   std::string Text = Read_File(kRulesPath);
   Parsed_Xml Document{Text};
+  std::vector<xmlNodePtr> Declarations;
   std::vector<xmlNodePtr> Rules;
+  std::vector<xmlNodePtr> Tables;
+  std::map<std::string, std::vector<std::string>> Columns;
 };
 
 TEST_F(RulesDocument, IsStoredAsPlainUtf8Lines) {
@@ -408,48 +461,40 @@ TEST_F(RulesDocument, IsStoredAsPlainUtf8Lines) {
   EXPECT_EQ(Name_Of(Document.Root()), "vorn-glade");
 }
 
-TEST_F(RulesDocument, GroupsItsRulesByNameInOrder) {
-  // The rules are written group by group: a group that is there holds all its rules, and the
-  // interface root and widget rules are always there.
-  std::vector<std::string> seen_names;
-  std::vector<std::size_t> seen_counts;
-  for (xmlNodePtr rule : Rules) {
-    if (seen_names.empty() || seen_names.back() != Name_Of(rule)) {
-      seen_names.push_back(Name_Of(rule));
-      seen_counts.push_back(0);
-    }
-    ++seen_counts.back();
+TEST_F(RulesDocument, DeclaresFirstThenGroupsItsRulesByNameAndEndsWithTables) {
+  std::vector<std::string> order;
+  for (xmlNodePtr element : Element_Children(Document.Root())) {
+    const std::string name = Name_Of(element);
+    if (order.empty() || order.back() != name) order.push_back(name);
   }
-  std::vector<std::string> expected_names;
-  std::vector<std::size_t> expected_counts;
-  for (const Rule_Group& group : kGroups) {
-    const bool present =
-        std::find(seen_names.begin(), seen_names.end(), group.name) != seen_names.end();
-    if (!present && expected_names.size() >= 2) continue;
-    expected_names.push_back(group.name);
-    expected_counts.push_back(group.count);
-  }
-  EXPECT_EQ(seen_names, expected_names);
-  EXPECT_EQ(seen_counts, expected_counts);
+  std::vector<std::string> expected(std::begin(kDeclarations), std::end(kDeclarations));
+  expected.insert(expected.end(), std::begin(kGroups), std::end(kGroups));
+  expected.push_back(kTable);
+  EXPECT_EQ(order, expected);
 }
 
-TEST_F(RulesDocument, NamesItsBlocksFromTheTable) {
-  std::map<std::string, std::size_t> counts;
+TEST_F(RulesDocument, NamesEveryBlockByAKnownKindAndKey) {
   for (std::size_t number = 1; number <= Rules.size(); ++number) {
     for (xmlNodePtr block : Element_Children(Rules[number - 1])) {
-      SCOPED_TRACE(Rule_Label(Rules[number - 1], number));
-      EXPECT_EQ(kBlockNames.count(Name_Of(block)), 1u) << "unknown block name " << Name_Of(block);
-      ++counts[Name_Of(block)];
+      SCOPED_TRACE(Rule_Label(Rules[number - 1], number) + " " + Name_Of(block));
+      const Block_Name name = Cut_Block_Name(Name_Of(block));
+      const auto keys = kKeys.find(name.Kind);
+      ASSERT_NE(keys, kKeys.end()) << "unknown kind";
+      EXPECT_EQ(keys->second.count(name.Key), 1u) << "unknown key";
+      EXPECT_TRUE(name.Third.empty() || name.Third == "exclusive" || name.Third == "noexcluse");
+      EXPECT_TRUE(name.Fourth.empty() || name.Fourth == "before");
     }
   }
-  for (const auto& [name, count] : kBlockNames) {
-    SCOPED_TRACE(name);
-    if (Rules.size() == kRuleCount) {
-      EXPECT_EQ(counts[name], count);
-    } else {
-      EXPECT_LE(counts[name], count);
-    }
-  }
+}
+
+TEST_F(RulesDocument, ScopesEveryKeyOfAClassAndNoneOfTheFile) {
+  ASSERT_EQ(Declarations.size(), 3u);
+  const Vorn::Declarations declared = Read_Declarations(Document.Root());
+  EXPECT_EQ(std::set<std::string>(declared.Scoped_Keys.begin(), declared.Scoped_Keys.end()),
+            kClassKeys);
+  EXPECT_EQ(declared.Message_Kind, "log");
+  EXPECT_FALSE(declared.Scope_Prefix.empty());
+  EXPECT_EQ(Template_Fault(declared.Scope_Prefix), "");
 }
 
 TEST_F(RulesDocument, WritesEveryConditionListWellFormed) {
@@ -460,7 +505,9 @@ TEST_F(RulesDocument, WritesEveryConditionListWellFormed) {
     ASSERT_TRUE(Is_Text(rule->children)) << "the condition list is not the rule's first child";
     const std::string list = Content_Of(rule->children);
     EXPECT_EQ(list.find('\n'), list.size() - 1) << "the condition list is not one line";
-    EXPECT_EQ(Condition_List_Fault(list), "") << list;
+    Form_Check check(list);
+    EXPECT_EQ(check.Condition_List(), "") << list;
+    for (const std::string& word : check.Filter_Words) EXPECT_EQ(Filter_Fault(word), "") << list;
   }
 }
 
@@ -481,12 +528,14 @@ TEST_F(RulesDocument, WritesEveryTemplateWellFormedOnOneLine) {
       const std::string text = Content_Of(child->children);
       EXPECT_FALSE(text.empty());
       EXPECT_EQ(text.find('\n'), std::string::npos) << "a real line break in the template";
-      EXPECT_EQ(Template_Fault(text), "") << text;
+      Form_Check check(text);
+      EXPECT_EQ(check.Template(), "") << text;
+      for (const std::string& word : check.Filter_Words) EXPECT_EQ(Filter_Fault(word), "") << text;
     }
   }
 }
 
-TEST_F(RulesDocument, HoldsTabsOnlyAtTheStartOfMakefileRecipeLines) {
+TEST_F(RulesDocument, HoldsTabsOnlyAtTheStartOfMakefileRecipeLinesAndInTables) {
   std::size_t tabs_in_recipes = 0;
   for (std::size_t number = 1; number <= Rules.size(); ++number) {
     for (xmlNodePtr block : Element_Children(Rules[number - 1])) {
@@ -501,100 +550,44 @@ TEST_F(RulesDocument, HoldsTabsOnlyAtTheStartOfMakefileRecipeLines) {
       }
     }
   }
-  EXPECT_EQ(static_cast<std::size_t>(std::count(Text.begin(), Text.end(), '\t')), tabs_in_recipes)
-      << "tabs outside the templates";
+  std::size_t tabs_in_tables = 0;
+  for (xmlNodePtr table : Tables) {
+    const std::string text = Content_Of(table->children);
+    tabs_in_tables += static_cast<std::size_t>(std::count(text.begin(), text.end(), '\t'));
+  }
+  EXPECT_EQ(static_cast<std::size_t>(std::count(Text.begin(), Text.end(), '\t')),
+            tabs_in_recipes + tabs_in_tables)
+      << "tabs outside the templates and the tables";
 }
 
-TEST_F(RulesDocument, HoldsTheWholeRuleSet) {
-  // The complete document: every group with all its rules, in order, and every block name
-  // borne exactly as often as the table says, 125 blocks in all.
-  ASSERT_EQ(Rules.size(), kRuleCount);
-  std::size_t number = 0;
-  for (const Rule_Group& group : kGroups) {
-    for (std::size_t in_group = 0; in_group < group.count; ++in_group, ++number) {
-      EXPECT_EQ(Name_Of(Rules[number]), group.name) << "rule " << number + 1;
+// A table is no rule: no template can begin in it, and every row fits its columns.
+TEST_F(RulesDocument, KeepsEveryTableToItsColumns) {
+  for (xmlNodePtr table : Tables) {
+    const std::string name = Attribute_Of(table, "name");
+    SCOPED_TRACE("table " + name);
+    ASSERT_TRUE(Is_Text(table->children) && !table->children->next) << "a table is one text";
+    const std::string text = Content_Of(table->children);
+    EXPECT_EQ(text.front(), '\n') << "the rows do not begin on a line of their own";
+    const std::size_t columns = Columns[name].size();
+    std::size_t start = 1;
+    while (start < text.size()) {
+      const std::size_t end = std::min(text.find('\n', start), text.size());
+      const std::string row = text.substr(start, end - start);
+      start = end + 1;
+      if (row.empty()) continue;
+      EXPECT_LE(static_cast<std::size_t>(std::count(row.begin(), row.end(), '\t')) + 1, columns)
+          << row;
     }
-  }
-  std::map<std::string, std::size_t> counts;
-  std::size_t blocks = 0;
-  for (xmlNodePtr rule : Rules) {
-    for (xmlNodePtr block : Element_Children(rule)) {
-      ++counts[Name_Of(block)];
-      ++blocks;
+    const std::string scope = Attribute_Of(table, "scope");
+    if (!scope.empty()) {
+      Form_Check check(scope);
+      EXPECT_EQ(check.Template(), "") << scope;
+      for (const std::string& word : check.Filter_Words) EXPECT_EQ(Filter_Fault(word), "");
+      const std::string inherit = Attribute_Of(table, "inherit");
+      if (!inherit.empty()) {
+        EXPECT_EQ(Filter_Fault(inherit), "") << inherit;
+      }
     }
-  }
-  EXPECT_EQ(counts, kBlockNames);
-  EXPECT_EQ(blocks, 125u);
-}
-
-// The first element of that name under Node, in document order.
-xmlNodePtr First_Element(xmlNodePtr Node, const std::string& Name) {
-  for (xmlNodePtr child = Node->children; child; child = child->next) {
-    if (child->type != XML_ELEMENT_NODE) continue;
-    if (Name_Of(child) == Name) return child;
-    if (xmlNodePtr found = First_Element(child, Name)) return found;
-  }
-  return nullptr;
-}
-
-TEST_F(RulesDocument, CarriesTheQuotedTemplatesWithTheirWorkedResults) {
-  const std::string fallback =
-      "  <../class>=\"GtkWindow\"?:<../id>.;property_<name>() = "
-      "<>[1,4]=\"GTK_*\"?<>[5,.]:<>;;\\n";
-  const std::string declaration =
-      "    bool <handler>(GdkEvent<name>=\"delete_event\"?Any:+(<name>[1,1])<name>[2,'_']; "
-      "*event);\\n";
-  const std::string connection =
-      "  <../class>=\"GtkWindow\"?:<../id>.;signal_<name>().connect(SigC::slot(*this, "
-      "&</widget/id>::<handler>)<after>=\"yes\"?:, false;);\\n";
-  struct Row {
-    const char* name;
-    std::size_t rule;  // numbered from 1 in document order
-    const char* block;
-    const std::string& text;
-    const char* glade;
-    const char* element;  // the first element of this name in the snippet is expanded
-    const char* result;
-  };
-  const Row rows[] = {
-      {"property fallback in a widget", 43, "cc..01", fallback,
-       "<glade-interface><widget class=\"GtkVBox\" id=\"vbox1\">"
-       "<property name=\"border_width\">0</property></widget></glade-interface>",
-       "property", "  vbox1.property_border_width() = 0;\n"},
-      {"property fallback in the window", 43, "cc..01", fallback,
-       "<glade-interface><widget class=\"GtkWindow\" id=\"window1\">"
-       "<property name=\"window_position\">GTK_WIN_POS_CENTER</property></widget>"
-       "</glade-interface>",
-       "property", "  property_window_position() = WIN_POS_CENTER;\n"},
-      {"handler of a one-word event", 62, "h..50..exclusive", declaration,
-       "<glade-interface><widget class=\"GtkWindow\" id=\"window1\">"
-       "<signal name=\"delete_event\" handler=\"on_window1_delete_event\"/></widget>"
-       "</glade-interface>",
-       "signal", "    bool on_window1_delete_event(GdkEventAny *event);\n"},
-      {"connection", 64, "cc..50", connection,
-       "<glade-interface><widget class=\"GtkWindow\" id=\"window1\"><child>"
-       "<widget class=\"GtkButton\" id=\"button1\">"
-       "<signal name=\"clicked\" handler=\"on_button1_clicked\"/></widget></child></widget>"
-       "</glade-interface>",
-       "signal",
-       "  button1.signal_clicked().connect(SigC::slot(*this, &window1::on_button1_clicked), "
-       "false);\n"},
-  };
-  ASSERT_EQ(Rules.size(), kRuleCount);
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    xmlNodePtr block = nullptr;
-    for (xmlNodePtr candidate : Element_Children(Rules[row.rule - 1])) {
-      if (Name_Of(candidate) == row.block) block = candidate;
-    }
-    ASSERT_NE(block, nullptr);
-    const std::string text = Content_Of(block->children);
-    EXPECT_EQ(text, row.text);
-    Parsed_Xml glade(row.glade);
-    ASSERT_TRUE(glade);
-    xmlNodePtr element = First_Element(glade.Root(), row.element);
-    ASSERT_NE(element, nullptr);
-    EXPECT_EQ(MakeOutput(text.c_str(), element, glade.Root()), row.result);
   }
 }
 

@@ -271,16 +271,20 @@ std::string As_Doubles(std::string_view Value) {
   return list;
 }
 
-std::string Position_Of(xmlNodePtr Node) {
-  std::size_t position = 1;
+std::size_t Index_Of(xmlNodePtr Node) {
+  std::size_t index = 0;
   for (xmlNodePtr before = Node->prev; before; before = before->prev) {
     if (before->type == XML_ELEMENT_NODE && Node->name && before->name &&
         std::strcmp(reinterpret_cast<const char*>(before->name),
                     reinterpret_cast<const char*>(Node->name)) == 0) {
-      ++position;
+      ++index;
     }
   }
-  std::string digits = std::to_string(position);
+  return index;
+}
+
+std::string Position_Of(xmlNodePtr Node) {
+  std::string digits = std::to_string(Index_Of(Node) + 1);
   if (digits.size() < kPositionDigits) digits.insert(0, kPositionDigits - digits.size(), '0');
   return digits;
 }
@@ -327,6 +331,7 @@ struct Filter_Chain::Filter {
     kShell,
     kLines,
     kPosition,
+    kIndex,
     kWidget,
     kDoubles,
     kSelection,
@@ -360,6 +365,7 @@ constexpr Built_In kBuiltIns[] = {
     {"stem", Filter::Kind::kStem},          {"shell", Filter::Kind::kShell},
     {"lines", Filter::Kind::kLines},        {"position", Filter::Kind::kPosition},
     {"widget", Filter::Kind::kWidget},      {"doubles", Filter::Kind::kDoubles},
+    {"index", Filter::Kind::kIndex},
 };
 
 // A word "table.column" or "table.column@path"; null when no such table or column is known.
@@ -459,6 +465,9 @@ std::optional<std::string> Apply_Filter(const Filter& Applied, const Found_Value
     case Filter::Kind::kPosition:
       if (!Found.Node) return std::nullopt;
       return Position_Of(Found.Node);
+    case Filter::Kind::kIndex:
+      if (!Found.Node) return std::nullopt;
+      return std::to_string(Index_Of(Found.Node));
     case Filter::Kind::kWidget: {
       const std::string* name =
           Context && Found.Node ? Context->Names.Of_Id(Found.Node, Value) : nullptr;
@@ -486,6 +495,13 @@ std::optional<std::string> Apply_Filter(const Filter& Applied, const Found_Value
 }  // namespace
 
 bool Is_Special_Path(std::string_view Path) { return !Path.empty() && Path.front() == '$'; }
+
+bool Is_Built_In_Filter(std::string_view Word) {
+  for (const Built_In& built_in : kBuiltIns) {
+    if (Word == built_in.Word) return true;
+  }
+  return Selection_Filter(Word) != nullptr;
+}
 
 Filter_Chain::Filter_Chain(std::string_view Words, std::string_view Special_Path,
                            const Expansion_Context* Context)

@@ -44,6 +44,8 @@ class Filter_Chain : public Value_Filter {
 
 // True when the path names a special value rather than a search.
 bool Is_Special_Path(std::string_view Path);
+// True when Word (without its '%') names a built-in filter or is a selection filter.
+bool Is_Built_In_Filter(std::string_view Word);
 
 // The value of a split expression from Node, filtered.
 std::string Expression_Value(const Search_Inputs& Inputs, xmlNodePtr Node, xmlNodePtr Root,

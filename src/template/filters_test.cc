@@ -264,6 +264,7 @@ TEST(Filters, ValuesAsCode) {
       {"the position of a toplevel", kSecondDialog, "<%position ^/>", "00000003", "00000003"},
       {"the position of a property among properties", Property("title"), "<%position ./>",
        "00000001", "00000001"},
+      {"the index of a toplevel, from 0", kSecondDialog, "<%index ^/>", "2", "2"},
       {"not found stays not found", kWindow, "<%literal nothing>", "?", "?"},
       {"an unknown filter", kWindow, "<%nothing id>", "?", "?"},
       {"a lone percent sign", kWindow, "<% id>", "?", "?"},

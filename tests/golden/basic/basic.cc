@@ -3,13 +3,11 @@
 
 #include "basic.h"
 
-janela::janela(Texto Parametros): Window(WINDOW_TOPLEVEL){
+janela::janela(Texto Parametros): Window(WINDOW_TOPLEVEL), novo(*Glib::wrap(GTK_BUTTON([&]{ GtkToolbar* Barra = GTK_TOOLBAR(toolbar1.gobj()); GtkWidget* Icone = NULL; if (Icone) gtk_widget_show(Icone); GtkWidget* Item = gtk_toolbar_append_element(Barra, GTK_TOOLBAR_CHILD_BUTTON, NULL, "Novo", NULL, NULL, Icone, NULL, NULL); return Item; }()))){
   RASTRO("Iniciando...");
   add(vbox1);
   vbox1.add(toolbar1);
   toolbar1.property_can_focus() = false;
-  toolbar1.append_widget(novo, "");
-  novo.property_label() = TXT("Novo");
   vbox1.add(label1);
   label1.property_can_focus() = false;
   label1.property_label() = TXT("Nome:");

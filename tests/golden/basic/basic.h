@@ -29,9 +29,9 @@ class janela : public Window{
     HSeparator hseparator1;
     Entry entry1;
     Label label1;
-    Button novo;
     Toolbar toolbar1;
     VBox vbox1;
+    Button& novo;
     void _janela(Texto& Parametros);
 #include "basic.members"
 };

@@ -23,7 +23,6 @@ ficha::ficha(Texto Parametros): Window(WINDOW_POPUP){
     add_events(Gdk::BUTTON_PRESS_MASK);
   }
   vbox1.add(cidade);
-  combo-entry1.property_can_focus() = true;
   vbox1.add(nome);
   vbox1.add(codigo);
   codigo.Sem_Foco();

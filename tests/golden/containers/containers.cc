@@ -3,7 +3,7 @@
 
 #include "containers.h"
 
-recipientes::recipientes(Texto Parametros): Window(WINDOW_TOPLEVEL){
+recipientes::recipientes(Texto Parametros): Window(WINDOW_TOPLEVEL), novo(*Glib::wrap(GTK_BUTTON([&]{ GtkToolbar* Barra = GTK_TOOLBAR(ferramentas.gobj()); GtkWidget* Icone = NULL; if (Icone) gtk_widget_show(Icone); gtk_toolbar_append_space(Barra); GtkWidget* Item = gtk_toolbar_append_element(Barra, GTK_TOOLBAR_CHILD_BUTTON, NULL, "Novo", NULL, NULL, Icone, NULL, NULL); return Item; }()))), combo_entrada(*combo.get_entry()){
   RASTRO("Iniciando...");
   property_title() = TXT("Recipientes");
   property_window_position() = WIN_POS_CENTER;
@@ -18,14 +18,13 @@ recipientes::recipientes(Texto Parametros): Window(WINDOW_TOPLEVEL){
   ferramentas.property_orientation() = ORIENTATION_HORIZONTAL;
   ferramentas.property_toolbar_style() = TOOLBAR_BOTH;
   ferramentas.set_tooltips(true);
-  ferramentas.append_widget(abrir, "Abre um arquivo");
+  gtk_toolbar_insert_widget(GTK_TOOLBAR(ferramentas.gobj()), GTK_WIDGET(abrir.gobj()), NULL, NULL, 0);
   abrir.property_can_focus() = false;
+  abrir.set_tooltip_text(TXT("Abre um arquivo"));
   abrir.property_label() = TXT("Abrir");
-  ferramentas.append_widget(salvar, "");
+  gtk_toolbar_insert_widget(GTK_TOOLBAR(ferramentas.gobj()), GTK_WIDGET(salvar.gobj()), NULL, NULL, [&]{ gint Lugar = 1; for (GList* Item = GTK_TOOLBAR(ferramentas.gobj())->children; Item; Item = Item->next, ++Lugar) if (static_cast<GtkToolbarChild*>(Item->data)->widget == GTK_WIDGET(abrir.gobj())) return Lugar; return 0; }());
   salvar.property_can_focus() = false;
   salvar.property_label() = TXT("Salvar");
-  ferramentas.append_widget(novo, "");
-  novo.property_label() = TXT("Novo");
   // Faltou algo aqui... Verifique.
   
   caixa_v.pack_start(tabela, true, true, 3);
@@ -44,7 +43,7 @@ recipientes::recipientes(Texto Parametros): Window(WINDOW_TOPLEVEL){
   entrada_a.property_can_focus() = true;
   entrada_a.property_invisible_char() = '*';
   entrada_a.property_text() = TXT("texto");
-  tabela.attach(rotulo_b, 0, 1, 1, 2, AttachOptions(0), EXPAND, 0, 0);
+  tabela.attach(rotulo_b, 0, 1, 1, 2, SHRINK | FILL, EXPAND, 0, 0);
   rotulo_b.property_can_focus() = false;
   rotulo_b.property_label() = TXT("B");
   // Faltou algo aqui... Verifique.
@@ -65,7 +64,7 @@ recipientes::recipientes(Texto Parametros): Window(WINDOW_TOPLEVEL){
   paineis.property_position() = 100;
   moldura.set_label_widget(rotulo_moldura);
   moldura.add(texto);
-  moldura.property_label_xalign() = 0;
+  moldura.set_property("label_xalign", float(0));
   moldura.property_shadow_type() = SHADOW_ETCHED_IN;
   texto.property_can_focus() = false;
   texto.property_editable() = true;
@@ -77,7 +76,7 @@ recipientes::recipientes(Texto Parametros): Window(WINDOW_TOPLEVEL){
   paineis_v.pack1(calendario, true, true);
   paineis_v.pack2(combo, false, true);
   calendario.property_can_focus() = false;
-  // calendario.display_options(CALENDAR_SHOW_HEADING|GTK_CALENDAR_SHOW_DAY_NAMES);
+  calendario.display_options(CalendarDisplayOptions(0));
   combo.property_can_focus() = false;
   combo.property_case_sensitive() = false;
   caixa_v.pack_start(abas, false, true, 0);
@@ -92,6 +91,10 @@ recipientes::recipientes(Texto Parametros): Window(WINDOW_TOPLEVEL){
   pagina.pack_start(opcao_b, false, false, 0);
   opcao_b.property_can_focus() = false;
   opcao_b.property_label() = TXT("Segunda");
+  if (static_cast<void*>(&opcao_a) != static_cast<void*>(&opcao_b)) {
+    RadioButton::Group Grupo = opcao_a.get_group();
+    opcao_b.set_group(Grupo);
+  }
   pagina.pack_start(icone, false, false, 0);
   icone.property_can_focus() = false;
   icone.property_stock() = "gtk-dialog-info";

@@ -57,12 +57,13 @@ class recipientes : public Window{
     Entry entrada_a;
     Label rotulo_a;
     Table tabela;
-    Button novo;
     Button salvar;
     Button abrir;
     Toolbar ferramentas;
     VBox caixa_v;
+    Button& novo;
     RefPtr<TextBuffer> Bf_texto;
+    Entry& combo_entrada;
     void _recipientes(Texto& Parametros);
 #include "containers.members"
 };

@@ -36,7 +36,9 @@ abas::abas(Texto Parametros): Window(WINDOW_TOPLEVEL){
   aba9.property_can_focus() = false;
   pagina10.property_can_focus() = false;
   aba10.property_can_focus() = false;
+  notebook1.append_page(pagina11);
   pagina11.property_can_focus() = false;
+  notebook1.set_tab_label(*notebook1.get_nth_page(notebook1.get_n_pages() - 1), aba11);
   aba11.property_can_focus() = false;
   _abas(Parametros);
 }

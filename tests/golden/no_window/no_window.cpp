@@ -1,0 +1,19 @@
+
+// Esta é uma criação de Wexmoor
+
+#define __DEBUG__
+#include "no_window.h"
+#include "../VornComponentes/Exporta.h"
+#include <gtkmm/messagedialog.h>
+
+VORN_EXPORTA(dialogo)
+
+void dialogo::_dialogo(Texto& Parametros){
+  RASTRO("Iniciando...");
+  // Insira aqui seu código
+}
+
+dialogo::~dialogo(){
+  RASTRO("Parando...");
+  // Insira aqui seu código;
+}

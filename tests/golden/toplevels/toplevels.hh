@@ -1,0 +1,16 @@
+
+// Esta é uma criação de Wexmoor
+
+// Insira aqui cabeçalhos para os membros adicionais da classe menu_popup
+
+// Esta é uma criação de Wexmoor
+
+// Insira aqui cabeçalhos para os membros adicionais da classe principal
+
+// Esta é uma criação de Wexmoor
+
+// Insira aqui cabeçalhos para os membros adicionais da classe aviso
+
+// Esta é uma criação de Wexmoor
+
+// Insira aqui cabeçalhos para os membros adicionais da classe creditos
