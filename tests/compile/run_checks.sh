@@ -64,9 +64,9 @@ stage_logs() {  # <work folder> <Glade file> <stage>
   folder=$1/$(basename "$2" .glade)
   case $3 in
     generate) echo "$folder/generate.log" ;;
-    compile) echo "$folder/compile-cc.log" "$folder/compile-cpp.log" ;;
+    compile) echo "$folder/compile-cc.log" "$folder/compile-cpp.log" "$folder/compile-factories.log" ;;
     images) echo "$folder/images.log" ;;
-    link) echo "$folder/link.log" ;;
+    link) echo "$folder/link.log" "$folder/link-factories.log" ;;
     run | warnings) echo "$folder/module.err" ;;
     libglade) echo "$folder/libglade.err" ;;
     tree | handlers) echo "$folder/$3.diff" ;;
