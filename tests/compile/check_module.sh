@@ -163,22 +163,25 @@ compile() {
   mapfile -t flags < <(gtkmm_cflags)
   flags+=(-fPIC -Wall -D__GTKMM__ -include "$VORN_COMPAT")
   if [ "${VORN_WERROR:-0}" = 1 ]; then flags+=(-Werror); fi
-  # The makefile's two units, then the check's factories.
-  local -a units=("$name.cpp" "$name.cc" "$kFactories.cc")
-  local -a objects=("$name.obj" "$name.obc" "$kFactories.o")
-  local -a logs=(compile-cpp.log compile-cc.log compile-factories.log)
-  local index pids=()
-  for index in "${!units[@]}"; do
-    (cd "$folder" && g++ -c "${flags[@]}" "${units[$index]}" -o "${objects[$index]}") \
-      >"$folder/${logs[$index]}" 2>&1 &
+  # The makefile's two units side by side, then the check's factories, which are of no use
+  # without the module.
+  compile_units "$name.cpp:$name.obj:compile-cpp.log" "$name.cc:$name.obc:compile-cc.log" &&
+    compile_units "$kFactories.cc:$kFactories.o:compile-factories.log"
+}
+
+compile_units() {  # (<unit>:<object>:<log>)...: in parallel, with the flags of compile()
+  local unit source object log pids=()
+  for unit in "$@"; do
+    IFS=: read -r source object log <<<"$unit"
+    (cd "$folder" && g++ -c "${flags[@]}" "$source" -o "$object") >"$folder/$log" 2>&1 &
     pids+=($!)
   done
-  local log=""
-  for index in "${!units[@]}"; do
-    if ! wait "${pids[$index]}" && [ -z "$log" ]; then log=$folder/${logs[$index]}; fi
+  local index failed=""
+  for index in "${!pids[@]}"; do
+    if ! wait "${pids[$index]}" && [ -z "$failed" ]; then failed=${*:index+1:1}; fi
   done
-  if [ -n "$log" ]; then
-    finish compile "$(first_error "$log")"
+  if [ -n "$failed" ]; then
+    finish compile "$(first_error "$folder/${failed##*:}")"
     return 1
   fi
 }
