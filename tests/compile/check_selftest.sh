@@ -39,6 +39,7 @@ rows=(
   "a class whose constructor is not defined|toplevels|toplevels.cc|/^menu_popup::menu_popup/,/^}/d|link"
   "a handler of the second class left unconnected|toplevels|toplevels.cc|/fechar.signal_clicked/d|handlers"
   "the destroy handler unconnected|toplevels|toplevels.cc|/\"destroy\"/d|handlers"
+  "a toplevel outside GTK 2, which has no class|toplevels|toplevels.glade|/<widget class=\"GtkMenu\"/i <widget class=\"GnomeApp\" id=\"app1\"></widget>|tree"
 )
 
 check_row() {  # <number> <row>

@@ -71,10 +71,13 @@ tree_cause() {  # <window folder> <Glade file> <error>
   id=${3%%: *}
   line=${3#*: }
   class=$("$VORN_GLADE_DUMP" --top-widgets "$2" | awk -v id="$id" '$2 == id { print $1; exit }')
-  if matches "$line" 'label="\[(a [A-Za-z]+|custom widget creation failed)\]"' ||
-    { [ "$line" = "-tree $id" ] && ! matches "$class" '^Gtk'; }; then
-    printf 'a widget class outside GTK 2 (GnomeApp, BonoboDockItem, Custom): placeholder\t%s ' \
-      "$(grep -m1 '^vorn-glade: warning: ' "$1/generate.log" 2>/dev/null || echo "($class $id)")"
+  local outside='a widget class outside GTK 2 (GnomeApp, BonoboDockItem, Custom): placeholder'
+  local warning
+  warning=$(grep -m1 '^vorn-glade: warning: ' "$1/generate.log" 2>/dev/null || true)
+  if [ "$line" = "-tree $id" ] && ! matches "$class" '^Gtk'; then
+    printf '%s\t%s ' "$outside" "${warning:-($class $id: no class)}"
+  elif matches "$line" 'label="\[(a [A-Za-z]+|custom widget creation failed)\]"'; then
+    printf '%s\t%s ' "$outside" "${warning:-(in $id)}"
   elif matches "$3" 'classes for [0-9]+ toplevels of GTK classes'; then
     echo "the module: its classes do not pair with the file's toplevels of GTK classes"
   else
