@@ -194,7 +194,9 @@ link() {
     finish link "$(first_error "$folder/link.log")"
     return 1
   fi
-  # The factories find the module beside them, as the launcher finds it.
+  # The factories find the module beside them, as the launcher finds it ($ORIGIN is the
+  # loader's, not the shell's).
+  # shellcheck disable=SC2016
   if ! (cd "$folder" && g++ -shared -fPIC -Wl,--no-undefined -o "$kFactories.so" "$kFactories.o" \
     -L. "-l:$name.so" '-Wl,-rpath,$ORIGIN' "${libraries[@]}") >"$folder/link-factories.log" 2>&1; then
     finish link "$(first_error "$folder/link-factories.log")"
