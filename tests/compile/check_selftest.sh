@@ -2,7 +2,9 @@
 # Proves that the compile check catches faults: modules written by hand for the Glade files of
 # selftest/ must pass it, and each copy of one with one fault put in must fail it at the stage
 # that catches that fault. selftest/window is a window in the shape that the rules give;
-# selftest/toplevels holds a window, a dialog and a popup menu, a class each, in the file's order.
+# selftest/toplevels holds a window, a dialog and a popup menu, a class each, in the file's order;
+# its window's destroy handler is connected by the signal's GObject name, as gtkmm 2.4 has no
+# proxy for it.
 #
 # Usage: check_selftest.sh <module dumper> <libglade dumper> <work folder>
 # A dumper given as "none" was not built; the check is then skipped (exit status 77).
