@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The compile check over the golden windows and those kept for it in tests/compile/windows:
-# every window's module must compile without warnings, run, and build the tree and the handler
-# run that libglade builds from the same file, or fail as known_faults.txt says. A Glade file
-# whose first widget is no GtkWindow gets no window class and is passed over.
+# every window's module must compile without warnings, run, and build for each toplevel the tree
+# and the handler run that libglade builds from the same file, or fail as known_faults.txt says.
+# A Glade file without a toplevel of a GTK class has nothing for a module to build and is passed
+# over.
 #
 # Usage: check_goldens.sh <vorn-glade> <module dumper> <libglade dumper> <work folder>
 #                         <Glade file or folder>...
@@ -23,11 +24,10 @@ export VORN_WERROR=1
 known_faults=$compile_check_folder/known_faults.txt
 windows=()
 while read -r file; do
-  first=$("$VORN_GLADE_DUMP" --top-widgets "$file" | head -n1 | cut -d' ' -f1)
-  if [ "$first" = GtkWindow ]; then
+  if "$VORN_GLADE_DUMP" --top-widgets "$file" | grep -q '^Gtk'; then
     windows+=("$file")
   else
-    echo "passed over: $file (its first widget is a ${first:-nothing}, no window class)"
+    echo "passed over: $file (no toplevel of a GTK class)"
   fi
 done < <(list_windows "$@")
 if [ ${#windows[@]} -eq 0 ]; then skip "no Glade file in: $*"; fi

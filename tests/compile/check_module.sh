@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Checks one window: generates its module with vorn-glade, compiles and links it against
-# gtkmm 2.4 and the framework stand-in as the module's makefile would, runs it and compares its
-# widget tree and handler run with what libglade builds from the same Glade file.
+# Checks one Glade file: generates its module with vorn-glade, compiles and links it against
+# gtkmm 2.4 and the framework stand-in as the module's makefile would, creates each of its
+# classes and compares each toplevel's widget tree and handler run with what libglade builds
+# from the same Glade file.
+#
+# The N-th class of the module's header is the N-th toplevel of a GTK class in the file; a
+# toplevel of a class outside GTK 2 gets none. The exported class is created through the export
+# factory, the others through factories that the check writes beside the module
+# (check_factories.cc, linked into check_factories.so).
 #
 # Usage: check_module.sh <file.glade> <work folder> [<module folder>]
 # With a module folder, its files (UTF-8) stand in for the generated ones.
@@ -12,8 +18,9 @@
 #
 # Writes <work folder>/<name>/result: the stage that failed ("generate", "compile", "images",
 # "link", "run", "libglade", "tree", "handlers", "warnings"), or "ok", on its first line and the
-# first error on its second; <name>.so exists when the module compiled and linked, and
-# tree.matched when its tree matched libglade's.
+# first error on its second; <name>.so exists when the module compiled and linked, tree.matched
+# when the trees of all its toplevels matched libglade's, and toplevels, once both dumpers ran,
+# holds a line "<class><tab><id><tab>matches" or "...differs" per toplevel of the file.
 # Exit status: 0 when the window checks out, 1 when it does not, 3 when the generator crashed.
 set -euo pipefail
 
@@ -21,6 +28,12 @@ set -euo pipefail
 readonly kStepTimeout=120
 # The exit status of this script when the generator ended by a signal or a timeout.
 readonly kCrash=3
+# The export factory that VORN_EXPORTA defines (tests/framework/VornComponentes/Exporta.h).
+readonly kExportFactory=Vorn_Cria_Modulo
+# The check's own factory of a class that the module does not export: this and the class name.
+readonly kCheckFactoryPrefix=Vorn_Check_Cria_
+# The translation unit and the shared object of the check's factories, in the module's folder.
+readonly kFactories=check_factories
 
 glade=$1
 work=$2
@@ -81,6 +94,58 @@ copy_module() {
   done
 }
 
+# The toplevels of the file as "<class> <id>", in its order.
+top_widgets() { "$VORN_GLADE_DUMP" --top-widgets "$folder/$name.glade"; }
+
+# The classes of the module's header, in its order: "class <name> : public <base>{".
+module_classes() {
+  sed -n -E 's/^class ([A-Za-z_][A-Za-z_0-9]*) ?: ?public [A-Za-z_:]+ ?\{.*/\1/p' \
+    "$folder/$name.h" 2>/dev/null || true
+}
+
+# Pairs the classes with the toplevels of GTK classes in order, writing "pairs" (a line
+# "<id><tab><class><tab><factory>" each) and the check's factory of every class. The exported
+# class is the file's first GtkWindow, or its first GTK toplevel when it has no GtkWindow.
+pair_classes() {
+  local -a classes ids=()
+  mapfile -t classes < <(module_classes)
+  local class id exported=""
+  while read -r class id; do
+    case $class in Gtk*) ;; *) continue ;; esac
+    ids+=("$id")
+    if [ "$class" = GtkWindow ] && [ -z "$exported" ]; then exported=$id; fi
+  done < <(top_widgets)
+  if [ -z "$exported" ] && [ ${#ids[@]} -gt 0 ]; then exported=${ids[0]}; fi
+  gtk_toplevels=${#ids[@]}
+  class_count=${#classes[@]}
+  {
+    echo "// Written by the compile check: a factory for each class of the module, so that the"
+    echo "// check creates the classes that the module does not export as it creates the one it does."
+    echo "#include \"$name.h\""
+    for class in "${classes[@]}"; do
+      echo "extern \"C\" Gtk::Widget* $kCheckFactoryPrefix$class(const Vorn::Texto& Parametros) {"
+      echo "  return new $class(Parametros);"
+      echo "}"
+    done
+  } >"$folder/$kFactories.cc"
+  : >"$folder/pairs"
+  local index factory
+  for index in "${!ids[@]}"; do
+    [ "$index" -lt "$class_count" ] || break
+    factory=$kCheckFactoryPrefix${classes[$index]}
+    if [ "${ids[$index]}" = "$exported" ]; then factory=$kExportFactory; fi
+    printf '%s\t%s\t%s\n' "${ids[$index]}" "${classes[$index]}" "$factory" >>"$folder/pairs"
+  done
+}
+
+# A module must have a class for each toplevel of a GTK class, and no other.
+check_pairs() {
+  if [ "$class_count" -ne "$gtk_toplevels" ]; then
+    finish tree "$name.h has $class_count classes for $gtk_toplevels toplevels of GTK classes"
+    return 1
+  fi
+}
+
 gtkmm_cflags() {
   local flag
   for flag in $(pkg-config --cflags gtkmm-2.4); do
@@ -98,17 +163,25 @@ compile() {
   mapfile -t flags < <(gtkmm_cflags)
   flags+=(-fPIC -Wall -D__GTKMM__ -include "$VORN_COMPAT")
   if [ "${VORN_WERROR:-0}" = 1 ]; then flags+=(-Werror); fi
-  local source object pids=() failed=""
-  for source in cpp:obj cc:obc; do
-    (cd "$folder" && g++ -c "${flags[@]}" "$name.${source%:*}" -o "$name.${source#*:}") \
-      >"$folder/compile-${source%:*}.log" 2>&1 &
+  # The makefile's two units side by side, then the check's factories, which are of no use
+  # without the module.
+  compile_units "$name.cpp:$name.obj:compile-cpp.log" "$name.cc:$name.obc:compile-cc.log" &&
+    compile_units "$kFactories.cc:$kFactories.o:compile-factories.log"
+}
+
+compile_units() {  # (<unit>:<object>:<log>)...: in parallel, with the flags of compile()
+  local unit source object log pids=()
+  for unit in "$@"; do
+    IFS=: read -r source object log <<<"$unit"
+    (cd "$folder" && g++ -c "${flags[@]}" "$source" -o "$object") >"$folder/$log" 2>&1 &
     pids+=($!)
   done
-  for object in 0 1; do wait "${pids[$object]}" || failed+=" $object"; done
+  local index failed=""
+  for index in "${!pids[@]}"; do
+    if ! wait "${pids[$index]}" && [ -z "$failed" ]; then failed=${*:index+1:1}; fi
+  done
   if [ -n "$failed" ]; then
-    local log=$folder/compile-cpp.log
-    case $failed in " 1") log=$folder/compile-cc.log ;; esac
-    finish compile "$(first_error "$log")"
+    finish compile "$(first_error "$folder/${failed##*:}")"
     return 1
   fi
 }
@@ -119,6 +192,14 @@ link() {
   if ! (cd "$folder" && g++ -shared -fPIC -Wl,--no-undefined -o "$name.so" "$name.obj" \
     "$name.obc" "${image_objects[@]}" "${libraries[@]}") >"$folder/link.log" 2>&1; then
     finish link "$(first_error "$folder/link.log")"
+    return 1
+  fi
+  # The factories find the module beside them, as the launcher finds it ($ORIGIN is the
+  # loader's, not the shell's).
+  # shellcheck disable=SC2016
+  if ! (cd "$folder" && g++ -shared -fPIC -Wl,--no-undefined -o "$kFactories.so" "$kFactories.o" \
+    -L. "-l:$name.so" '-Wl,-rpath,$ORIGIN' "${libraries[@]}") >"$folder/link-factories.log" 2>&1; then
+    finish link "$(first_error "$folder/link-factories.log")"
     return 1
   fi
 }
@@ -155,11 +236,20 @@ stand_in_pictures() {
 # Both dumpers run in the module's folder, with a home of their own for what GTK keeps there.
 # GTK keeps its global state to the process's end, so a sanitized build of a dumper leaves the
 # leak check off.
-run_dumper() {  # <output name> <dumper> <argument>
+run_dumper() {  # <output name> <dumper> <arguments>...
+  local output=$1
+  shift
   mkdir -p "$folder/home"
   (cd "$folder" && HOME=$folder/home ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
-    timeout "$kStepTimeout" "$2" "$3") \
-    >"$folder/$1.out" 2>"$folder/$1.err"
+    timeout "$kStepTimeout" "$@") \
+    >"$folder/$output.out" 2>"$folder/$output.err"
+}
+
+# The module dumper's arguments: the module, the check's factories, and the pairs' ids and
+# factories.
+module_arguments() {
+  printf '%s\n' "./$name.so" "./$kFactories.so"
+  cut -f1,3 "$folder/pairs" | tr '\t' '\n'
 }
 
 # The first line of a dumper's own failure on standard error, after GTK's messages.
@@ -169,24 +259,28 @@ dumper_failure() {  # <output name> <exit status>
   printf '%s' "${line:-exit status $2}"
 }
 
-has_tree() { grep -qx handlers "$folder/$1.out"; }
+# A dumper has printed every tree once it begins a handler run.
+has_trees() { grep -q '^handlers ' "$folder/$1.out"; }
 
-# The tree (up to the line "handlers") and the handler run are compared apart, the tree first:
-# a dumper that fails during the handler run has printed the whole tree by then.
+# The trees (up to the first handler run) and the handler runs are compared apart, the trees
+# first: a dumper that fails during a handler run has printed every tree by then.
 check_run() {
   local module_status=0 glade_status=0
-  run_dumper module "$VORN_MODULE_DUMP" "./$name.so" || module_status=$?
+  local -a arguments
+  mapfile -t arguments < <(module_arguments)
+  run_dumper module "$VORN_MODULE_DUMP" "${arguments[@]}" || module_status=$?
   run_dumper libglade "$VORN_GLADE_DUMP" "$name.glade" || glade_status=$?
-  if ! has_tree module; then
+  if ! has_trees module; then
     finish run "$(dumper_failure module $module_status)"
     return 1
   fi
-  if ! has_tree libglade; then
+  if ! has_trees libglade; then
     finish libglade "$(dumper_failure libglade $glade_status)"
     return 1
   fi
-  awk -f "$(dirname "$0")/module_view.awk" "$folder/module.out" >"$folder/module.view"
-  compare_part tree '1,/^handlers$/' || return 1
+  awk -f "$(dirname "$0")/module_view.awk" "$folder/pairs" "$folder/module.out" \
+    >"$folder/module.view"
+  compare_trees || return 1
   touch "$folder/tree.matched"
   if [ $module_status -ne 0 ]; then
     finish run "$(dumper_failure module $module_status)"
@@ -196,7 +290,7 @@ check_run() {
     finish libglade "$(dumper_failure libglade $glade_status)"
     return 1
   fi
-  compare_part handlers '/^handlers$/,$' || return 1
+  compare_part handlers '/^handlers /,$' || return 1
   local warning
   warning=$(grep -m1 -E '^log [^ ]*-(ERROR|CRITICAL|WARNING):' "$folder/module.err" || true)
   if [ -n "$warning" ]; then
@@ -209,16 +303,50 @@ compare_part() {  # <part> <sed range of lines>
   sed -n "$2p" "$folder/libglade.out" >"$folder/libglade.$1"
   sed -n "$2p" "$folder/module.view" >"$folder/module.$1"
   if ! diff -u "$folder/libglade.$1" "$folder/module.$1" >"$folder/$1.diff"; then
-    finish "$1" "$(grep -m1 -E '^[-+][^-+]' "$folder/$1.diff")"
+    finish "$1" "$(first_change "$folder/$1.diff")"
+    return 1
+  fi
+}
+
+first_change() { grep -m1 -E '^[-+][^-+]' "$1"; }
+
+# The lines of one toplevel's tree: from its line "tree <id>" to the next toplevel's.
+tree_of() {  # <trees> <id>
+  awk -v header="tree $2" '/^tree / { inside = ($0 == header) } inside' "$1"
+}
+
+# Each toplevel's tree is compared on its own, for the file's line in "toplevels", and all of
+# them together, which also shows a tree that libglade does not build.
+compare_trees() {
+  local trees=$folder/trees
+  mkdir -p "$trees"
+  sed '/^handlers /,$d' "$folder/libglade.out" >"$folder/libglade.tree"
+  sed '/^handlers /,$d' "$folder/module.view" >"$folder/module.tree"
+  local class id first=""
+  : >"$folder/toplevels"
+  while read -r class id; do
+    tree_of "$folder/libglade.tree" "$id" >"$trees/libglade"
+    tree_of "$folder/module.tree" "$id" >"$trees/module"
+    if diff -u "$trees/libglade" "$trees/module" >"$trees/diff"; then
+      printf '%s\t%s\tmatches\n' "$class" "$id" >>"$folder/toplevels"
+    else
+      printf '%s\t%s\tdiffers\n' "$class" "$id" >>"$folder/toplevels"
+      [ -n "$first" ] || first="$id: $(first_change "$trees/diff")"
+    fi
+  done < <(top_widgets)
+  if ! diff -u "$folder/libglade.tree" "$folder/module.tree" >"$folder/tree.diff"; then
+    finish tree "${first:-$(first_change "$folder/tree.diff")}"
     return 1
   fi
 }
 
 prepare
 if [ -n "$module_source" ]; then copy_module; else generate || exit 1; fi
+pair_classes
 image_objects=()
 compile || exit 1
 images || exit 1
 link || exit 1
+check_pairs || exit 1
 check_run || exit 1
 finish ok ""

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Proves that the compile check catches faults: a module written by hand for selftest/window.glade
-# in the shape that the rules give must pass it, and each copy of it with one fault put in must
-# fail it at the stage that catches that fault.
+# Proves that the compile check catches faults: modules written by hand for the Glade files of
+# selftest/ must pass it, and each copy of one with one fault put in must fail it at the stage
+# that catches that fault. selftest/window is a window in the shape that the rules give;
+# selftest/toplevels holds a window, a dialog and a popup menu, a class each, in the file's order;
+# its window's destroy handler is connected by the signal's GObject name, as gtkmm 2.4 has no
+# proxy for it.
 #
 # Usage: check_selftest.sh <module dumper> <libglade dumper> <work folder>
 # A dumper given as "none" was not built; the check is then skipped (exit status 77).
@@ -18,27 +21,35 @@ under_xvfb "$0" "$@"
 work=$3
 export VORN_WERROR=1
 
-# name | file of the module | sed script that puts the fault in | stage expected to fail
+# name | module | file of the module | sed script that puts the fault in | stage expected to fail
 rows=(
-  "as written|||ok"
-  "a child packed with other options|window.cc|s/pack_start(label1, false/pack_start(label1, true/|tree"
-  "a widget not shown|window.cc|/label1.show/d|tree"
-  "a label with another text|window.cc|s/Seu nome:/Seu nome/|tree"
-  "a title not in the text macro|window.cc|s/TXT(\"Saudação\")/\"Saudação\"/|tree"
-  "a header without the framework's definitions|window.h|/Definicoes.h/d|compile"
-  "a method declared but not defined|window.cpp|/^window1::~window1/,/^}/d|link"
-  "a handler left unconnected|window.cc|/on_button_ok_clicked/d|handlers"
-  "a stub without its warning|window.cpp|/^void window1::on_button_ok_clicked/,/^}/{/MessageDialog/d}|handlers"
-  "the quit button unconnected|window.cc|/Main::quit/d|handlers"
-  "a widget packed twice|window.cc|s/^  vbox1.pack_start(entry1.*/&\\n&/|warnings"
+  "as written|window|||ok"
+  "a child packed with other options|window|window.cc|s/pack_start(label1, false/pack_start(label1, true/|tree"
+  "a widget not shown|window|window.cc|/label1.show/d|tree"
+  "a label with another text|window|window.cc|s/Seu nome:/Seu nome/|tree"
+  "a title not in the text macro|window|window.cc|s/TXT(\"Saudação\")/\"Saudação\"/|tree"
+  "a header without the framework's definitions|window|window.h|/Definicoes.h/d|compile"
+  "a method declared but not defined|window|window.cpp|/^window1::~window1/,/^}/d|link"
+  "a handler left unconnected|window|window.cc|/on_button_ok_clicked/d|handlers"
+  "a stub without its warning|window|window.cpp|/^void window1::on_button_ok_clicked/,/^}/{/MessageDialog/d}|handlers"
+  "the quit button unconnected|window|window.cc|/Main::quit/d|handlers"
+  "a widget packed twice|window|window.cc|s/^  vbox1.pack_start(entry1.*/&\\n&/|warnings"
+  "three toplevels as written|toplevels|||ok"
+  "the second class with another text|toplevels|toplevels.cc|s/Tudo certo/Tudo errado/|tree"
+  "the export of another class than the first window|toplevels|toplevels.cpp|s/VORN_EXPORTA(principal)/VORN_EXPORTA(aviso)/|tree"
+  "a toplevel without a class|toplevels|toplevels.h|s/^class menu_popup : public Menu{/struct menu_popup : public Menu{/|tree"
+  "a class whose constructor is not defined|toplevels|toplevels.cc|/^menu_popup::menu_popup/,/^}/d|link"
+  "a handler of the second class left unconnected|toplevels|toplevels.cc|/fechar.signal_clicked/d|handlers"
+  "the destroy handler unconnected|toplevels|toplevels.cc|/\"destroy\"/d|handlers"
+  "a toplevel outside GTK 2, which has no class|toplevels|toplevels.glade|/<widget class=\"GtkMenu\"/i <widget class=\"GnomeApp\" id=\"app1\"></widget>|tree"
 )
 
 check_row() {  # <number> <row>
-  local name file fault expected
-  IFS='|' read -r name file fault expected <<<"$2"
+  local name source file fault expected
+  IFS='|' read -r name source file fault expected <<<"$2"
   local folder=$work/$1 module=$work/$1/module
   mkdir -p "$module"
-  cp "$compile_check_folder"/selftest/window.* "$module/"
+  cp "$compile_check_folder/selftest/$source".* "$module/"
   if [ -n "$file" ]; then
     sed -i -e "$fault" "$module/$file"
     if cmp -s "$module/$file" "$compile_check_folder/selftest/$file"; then
@@ -46,11 +57,11 @@ check_row() {  # <number> <row>
       return 1
     fi
   fi
-  bash "$compile_check_folder/check_module.sh" "$module/window.glade" "$folder" "$module" || true
-  local stage
-  stage=$(sed -n 1p "$folder/window/result" 2>/dev/null || echo missing)
+  bash "$compile_check_folder/check_module.sh" "$module/$source.glade" "$folder" "$module" || true
+  local stage result=$folder/$source/result
+  stage=$(sed -n 1p "$result" 2>/dev/null || echo missing)
   if [ "$stage" != "$expected" ]; then
-    echo "FAILED  $name: stopped at \"$stage\" instead of \"$expected\": $(sed -n 2p "$folder/window/result")"
+    echo "FAILED  $name: stopped at \"$stage\" instead of \"$expected\": $(sed -n 2p "$result")"
     return 1
   fi
   echo "ok      $name ($expected)"

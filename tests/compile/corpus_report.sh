@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Reports how the modules generated for real Glade files fare in the compile check: for each
-# file whether its module compiles and whether its tree matches libglade's, the totals, and the
-# first error of each failure grouped by its cause. It fails only when the generator crashes.
+# file whether its module compiles, whether the trees of all its toplevels match libglade's and
+# how many of them do, the totals, and the first error of each failure grouped by its cause. It
+# fails only when the generator crashes.
 #
 # Usage: corpus_report.sh [<build folder> [<corpus folder>]]
 # The build folder (default: build) holds vorn-glade and the two dumpers; the corpus folder
@@ -26,19 +27,8 @@ under_xvfb "$0" "$build" "$corpus"
 work=$build/corpus-report
 # How many distinct compiler errors of one module are read for the count of every error.
 readonly kErrorsPerModule=200
-rm -rf "$work"
-# The module's name is its include guard's and its folder's, so it must be an identifier: each
-# file is checked as a copy named "m" and its name with every other character an underscore.
-mkdir -p "$work/files"
-windows=()
-declare -A original_name
-while read -r file; do
-  copy=$work/files/m$(basename "$file" .glade | tr -c 'A-Za-z0-9\n' '_').glade
-  cp "$file" "$copy"
-  windows+=("$copy")
-  original_name[$copy]=$(basename "$file")
-done < <(list_windows "$corpus")
-printf '%s\n' "${windows[@]}" | check_all "$work"
+check_corpus "$corpus" "$work"
+windows=("${corpus_windows[@]}")
 
 # The source line that a compiler error points at ("file:line:column: error: ...").
 error_line() {  # <window folder> <error>
@@ -54,17 +44,44 @@ matches() { printf '%s' "$1" | grep -qE "$2"; }
 # gtkmm 2.4's folder of headers, where a class that the rules name is looked for.
 gtkmm_headers=$(pkg-config --variable=includedir gtkmm-2.4)/gtkmm-2.4/gtkmm
 
-# What is wrong with the Glade file itself for a module, which is made for one GtkWindow: the
-# cause, a tab and a detail for the failure's line.
-window_cause() {  # <Glade file>
-  local top first windows
-  top=$("$VORN_GLADE_DUMP" --top-widgets "$1")
+# What is wrong with the Glade file itself for a module whose classes do not pair with the
+# file's toplevels of GTK classes, as when the rules write one class, for a GtkWindow: the cause,
+# a tab and a detail for the failure's line. Nothing when the classes pair.
+window_cause() {  # <window folder> <Glade file>
+  local top first windows gtk classes
+  top=$("$VORN_GLADE_DUMP" --top-widgets "$2")
+  gtk=$(printf '%s\n' "$top" | grep -c '^Gtk' || true)
+  classes=$(grep -cE '^class [A-Za-z_][A-Za-z_0-9]* ?: ?public ' "$1/$(basename "$2" .glade).h" \
+    2>/dev/null || true)
+  [ "${classes:-0}" -lt "$gtk" ] || return 0
   first=$(printf '%s\n' "$top" | head -n1 | cut -d' ' -f1)
   windows=$(printf '%s\n' "$top" | grep -c '^GtkWindow ' || true)
   if [ "$first" != GtkWindow ]; then
     printf 'the file: its first widget is no GtkWindow\t(a %s) ' "$first"
   elif [ "$windows" -gt 1 ]; then
     printf 'the file: several GtkWindows, each made the class\t(%s) ' "$windows"
+  fi
+}
+
+# The cause of a difference in a toplevel's tree, from its first changed line: libglade builds
+# a label "[a <class>]" for a widget class it does not know, and a module a placeholder comment
+# (vorn-glade warns of each on standard error), or no class at all for such a toplevel.
+tree_cause() {  # <window folder> <Glade file> <error>
+  local id line class
+  id=${3%%: *}
+  line=${3#*: }
+  class=$("$VORN_GLADE_DUMP" --top-widgets "$2" | awk -v id="$id" '$2 == id { print $1; exit }')
+  local outside='a widget class outside GTK 2 (GnomeApp, BonoboDockItem, Custom): placeholder'
+  local warning
+  warning=$(grep -m1 '^vorn-glade: warning: ' "$1/generate.log" 2>/dev/null || true)
+  if [ "$line" = "-tree $id" ] && ! matches "$class" '^Gtk'; then
+    printf '%s\t%s ' "$outside" "${warning:-($class $id: no class)}"
+  elif matches "$line" 'label="\[(a [A-Za-z]+|custom widget creation failed)\]"'; then
+    printf '%s\t%s ' "$outside" "${warning:-(in $id)}"
+  elif matches "$3" 'classes for [0-9]+ toplevels of GTK classes'; then
+    echo "the module: its classes do not pair with the file's toplevels of GTK classes"
+  else
+    echo "the trees differ"
   fi
 }
 
@@ -122,10 +139,11 @@ cause_of() {  # <window folder> <Glade file> <stage> <error>
       ;;
     libglade) echo "libglade builds no window"; return ;;
   esac
-  file_cause=$(window_cause "$glade")
+  file_cause=$(window_cause "$folder" "$glade")
   if [ -n "$file_cause" ]; then echo "$file_cause"; return; fi
   case $stage in
     compile | link | images) compile_cause "$error" "$(error_line "$folder" "$error")" ;;
+    tree) tree_cause "$folder" "$glade" "$error" ;;
     *) echo "the $stage differ" ;;
   esac
 }
@@ -133,6 +151,8 @@ cause_of() {  # <window folder> <Glade file> <stage> <error>
 compiled=0
 matched=0
 crashed=0
+toplevels=0
+toplevels_matched=0
 : >"$work/causes"
 echo "Module by module:"
 for window in "${windows[@]}"; do
@@ -143,19 +163,25 @@ for window in "${windows[@]}"; do
   if [ -f "$work/$name/$name.so" ]; then compiles=yes; compiled=$((compiled + 1)); fi
   tree=differs
   if [ -f "$work/$name/tree.matched" ]; then tree=matches; matched=$((matched + 1)); fi
+  # A toplevel matches when the check compared its tree and found it alike.
+  tops=$("$VORN_GLADE_DUMP" --top-widgets "$window" | grep -c . || true)
+  tops_matched=$(grep -c $'\tmatches$' "$work/$name/toplevels" 2>/dev/null || true)
+  toplevels=$((toplevels + tops))
+  toplevels_matched=$((toplevels_matched + ${tops_matched:-0}))
   if [ "$stage" = generate ] && [[ $error == "the generator crashed"* ]]; then
     crashed=$((crashed + 1))
   fi
-  printf '  %-46s compiles: %-3s  tree: %-7s  %s\n' "${original_name[$window]}" "$compiles" "$tree" \
-    "$([ "$stage" = ok ] || echo "$stage")"
+  printf '  %-46s compiles: %-3s  tree: %-7s  toplevels: %5s  %s\n' "${corpus_name[$window]}" \
+    "$compiles" "$tree" "${tops_matched:-0}/$tops" "$([ "$stage" = ok ] || echo "$stage")"
   if [ "$stage" != ok ]; then
     IFS=$'\t' read -r cause detail < <(cause_of "$work/$name" "$window" "$stage" "$error")
-    printf '%s\t%s\t%s%s: %s\n' "$cause" "${original_name[$window]}" "${detail:-}" "$stage" \
+    printf '%s\t%s\t%s%s: %s\n' "$cause" "${corpus_name[$window]}" "${detail:-}" "$stage" \
       "$error" >>"$work/causes"
   fi
 done
 echo
-echo "$compiled of ${#windows[@]} modules compile; $matched of ${#windows[@]} trees match"
+echo "$compiled of ${#windows[@]} modules compile; $matched of ${#windows[@]} trees match;" \
+  "$toplevels_matched of $toplevels toplevels match"
 echo
 echo "Failures by cause:"
 cut -f1 "$work/causes" | sort | uniq -c | sort -rn | while read -r count cause; do
@@ -171,7 +197,7 @@ echo "Every compiler error, by cause (files that have one):"
 for window in "${windows[@]}"; do
   name=$(basename "$window" .glade)
   [ "$(result_stage "$work" "$window")" = compile ] || continue
-  file_cause=$(window_cause "$window" | cut -f1)
+  file_cause=$(window_cause "$work/$name" "$window" | cut -f1)
   errors=$(grep -h -E '^[^ ].*: (fatal )?error: ' "$work/$name"/compile-*.log 2>/dev/null |
     sort -u | awk -v most="$kErrorsPerModule" 'NR <= most' || true)
   while read -r error; do

@@ -1,6 +1,7 @@
-// Builds the window of a Glade file with libglade and prints what the module dumper prints for
-// a generated module: the window's id, the widget tree as the framework builds it, and the run
-// of the handlers, each handler printing "handler <name>".
+// Builds each toplevel of a Glade file with libglade, in the file's order, and prints what the
+// module dumper prints for a generated module: per toplevel a line "tree <id>" and its widget
+// tree as the framework builds it, then per toplevel a line "handlers <id>" and the run of its
+// handlers, each handler printing "handler <name>".
 // Usage: vorn_glade_dump <file.glade>, or vorn_glade_dump --top-widgets <file.glade>
 #include <glade/glade.h>
 #include <gtk/gtk.h>
@@ -40,7 +41,7 @@ std::string Attribute(xmlNodePtr Node, const char* Name) {
   return text;
 }
 
-// The widgets right under the Glade root; the module is generated for the first.
+// The widgets right under the Glade root, the toplevels, in the file's order.
 std::vector<Top_Widget> Top_Widgets(const char* Path) {
   std::vector<Top_Widget> widgets;
   std::unique_ptr<xmlDoc, Xml_Document_Free> document(xmlReadFile(Path, nullptr, 0));
@@ -106,18 +107,32 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<Top_Widget> top = Top_Widgets(argv[1]);
-  std::string id = top.empty() ? "" : top.front().Id;
-  GladeXML* glade = id.empty() ? nullptr : glade_xml_new(argv[1], id.c_str(), nullptr);
-  GtkWidget* window = glade ? glade_xml_get_widget(glade, id.c_str()) : nullptr;
-  if (!window) {
-    std::fprintf(stderr, "%s: libglade builds no window\n", argv[1]);
+  if (top.empty()) {
+    std::fprintf(stderr, "%s: no toplevel widget\n", argv[1]);
     return 1;
   }
-  glade_xml_signal_autoconnect_full(glade, Connect_Printer, nullptr);
-  std::printf("window %s\n", id.c_str());
-  gtk_widget_show(window);
-  Vorn::Compile_Check::Print_Tree(window, As_The_Framework_Builds);
-  Vorn::Compile_Check::Run_Handlers(window, As_The_Framework_Builds);
+  // Every tree is printed before any handler runs, so that a run which fails or quits leaves the
+  // trees whole for the comparison.
+  std::vector<GtkWidget*> built;
+  for (const Top_Widget& widget : top) {
+    // Built one by one, as a program asks libglade for one toplevel and its children.
+    GladeXML* glade = glade_xml_new(argv[1], widget.Id.c_str(), nullptr);
+    GtkWidget* toplevel = glade ? glade_xml_get_widget(glade, widget.Id.c_str()) : nullptr;
+    if (!toplevel) {
+      std::fprintf(stderr, "%s: libglade builds no %s %s\n", argv[1], widget.Class.c_str(),
+                   widget.Id.c_str());
+      return 1;
+    }
+    glade_xml_signal_autoconnect_full(glade, Connect_Printer, nullptr);
+    std::printf("tree %s\n", widget.Id.c_str());
+    Vorn::Compile_Check::Show_Toplevel(toplevel);
+    Vorn::Compile_Check::Print_Tree(toplevel, As_The_Framework_Builds);
+    built.push_back(toplevel);
+  }
+  for (std::size_t i = 0; i < built.size(); ++i) {
+    std::printf("handlers %s\n", top[i].Id.c_str());
+    Vorn::Compile_Check::Run_Handlers(built[i], As_The_Framework_Builds, gtk_widget_destroy);
+  }
   std::fflush(stdout);
   return 0;
 }

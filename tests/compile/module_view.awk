@@ -1,9 +1,14 @@
 # Reads what vorn_module_dump prints for a generated module and writes it as vorn_glade_dump
-# prints the same window, so that the two compare line by line. What a generated module adds
-# by the framework's conventions is checked here and then dropped:
-# - the constructor's and the initialisation method's trace lines, before the window line;
+# prints the same toplevels, so that the two compare line by line.
+# Usage: awk -f module_view.awk <pairs> <module dump>
+# The pairs file holds a line "<Glade id><tab><class><tab><factory>" per toplevel that the module
+# has a class for. What a generated module adds by the framework's conventions is checked here
+# and then dropped:
+# - each class's constructor and initialisation traces, before the line "tree <id> <class>",
+#   which becomes "tree <id>" once its class is the one the toplevel's id was paired with;
 # - a handler stub's trace line and the warning dialog after it, which become "handler <name>";
-# - the trace line of a quit handler ("Sair_..."), whose effect shows as the step's "quit".
+# - the trace line of a quit handler ("Sair_..."), whose effect shows as the step's "quit";
+# - the destructor's trace, first in the step "destroy", where the module's object is deleted.
 # Whatever else, or whatever is missing, stays in the output, where the comparison shows it.
 
 function trace_method(line, class,    rest) {
@@ -21,23 +26,74 @@ function flush_handler() {
   pending = ""
 }
 
-BEGIN {
-  warning = "dialog Função ainda não implementada!"
-  creating = 1
+# A header "<kind> <id> <class>": sets id and class. The class is a C++ name; the id is the rest.
+function read_header(kind) {
+  class = $NF
+  id = substr($0, length(kind) + 2, length($0) - length(kind) - length(class) - 2)
 }
 
-creating && /^RASTRO / { created[++count] = $0; next }
-
-creating && /^window / {
-  creating = 0
-  class = $2
+function check_creation(    constructor, initialiser, i) {
   constructor = "RASTRO " class "::" class "(Vorn::Texto): Iniciando..."
   initialiser = "RASTRO void " class "::_" class "(Vorn::Texto&): Iniciando..."
   if (count != 2 || created[1] != constructor || created[2] != initialiser) {
     print "creation traces differ from: " constructor " / " initialiser
     for (i = 1; i <= count; i++) print created[i]
   }
+  count = 0
+}
+
+# Creation traces that no tree line follows stay in the output.
+function flush_created(    i) {
+  for (i = 1; i <= count; i++) print created[i]
+  count = 0
+}
+
+# The line after "destroy" must be the destructor's trace: true when it is.
+function check_destructor(line,    expected) {
+  if (destructor == "") return 0
+  expected = destructor
+  destructor = ""
+  if (line == expected) return 1
+  print "destructor trace missing: " expected
+  return 0
+}
+
+BEGIN {
+  warning = "dialog Função ainda não implementada!"
+  FS = "\t"
+}
+
+FILENAME == ARGV[1] { paired[$1] = $2; next }
+
+!reading_dump { reading_dump = 1; FS = " "; $0 = $0 }
+
+/^tree / && !running {
+  read_header("tree")
+  print "tree " id
+  if (class != paired[id]) print "class " class " instead of " paired[id]
+  check_creation()
+  next
+}
+
+!running && /^RASTRO / { created[++count] = $0; next }
+
+/^handlers / {
+  if (!running) flush_created()
+  running = 1
+  flush_handler()
+  check_destructor("")
+  read_header("handlers")
+  print "handlers " id
+  next
+}
+
+check_destructor($0) { next }
+
+/^destroy$/ {
+  flush_handler()
   print
+  # The destructor of a gtkmm class is virtual, and so is the generated one.
+  destructor = "RASTRO virtual " class "::~" class "(): Parando..."
   next
 }
 
@@ -54,4 +110,8 @@ pending != "" && $0 == warning { print "handler " pending; pending = ""; next }
 
 { flush_handler(); print }
 
-END { flush_handler() }
+END {
+  if (!running) flush_created()
+  flush_handler()
+  check_destructor("")
+}

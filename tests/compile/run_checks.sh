@@ -54,6 +54,41 @@ check_all() {  # <work folder>
     true
 }
 
+# Checks every Glade file of a corpus folder, each as a copy under <work folder>/files: the
+# module's name is its include guard's and its folder's, so it must be an identifier, and each
+# file is checked as "m" and its name with every other character an underscore. Sets
+# corpus_windows to the copies and corpus_name[<copy>] to the file's own name.
+check_corpus() {  # <corpus folder> <work folder>
+  rm -rf "$2"
+  mkdir -p "$2/files"
+  corpus_windows=()
+  declare -gA corpus_name=()
+  local file copy
+  while read -r file; do
+    copy=$2/files/m$(basename "$file" .glade | tr -c 'A-Za-z0-9\n' '_').glade
+    cp "$file" "$copy"
+    corpus_windows+=("$copy")
+    corpus_name[$copy]=$(basename "$file")
+  done < <(list_windows "$1")
+  printf '%s\n' "${corpus_windows[@]}" | check_all "$2"
+}
+
+# How far a checked window went: "passes" (the whole check), "matches" (the trees of all its
+# toplevels), "compiles" (its module compiled and linked) or "fails".
+window_level() {  # <work folder> <Glade file>
+  local folder
+  folder=$1/$(basename "$2" .glade)
+  if [ "$(result_stage "$1" "$2")" = ok ]; then
+    echo passes
+  elif [ -f "$folder/tree.matched" ]; then
+    echo matches
+  elif [ -f "$folder/$(basename "$2" .glade).so" ]; then
+    echo compiles
+  else
+    echo fails
+  fi
+}
+
 # The two lines of a window's result: its stage and its first error.
 result_stage() { sed -n 1p "$1/$(basename "$2" .glade)/result" 2>/dev/null || echo missing; }
 result_error() { sed -n 2p "$1/$(basename "$2" .glade)/result" 2>/dev/null || true; }
@@ -64,9 +99,9 @@ stage_logs() {  # <work folder> <Glade file> <stage>
   folder=$1/$(basename "$2" .glade)
   case $3 in
     generate) echo "$folder/generate.log" ;;
-    compile) echo "$folder/compile-cc.log" "$folder/compile-cpp.log" ;;
+    compile) echo "$folder/compile-cc.log" "$folder/compile-cpp.log" "$folder/compile-factories.log" ;;
     images) echo "$folder/images.log" ;;
-    link) echo "$folder/link.log" ;;
+    link) echo "$folder/link.log" "$folder/link-factories.log" ;;
     run | warnings) echo "$folder/module.err" ;;
     libglade) echo "$folder/libglade.err" ;;
     tree | handlers) echo "$folder/$3.diff" ;;

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vorn::Compile_Check {
@@ -183,8 +185,7 @@ void Print_Widget(const Visit& Here) {
 
 // One step of the handler run, inside a main loop of its own.
 struct Step {
-  GtkWidget* Widget;
-  void (*Act)(GtkWidget* Widget);
+  std::function<void()> Act;
   bool Finished = false;
   guint Finish_Source = 0;
 };
@@ -197,17 +198,18 @@ gboolean Finish_Step(gpointer Data) {
 
 gboolean Start_Step(gpointer Data) {
   Step* step = static_cast<Step*>(Data);
-  step->Act(step->Widget);
+  step->Act();
   step->Finish_Source = g_idle_add(Finish_Step, step);
   return FALSE;
 }
 
 // A handler that quits the main loop ends it before the step's own finish runs.
-void Run_Step(Step& Current) {
-  g_idle_add(Start_Step, &Current);
+void Run_Step(std::function<void()> Act) {
+  Step current{std::move(Act)};
+  g_idle_add(Start_Step, &current);
   gtk_main();
-  if (Current.Finished) return;
-  g_source_remove(Current.Finish_Source);
+  if (current.Finished) return;
+  g_source_remove(current.Finish_Source);
   Print_Line("quit");
 }
 
@@ -266,15 +268,13 @@ void Deliver_Event(GdkEvent* Event, gpointer) { gtk_main_do_event(Event); }
 
 // What the window system answers to the window's showing (its size, its mapping) arrives before
 // the first click, whatever handlers it runs.
-void Settle(GtkWidget*) {
+void Settle() {
   for (int round = 0; round < kSettleRounds; ++round) {
     gdk_display_sync(gdk_display_get_default());
     if (!gtk_events_pending()) return;
     while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
   }
 }
-
-void Click(GtkWidget* Button) { gtk_button_clicked(GTK_BUTTON(Button)); }
 
 void Send_Delete(GtkWidget* Window) {
   GdkWindow* window = gtk_widget_get_window(Window);
@@ -285,6 +285,24 @@ void Send_Delete(GtkWidget* Window) {
   gtk_main_do_event(event);
   gdk_event_free(event);
 }
+
+// note [the end of a toplevel]: GTK destroys a window that its delete handlers let go, and its
+// destroy handlers run then; gtkmm only hides a window that C++ owns, whose destroy handlers run
+// when the C++ object is deleted. So that both run the same handlers at the same step, the
+// check's own delete handler, connected last, keeps every window open and records that it was
+// let go ("closed"), and a step of its own then ends the toplevel in both dumpers: libglade's is
+// destroyed, the module's deleted.
+struct Toplevel_End {
+  bool Let_Go = false;
+  bool Destroyed = false;
+};
+
+gboolean Keep_Open(GtkWidget*, GdkEvent*, gpointer End) {
+  static_cast<Toplevel_End*>(End)->Let_Go = true;
+  return TRUE;
+}
+
+void Mark_Destroyed(GtkWidget*, gpointer End) { static_cast<Toplevel_End*>(End)->Destroyed = true; }
 
 void Print_Log(const gchar* Domain, GLogLevelFlags Level, const gchar* Message, gpointer) {
   const char* level = (Level & G_LOG_LEVEL_ERROR)      ? "ERROR"
@@ -301,43 +319,61 @@ Shape As_Built(GtkWidget*) { return Shape::Kept; }
 
 void Log_To_Standard_Error() { g_log_set_default_handler(Print_Log, nullptr); }
 
-void Print_Tree(GtkWidget* Window, Shape_Of Shape_Of_Widget) {
-  Print_Line("tree");
-  auto print = [](const Visit& Here) { Print_Widget(Here); };
-  Walk({Window, nullptr, 0, nullptr, false}, Shape_Of_Widget, print);
+void Show_Toplevel(GtkWidget* Toplevel) {
+  if (GTK_IS_WINDOW(Toplevel)) gtk_widget_show(Toplevel);
 }
 
-void Run_Handlers(GtkWidget* Window, Shape_Of Shape_Of_Widget) {
-  Print_Line("handlers");
+void Print_Tree(GtkWidget* Toplevel, Shape_Of Shape_Of_Widget) {
+  auto print = [](const Visit& Here) { Print_Widget(Here); };
+  Walk({Toplevel, nullptr, 0, nullptr, false}, Shape_Of_Widget, print);
+}
+
+void Run_Handlers(GtkWidget* Toplevel, Shape_Of Shape_Of_Widget, Destroyer Destroy) {
   std::vector<GtkWidget*> buttons;
   auto collect = [&buttons](const Visit& Here) {
     if (!Here.As_Edit_Field && GTK_IS_BUTTON(Here.Widget)) {
       buttons.push_back(GTK_WIDGET(g_object_ref(Here.Widget)));
     }
   };
-  Walk({Window, nullptr, 0, nullptr, false}, Shape_Of_Widget, collect);
+  Walk({Toplevel, nullptr, 0, nullptr, false}, Shape_Of_Widget, collect);
 
-  g_object_ref(Window);
+  g_object_ref(Toplevel);
+  Toplevel_End end;
+  gulong keep_open = 0;
+  if (GTK_IS_WINDOW(Toplevel)) {
+    keep_open = g_signal_connect_after(Toplevel, "delete-event", G_CALLBACK(Keep_Open), &end);
+  }
+  gulong destroyed = g_signal_connect(Toplevel, "destroy", G_CALLBACK(Mark_Destroyed), &end);
   gdk_event_handler_set(Deliver_In_Turn, nullptr, nullptr);
   guint closer = g_timeout_add(kDialogPollMilliseconds, Close_Message_Dialogs, nullptr);
   Print_Line("settle");
-  Step settle{Window, Settle};
-  Run_Step(settle);
+  Run_Step(Settle);
   int number = 0;
   for (GtkWidget* button : buttons) {
     Print_Line("click " + std::to_string(++number) + " " + Gtk_Class_Of(button));
-    Step click{button, Click};
-    Run_Step(click);
+    Run_Step([button] { gtk_button_clicked(GTK_BUTTON(button)); });
     g_object_unref(button);
   }
-  Print_Line("delete");
-  Step remove{Window, Send_Delete};
-  Run_Step(remove);
-  // GTK destroys a window that its delete handlers let go, gtkmm hides one that C++ still owns.
-  if (!gtk_widget_get_visible(Window)) Print_Line("closed");
+  if (GTK_IS_WINDOW(Toplevel)) {
+    Print_Line("delete");
+    Run_Step([Toplevel] { Send_Delete(Toplevel); });
+    if (end.Let_Go) Print_Line("closed");
+  }
+  // See note [the end of a toplevel].
+  Print_Line("destroy");
+  Run_Step([Toplevel, Destroy, &end] {
+    if (!end.Destroyed) Destroy(Toplevel);
+  });
+  // GTK drops a destroyed object's handlers itself; the check's point into this frame, so none
+  // may outlast it should the toplevel outlast its run.
+  for (gulong handler : {keep_open, destroyed}) {
+    if (handler && g_signal_handler_is_connected(Toplevel, handler)) {
+      g_signal_handler_disconnect(Toplevel, handler);
+    }
+  }
   g_source_remove(closer);
   gdk_event_handler_set(Deliver_Event, nullptr, nullptr);
-  g_object_unref(Window);
+  g_object_unref(Toplevel);
 }
 
 }  // namespace Vorn::Compile_Check

@@ -1,5 +1,5 @@
-// What the two dumpers of the compile check share: the printed widget tree of a window and the
-// run of its handlers, so that the window built by a generated module and the one libglade
+// What the two dumpers of the compile check share: the printed widget tree of a toplevel and
+// the run of its handlers, so that the toplevel built by a generated module and the one libglade
 // builds from the same Glade file print alike exactly when they are alike.
 #ifndef VORN_TESTS_COMPILE_WIDGET_TREE_H
 #define VORN_TESTS_COMPILE_WIDGET_TREE_H
@@ -23,22 +23,30 @@ Shape As_Built(GtkWidget* Widget);
 // Sends GLib's, GTK's and gtkmm's warnings to standard error, one line each, marked "log".
 void Log_To_Standard_Error();
 
-// Prints "tree", then one line per widget from the window down, indented by depth: the GTK
-// class, "visible" when it is, the texts that the user reads (label, title, text of an entry
-// or a text view) and the packing properties under its container but "position", which
-// repeats the printed order. Notebook tab labels and menu-item submenus are printed below
-// their page or item, marked "tab" and "submenu".
-void Print_Tree(GtkWidget* Window, Shape_Of Shape_Of_Widget);
+// Shows the toplevel when it is a window, as the framework's launcher shows its module's
+// window and the hand-written code the others; a popup menu is shown by popping it up, which
+// needs the user, so it stays as it is built.
+void Show_Toplevel(GtkWidget* Toplevel);
 
-// Prints "handlers", lets the window settle ("settle"), then clicks every button of the printed
-// tree in its order ("click <n> <class>") and sends the delete event to the window ("delete").
-// The window system's input, crossing, focus and expose events are dropped meanwhile. Each step
-// runs in a main loop of its own, so that a handler's dialog can run; a message dialog it opens is
-// printed
-// ("dialog <text>") and closed, and a step whose handler quit the main loop ends with "quit".
-// The delete step ends with "closed" when the window is no longer shown. Handlers print their
-// own lines between.
-void Run_Handlers(GtkWidget* Window, Shape_Of Shape_Of_Widget);
+// Prints one line per widget from the toplevel down, indented by depth: the GTK class,
+// "visible" when it is, the texts that the user reads (label, title, text of an entry or a text
+// view) and the packing properties under its container but "position", which repeats the
+// printed order. Notebook tab labels and menu-item submenus are printed below their page or
+// item, marked "tab" and "submenu".
+void Print_Tree(GtkWidget* Toplevel, Shape_Of Shape_Of_Widget);
+
+// Ends a toplevel's life as its builder does: libglade's toplevel is destroyed, a module's C++
+// object deleted.
+using Destroyer = void (*)(GtkWidget* Toplevel);
+
+// Runs the toplevel's handlers, one step a line: lets it settle ("settle"), clicks every button
+// of the printed tree in its order ("click <n> <class>"), sends the delete event to a window
+// ("delete", then "closed" when no handler kept the window open), and destroys the toplevel
+// ("destroy"). The window system's input, crossing, focus and expose events are dropped
+// meanwhile. Each step runs in a main loop of its own, so that a handler's dialog can run; a
+// message dialog it opens is printed ("dialog <text>") and closed, and a step whose handler quit
+// the main loop ends with "quit". Handlers print their own lines between.
+void Run_Handlers(GtkWidget* Toplevel, Shape_Of Shape_Of_Widget, Destroyer Destroy);
 
 }  // namespace Vorn::Compile_Check
 
