@@ -299,8 +299,21 @@ check_run() {
   fi
 }
 
+# libglade names a handler as the Glade file does, the module by the method it was given: a
+# libglade handler's name is mapped as the generator maps one that is no C++ name, character by
+# character and at its front (reserved words and the suffixes of clashes are not redone here).
+method_names() {
+  awk '/^handler / {
+    name = substr($0, 9)
+    gsub(/[^A-Za-z0-9_]/, "_", name)
+    if (name ~ /^([0-9]|__|_[A-Z])/) name = "id_" name
+    print "handler " name
+    next
+  } { print }'
+}
+
 compare_part() {  # <part> <sed range of lines>
-  sed -n "$2p" "$folder/libglade.out" >"$folder/libglade.$1"
+  sed -n "$2p" "$folder/libglade.out" | method_names >"$folder/libglade.$1"
   sed -n "$2p" "$folder/module.view" >"$folder/module.$1"
   if ! diff -u "$folder/libglade.$1" "$folder/module.$1" >"$folder/$1.diff"; then
     finish "$1" "$(first_change "$folder/$1.diff")"

@@ -100,6 +100,7 @@ int Print_Top_Widgets(const char* Path) {
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--top-widgets") == 0) return Print_Top_Widgets(argv[2]);
+  g_set_prgname(Vorn::Compile_Check::kProgramName);
   gtk_init(&argc, &argv);
   Vorn::Compile_Check::Log_To_Standard_Error();
   if (argc != 2) {

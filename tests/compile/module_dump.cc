@@ -50,6 +50,7 @@ void Delete_Toplevel(GtkWidget* Toplevel) { delete Glib::wrap(Toplevel); }
 }  // namespace
 
 int main(int argc, char** argv) {
+  g_set_prgname(Vorn::Compile_Check::kProgramName);
   Gtk::Main kit(argc, argv);
   Vorn::Compile_Check::Log_To_Standard_Error();
   if (argc < 5 || argc % 2 == 0) {

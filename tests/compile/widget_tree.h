@@ -23,6 +23,9 @@ Shape As_Built(GtkWidget* Widget);
 // Sends GLib's, GTK's and gtkmm's warnings to standard error, one line each, marked "log".
 void Log_To_Standard_Error();
 
+// Both dumpers give GTK one program name, which an about dialog shows where the file names none.
+inline constexpr const char* kProgramName = "vorn-check";
+
 // Shows the toplevel when it is a window, as the framework's launcher shows its module's
 // window and the hand-written code the others; a popup menu is shown by popping it up, which
 // needs the user, so it stays as it is built.

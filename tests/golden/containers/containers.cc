@@ -3,7 +3,7 @@
 
 #include "containers.h"
 
-recipientes::recipientes(Texto Parametros): Window(WINDOW_TOPLEVEL), novo(*Glib::wrap(GTK_BUTTON([&]{ GtkToolbar* Barra = GTK_TOOLBAR(ferramentas.gobj()); GtkWidget* Icone = NULL; if (Icone) gtk_widget_show(Icone); gtk_toolbar_append_space(Barra); GtkWidget* Item = gtk_toolbar_append_element(Barra, GTK_TOOLBAR_CHILD_BUTTON, NULL, "Novo", NULL, NULL, Icone, NULL, NULL); return Item; }()))), combo_entrada(*combo.get_entry()){
+recipientes::recipientes(Texto Parametros): Window(WINDOW_TOPLEVEL), novo(*Glib::wrap(GTK_BUTTON([](GtkToolbar* Barra) { GtkWidget* Icone = NULL; if (Icone) gtk_widget_show(Icone); gtk_toolbar_append_space(Barra); GtkWidget* Item = gtk_toolbar_append_element(Barra, GTK_TOOLBAR_CHILD_BUTTON, NULL, "Novo", NULL, NULL, Icone, NULL, NULL); return Item; }(GTK_TOOLBAR(ferramentas.gobj()))))), combo_entrada(*combo.get_entry()){
   RASTRO("Iniciando...");
   property_title() = TXT("Recipientes");
   property_window_position() = WIN_POS_CENTER;
@@ -22,7 +22,7 @@ recipientes::recipientes(Texto Parametros): Window(WINDOW_TOPLEVEL), novo(*Glib:
   abrir.property_can_focus() = false;
   abrir.set_tooltip_text(TXT("Abre um arquivo"));
   abrir.property_label() = TXT("Abrir");
-  gtk_toolbar_insert_widget(GTK_TOOLBAR(ferramentas.gobj()), GTK_WIDGET(salvar.gobj()), NULL, NULL, [&]{ gint Lugar = 1; for (GList* Item = GTK_TOOLBAR(ferramentas.gobj())->children; Item; Item = Item->next, ++Lugar) if (static_cast<GtkToolbarChild*>(Item->data)->widget == GTK_WIDGET(abrir.gobj())) return Lugar; return 0; }());
+  gtk_toolbar_insert_widget(GTK_TOOLBAR(ferramentas.gobj()), GTK_WIDGET(salvar.gobj()), NULL, NULL, [](GtkToolbar* Barra, GtkWidget* Anterior) { gint Lugar = 1; for (GList* Item = Barra->children; Item; Item = Item->next, ++Lugar) if (static_cast<GtkToolbarChild*>(Item->data)->widget == Anterior) return Lugar; return 0; }(GTK_TOOLBAR(ferramentas.gobj()), GTK_WIDGET(abrir.gobj())));
   salvar.property_can_focus() = false;
   salvar.property_label() = TXT("Salvar");
   // Faltou algo aqui... Verifique.
@@ -92,8 +92,10 @@ recipientes::recipientes(Texto Parametros): Window(WINDOW_TOPLEVEL), novo(*Glib:
   opcao_b.property_can_focus() = false;
   opcao_b.property_label() = TXT("Segunda");
   if (static_cast<void*>(&opcao_a) != static_cast<void*>(&opcao_b)) {
-    RadioButton::Group Grupo = opcao_a.get_group();
-    opcao_b.set_group(Grupo);
+    [](auto& Primeiro, auto& Outro) {
+      auto Grupo = Primeiro.get_group();
+      Outro.set_group(Grupo);
+    }(opcao_a, opcao_b);
   }
   pagina.pack_start(icone, false, false, 0);
   icone.property_can_focus() = false;

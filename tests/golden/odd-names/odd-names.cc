@@ -31,10 +31,26 @@ main_window::main_window(Texto Parametros): Window(WINDOW_TOPLEVEL){
   box.add(dialog_vbox_2);
   dialog_vbox_2.property_can_focus() = false;
   dialog_vbox_2.property_label() = TXT("Mapeado");
+  box.add(Grupo);
+  Grupo.property_can_focus() = false;
+  Grupo.property_label() = TXT("Primeiro");
+  box.add(Outro);
+  Outro.property_can_focus() = false;
+  Outro.property_label() = TXT("Segundo");
+  if (static_cast<void*>(&Grupo) != static_cast<void*>(&Outro)) {
+    [](auto& Primeiro, auto& Outro) {
+      auto Grupo = Primeiro.get_group();
+      Outro.set_group(Grupo);
+    }(Grupo, Outro);
+  }
+  box.add(Dialogo);
+  Dialogo.property_can_focus() = false;
+  Dialogo.property_label() = TXT("Diálogo");
   signal_delete_event().connect(SigC::slot(*this, static_cast<bool (main_window::*)(GdkEventAny*)>(&main_window::on_quit)), false);
   add_.signal_clicked().connect(SigC::slot(*this, static_cast<void (main_window::*)()>(&main_window::on_quit)), false);
   dup.signal_clicked().connect(SigC::slot(*this, &main_window::on_dup_clicked), false);
   dup_2.signal_clicked().connect(SigC::slot(*this, &main_window::on_dup_clicked), false);
+  Dialogo.signal_clicked().connect(SigC::slot(*this, &main_window::on_Dialogo_clicked), false);
   show();
   box.show();
   label_2147483646.show();
@@ -45,5 +61,8 @@ main_window::main_window(Texto Parametros): Window(WINDOW_TOPLEVEL){
   dup_2.show();
   dialog_vbox.show();
   dialog_vbox_2.show();
+  Grupo.show();
+  Outro.show();
+  Dialogo.show();
   _main_window(Parametros);
 }

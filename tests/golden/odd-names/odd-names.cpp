@@ -39,3 +39,10 @@ void main_window::on_dup_clicked(){
   Gtk::MessageDialog Dialogo(*this, TXT("Função ainda não implementada!"), false, MESSAGE_WARNING, BUTTONS_CLOSE, true);
   Dialogo.run();
 }
+
+void main_window::on_Dialogo_clicked(){
+  RASTRO("Iniciando...");
+  // Insira aqui seu código
+  Gtk::MessageDialog Dialogo(*this, TXT("Função ainda não implementada!"), false, MESSAGE_WARNING, BUTTONS_CLOSE, true);
+  Dialogo.run();
+}

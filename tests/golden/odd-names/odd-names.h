@@ -12,6 +12,7 @@
 #include <gtkmm/label.h>
 #include <gtkmm/entry.h>
 #include <gtkmm/button.h>
+#include <gtkmm/radiobutton.h>
 
 using namespace Vorn;
 using namespace Glib;
@@ -21,6 +22,9 @@ class main_window : public Window{
   public:
     main_window(Texto Parametros);
     ~main_window();
+    Button Dialogo;
+    RadioButton Outro;
+    RadioButton Grupo;
     Label dialog_vbox_2;
     Label dialog_vbox;
     Button dup_2;
@@ -34,6 +38,7 @@ class main_window : public Window{
     bool on_quit(GdkEventAny *event);
     void on_quit();
     void on_dup_clicked();
+    void on_Dialogo_clicked();
 #include "odd-names.members"
 };
 

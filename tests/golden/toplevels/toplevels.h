@@ -42,11 +42,11 @@ class principal : public Window{
     ~principal();
     Button sobre;
     MenuItem novo;
-    Menu arquivo_menu;
     MenuItem arquivo;
     MenuBar barra;
     VBox caixa;
-    Glib::RefPtr<Gtk::AccelGroup> Atalhos;
+    Menu arquivo_menu;
+    Glib::RefPtr<Gtk::AccelGroup> Vorn_Atalhos;
     void _principal(Texto& Parametros);
     bool Sair_Delete(GdkEventAny *event);
     void on_novo_activate();
