@@ -291,8 +291,10 @@ check_run() {
     return 1
   fi
   compare_part handlers '/^handlers /,$' || return 1
+  # GTK's complaints about what the file asks for come from libglade too: only those that the
+  # module adds to them are its own.
   local warning
-  warning=$(grep -m1 -E '^log [^ ]*-(ERROR|CRITICAL|WARNING):' "$folder/module.err" || true)
+  warning=$(comm -23 <(gtk_warnings module) <(gtk_warnings libglade) | head -n1)
   if [ -n "$warning" ]; then
     finish warnings "$warning"
     return 1
@@ -310,6 +312,10 @@ method_names() {
     print "handler " name
     next
   } { print }'
+}
+
+gtk_warnings() {  # <output name>: its GLib and GTK warnings, sorted, each as often as it came
+  grep -E '^log [^ ]*-(ERROR|CRITICAL|WARNING):' "$folder/$1.err" | LC_ALL=C sort || true
 }
 
 compare_part() {  # <part> <sed range of lines>

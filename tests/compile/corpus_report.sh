@@ -73,7 +73,7 @@ tree_cause() {  # <window folder> <Glade file> <error>
   class=$("$VORN_GLADE_DUMP" --top-widgets "$2" | awk -v id="$id" '$2 == id { print $1; exit }')
   local outside='a widget class outside GTK 2 (GnomeApp, BonoboDockItem, Custom): placeholder'
   local warning
-  warning=$(grep -m1 '^vorn-glade: warning: ' "$1/generate.log" 2>/dev/null || true)
+  warning=$(grep -m1 -E '^vorn-glade: (aviso|warning): ' "$1/generate.log" 2>/dev/null || true)
   if [ "$line" = "-tree $id" ] && ! matches "$class" '^Gtk'; then
     printf '%s\t%s ' "$outside" "${warning:-($class $id: no class)}"
   elif matches "$line" 'label="\[(a [A-Za-z]+|custom widget creation failed)\]"'; then
@@ -174,7 +174,7 @@ for window in "${windows[@]}"; do
   printf '  %-46s compiles: %-3s  tree: %-7s  toplevels: %5s  %s\n' "${corpus_name[$window]}" \
     "$compiles" "$tree" "${tops_matched:-0}/$tops" "$([ "$stage" = ok ] || echo "$stage")"
   if [ "$stage" != ok ]; then
-    IFS=$'\t' read -r cause detail < <(cause_of "$work/$name" "$window" "$stage" "$error")
+    IFS=$'\t' read -r cause detail < <(cause_of "$work/$name" "$window" "$stage" "$error") || true  # a detail ends in no newline
     printf '%s\t%s\t%s%s: %s\n' "$cause" "${corpus_name[$window]}" "${detail:-}" "$stage" \
       "$error" >>"$work/causes"
   fi

@@ -80,7 +80,9 @@ recipientes::recipientes(Texto Parametros): Window(WINDOW_TOPLEVEL), novo(*Glib:
   combo.property_can_focus() = false;
   combo.property_case_sensitive() = false;
   caixa_v.pack_start(abas, false, true, 0);
+  pagina.show();
   abas.append_page(pagina, aba);
+  aba.show();
   abas.property_show_tabs() = true;
   abas.property_tab_pos() = POS_TOP;
   pagina.set_homogeneous(false);
@@ -115,7 +117,6 @@ recipientes::recipientes(Texto Parametros): Window(WINDOW_TOPLEVEL), novo(*Glib:
   ok.property_use_stock() = true;
   // Faltou algo aqui... Verifique.
   
-  show();
   caixa_v.show();
   ferramentas.show();
   abrir.show();
@@ -142,5 +143,6 @@ recipientes::recipientes(Texto Parametros): Window(WINDOW_TOPLEVEL), novo(*Glib:
   estado.show();
   botoes.show();
   ok.show();
+  show();
   _recipientes(Parametros);
 }

@@ -38,15 +38,15 @@ pergunta::pergunta(Texto Parametros): Dialog(), dialog_vbox1(*get_vbox()), dialo
   nome.property_max_length() = 40;
   nome.property_invisible_char() = 9679;
   nome.property_activates_default() = true;
-  signal_response().connect(SigC::slot(*this, &pergunta::on_pergunta_response), false);
-  aceitar.signal_clicked().connect(SigC::slot(*this, &pergunta::on_aceitar_clicked), false);
   dialog_vbox1.show();
   dialog_action_area1.show();
   cancelar.show();
   aceitar.show();
   texto.show();
   nome.show();
+  signal_response().connect(SigC::slot(*this, &pergunta::on_pergunta_response), false);
   aceitar.grab_default();
+  aceitar.signal_clicked().connect(SigC::slot(*this, &pergunta::on_aceitar_clicked), false);
   nome.grab_focus();
   _pergunta(Parametros);
 }

@@ -61,12 +61,12 @@ cadastro::cadastro(Texto Parametros): Window(WINDOW_TOPLEVEL){
   }
   extern const guint8 Pb_fundo[];
   fundo.set(Gdk::Pixbuf::create_from_inline((Pb_fundo[4] << 24) | (Pb_fundo[5] << 16) | (Pb_fundo[6] << 8) | Pb_fundo[7], Pb_fundo));
-  codigo.Ao_Mudar(this, &cadastro::on_codigo_changed);
-  show();
   caixa.show();
   ((Widget&)codigo).show();
   ((Widget&)nome).show();
     ((Widget&)grade).show();
   ((Widget&)logo).show();
-    _cadastro(Parametros);
+    show();
+  codigo.Ao_Mudar(this, &cadastro::on_codigo_changed);
+  _cadastro(Parametros);
 }

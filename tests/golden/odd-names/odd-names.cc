@@ -46,12 +46,6 @@ main_window::main_window(Texto Parametros): Window(WINDOW_TOPLEVEL){
   box.add(Dialogo);
   Dialogo.property_can_focus() = false;
   Dialogo.property_label() = TXT("Diálogo");
-  signal_delete_event().connect(SigC::slot(*this, static_cast<bool (main_window::*)(GdkEventAny*)>(&main_window::on_quit)), false);
-  add_.signal_clicked().connect(SigC::slot(*this, static_cast<void (main_window::*)()>(&main_window::on_quit)), false);
-  dup.signal_clicked().connect(SigC::slot(*this, &main_window::on_dup_clicked), false);
-  dup_2.signal_clicked().connect(SigC::slot(*this, &main_window::on_dup_clicked), false);
-  Dialogo.signal_clicked().connect(SigC::slot(*this, &main_window::on_Dialogo_clicked), false);
-  show();
   box.show();
   label_2147483646.show();
   id_2nd.show();
@@ -64,5 +58,11 @@ main_window::main_window(Texto Parametros): Window(WINDOW_TOPLEVEL){
   Grupo.show();
   Outro.show();
   Dialogo.show();
+  show();
+  signal_delete_event().connect(SigC::slot(*this, static_cast<bool (main_window::*)(GdkEventAny*)>(&main_window::on_quit)), false);
+  add_.signal_clicked().connect(SigC::slot(*this, static_cast<void (main_window::*)()>(&main_window::on_quit)), false);
+  dup.signal_clicked().connect(SigC::slot(*this, &main_window::on_dup_clicked), false);
+  dup_2.signal_clicked().connect(SigC::slot(*this, &main_window::on_dup_clicked), false);
+  Dialogo.signal_clicked().connect(SigC::slot(*this, &main_window::on_Dialogo_clicked), false);
   _main_window(Parametros);
 }

@@ -15,6 +15,9 @@ janela::janela(Texto Parametros): Window(WINDOW_TOPLEVEL){
   botao_sair.property_can_focus() = true;
   botao_sair.property_label() = TXT("Sair");
   botao_sair.property_relief() = RELIEF_NORMAL;
+  caixa_eventos.show();
+  botao_sair.show();
+  show();
   signal_delete_event().connect(SigC::slot(*this, &janela::Sair_Delete), false);
   signal_configure_event().connect(SigC::slot(*this, &janela::on_janela_configure_event));
   signal_key_press_event().connect(SigC::slot(*this, &janela::on_janela_key_press_event), false);
@@ -27,8 +30,5 @@ janela::janela(Texto Parametros): Window(WINDOW_TOPLEVEL){
   botao_sair.signal_clicked().connect(SigC::slot(Main::quit));
   botao_sair.signal_enter().connect(SigC::slot(*this, &janela::on_botao_sair_enter), false);
   botao_sair.signal_clicked().connect(SigC::slot(*this, &janela::on_botao_sair_clicked));
-  show();
-  caixa_eventos.show();
-  botao_sair.show();
   _janela(Parametros);
 }

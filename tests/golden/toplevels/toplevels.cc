@@ -16,11 +16,11 @@ menu_popup::menu_popup(Texto Parametros): Menu(){
   sair.property_can_focus() = false;
   sair.property_label() = TXT("gtk-quit");
   sair.property_use_stock() = true;
-  abrir.signal_activate().connect(SigC::slot(*this, &menu_popup::on_abrir_activate), false);
-  sair.signal_activate().connect(SigC::slot(Main::quit), false);
   abrir.show();
   separador.show();
   sair.show();
+  abrir.signal_activate().connect(SigC::slot(*this, &menu_popup::on_abrir_activate), false);
+  sair.signal_activate().connect(SigC::slot(Main::quit), false);
   _menu_popup(Parametros);
 }
 
@@ -48,15 +48,15 @@ principal::principal(Texto Parametros): Window(WINDOW_TOPLEVEL){
   caixa.add(sobre);
   sobre.property_can_focus() = false;
   sobre.property_label() = TXT("Sobre");
-  signal_delete_event().connect(SigC::slot(*this, &principal::Sair_Delete), false);
-  novo.signal_activate().connect(SigC::slot(*this, &principal::on_novo_activate), false);
-  sobre.signal_clicked().connect(SigC::slot(*this, &principal::on_sobre_clicked), false);
-  show();
   caixa.show();
   barra.show();
   arquivo.show();
   novo.show();
   sobre.show();
+  show();
+  signal_delete_event().connect(SigC::slot(*this, &principal::Sair_Delete), false);
+  novo.signal_activate().connect(SigC::slot(*this, &principal::on_novo_activate), false);
+  sobre.signal_clicked().connect(SigC::slot(*this, &principal::on_sobre_clicked), false);
   _principal(Parametros);
 }
 
@@ -70,11 +70,11 @@ aviso::aviso(Texto Parametros): Dialog(), dialog_vbox2(*get_vbox()), dialog_acti
   dialog_vbox2.add(mensagem);
   mensagem.property_can_focus() = false;
   mensagem.property_label() = TXT("Nada a fazer.");
-  fechar.signal_clicked().connect(SigC::slot(*this, &aviso::on_fechar_clicked), false);
   dialog_vbox2.show();
   dialog_action_area2.show();
   fechar.show();
   mensagem.show();
+  fechar.signal_clicked().connect(SigC::slot(*this, &aviso::on_fechar_clicked), false);
   _aviso(Parametros);
 }
 
