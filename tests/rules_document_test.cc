@@ -379,12 +379,22 @@ std::string Rule_Label(xmlNodePtr Rule, std::size_t Number) {
   return "rule " + std::to_string(Number) + " (" + Name_Of(Rule) + ")";
 }
 
+// The elements beside the rules that declare what the rules use (Read_Declarations): tables,
+// names, scopes and messages. They hold no condition list and no blocks.
+bool Is_Declaration(xmlNodePtr Node) {
+  static const char* const kDeclarations[] = {"table", "names", "scope", "messages"};
+  return std::find(std::begin(kDeclarations), std::end(kDeclarations), Name_Of(Node)) !=
+         std::end(kDeclarations);
+}
+
 class RulesDocument : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(File_Exists(kRulesPath));
     ASSERT_TRUE(Document) << "the rule document is not well-formed XML";
-    Rules = Element_Children(Document.Root());
+    for (xmlNodePtr element : Element_Children(Document.Root())) {
+      if (!Is_Declaration(element)) Rules.push_back(element);
+    }
   }
 
   std::string Text = Read_File(kRulesPath);
@@ -501,8 +511,16 @@ TEST_F(RulesDocument, HoldsTabsOnlyAtTheStartOfMakefileRecipeLines) {
       }
     }
   }
-  EXPECT_EQ(static_cast<std::size_t>(std::count(Text.begin(), Text.end(), '\t')), tabs_in_recipes)
-      << "tabs outside the templates";
+  // A table separates its cells by tabs (note [tables]).
+  std::size_t tabs_in_tables = 0;
+  for (xmlNodePtr element : Element_Children(Document.Root())) {
+    if (Name_Of(element) != "table") continue;
+    const std::string text = Content_Of(element->children);
+    tabs_in_tables += std::count(text.begin(), text.end(), '\t');
+  }
+  EXPECT_EQ(static_cast<std::size_t>(std::count(Text.begin(), Text.end(), '\t')),
+            tabs_in_recipes + tabs_in_tables)
+      << "tabs outside the templates and the tables";
 }
 
 TEST_F(RulesDocument, HoldsTheWholeRuleSet) {
