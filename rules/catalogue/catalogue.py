@@ -178,19 +178,35 @@ def signal_rows(gtk, gtkmm_of, declarations, signal_names, notes):
     return rows
 
 
-def enum_value(cxx, c_name, declarations):
-    """The gtkmm name of an enum value as generated code writes it, or ""."""
-    enum = declarations.enums.get(cxx)
-    if not enum:
-        return ""
-    namespace = cxx.split("::")[0]
+def stripped(c_name, namespace):
     prefix = _ENUM_PREFIXES.get(namespace, "")
-    if not c_name.startswith(prefix) or c_name[len(prefix):] not in enum.values:
+    return c_name[len(prefix):] if c_name.startswith(prefix) else None
+
+
+def enum_of(cxx, values, declarations):
+    """The gtkmm enum whose values stand for a GTK type's: the cxx type itself, or, for a cxx
+    type that is a class (Gtk::IconSize), the enum of its namespace that has every value
+    (Gtk::BuiltinIconSize); None when there is none."""
+    namespace = cxx.split("::")[0]
+    if cxx in declarations.enums:
+        return declarations.enums[cxx]
+    names = {stripped(c_name, namespace) for c_name, _, _ in values}
+    for qualified, enum in sorted(declarations.enums.items()):
+        if qualified.split("::")[0] == namespace and names <= set(enum.values):
+            return enum
+    return None
+
+
+def enum_value(enum, c_name):
+    """The gtkmm name of an enum value as generated code writes it, or ""."""
+    namespace = enum.scope.split("::")[0]
+    name = stripped(c_name, namespace)
+    if name not in enum.values:
         return ""
     scope = enum.scope + "::"
     if namespace == "Gtk":
         scope = scope[len("Gtk::"):]
-    return scope + c_name[len(prefix):]
+    return scope + name
 
 
 def enum_rows(gtk, property_table, packing_table, declarations):
@@ -200,9 +216,10 @@ def enum_rows(gtk, property_table, packing_table, declarations):
             cxx_of_type.setdefault(row[3], row[4])
     rows = []
     for enum_type, cxx in cxx_of_type.items():
+        enum = enum_of(cxx, gtk.enums[enum_type], declarations) if cxx else None
         for c_name, nick, number in gtk.enums[enum_type]:
             rows.append((enum_type, f"{c_name} {nick}",
-                         enum_value(cxx, c_name, declarations) if cxx else "", str(number)))
+                         enum_value(enum, c_name) if enum else "", str(number)))
     return rows, cxx_of_type
 
 
