@@ -358,8 +358,9 @@ TEST(PropSearch, FindValueHandsBackTheSameValue) {
           ASSERT_EQ(Prepared_Search(path, pattern, then_path).Find(node, xml.Root()), value);
           // Both say alike where they found the value and what it is.
           const Found_Value plain = Find_Value_At(path, node, xml.Root(), pattern, then_path);
-          const Found_Value prepared =
-              Prepared_Search(path, pattern, then_path).Find_At(node, xml.Root());
+          // The label of a prepared search's value lives in the search.
+          const Prepared_Search search(path, pattern, then_path);
+          const Found_Value prepared = search.Find_At(node, xml.Root());
           ASSERT_EQ(plain.Node, prepared.Node);
           ASSERT_STREQ(plain.Label, prepared.Label);
           if (plain.Node) {
