@@ -39,6 +39,9 @@ class Table {
   static Table Read(xmlNodePtr Element, std::string& Error);
 
   const std::string& Name() const { return Table_Name; }
+  // Every row in the order of the text; a row may have fewer cells than columns (the rest are
+  // empty, as lookups take them).
+  const std::vector<std::vector<std::string_view>>& Every_Row() const { return Rows; }
   // The number of the named column, or nullopt.
   std::optional<std::size_t> Column(std::string_view Name) const;
   // The row of Key (within Scope when the table is scoped), or null.
