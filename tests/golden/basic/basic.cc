@@ -16,6 +16,7 @@ janela::janela(Texto Parametros): Window(WINDOW_TOPLEVEL), novo(*Glib::wrap(GTK_
   entry1.property_can_focus() = true;
   vbox1.add(hseparator1);
   vbox1.add(hbuttonbox1);
+  hbuttonbox1.set_spacing(0);
   hbuttonbox1.add(ok);
   ok.property_can_focus() = true;
   ok.property_can_focus() = true;

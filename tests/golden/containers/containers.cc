@@ -109,6 +109,7 @@ recipientes::recipientes(Texto Parametros): Window(WINDOW_TOPLEVEL), novo(*Glib:
   estado.property_can_focus() = false;
   estado.set_has_resize_grip(true);
   caixa_v.pack_end(botoes, false, true, 5);
+  botoes.set_spacing(0);
   botoes.property_layout_style() = BUTTONBOX_END;
   botoes.add(ok);
   ok.property_can_focus() = false;

@@ -80,8 +80,6 @@ bool janela::on_caixa_eventos_delete_event(GdkEventAny *event){
 bool janela::on_caixa_eventos_expose_event(GdkEventExpose *event){
   RASTRO("Iniciando...");
   // Insira aqui seu código
-  Gtk::MessageDialog Dialogo(*this, TXT("Função ainda não implementada!"), false, MESSAGE_WARNING, BUTTONS_CLOSE, true);
-  Dialogo.run();
   return false;
 }
 
