@@ -233,14 +233,17 @@ stand_in_pictures() {
   done < <(grep -o 'gdk-pixbuf-csource .*' "$folder/$name.mkf" | awk '{ print $5 }')
 }
 
-# Both dumpers run in the module's folder, with a home of their own for what GTK keeps there.
+# Both dumpers run in the module's folder, each with a home of its own for what GTK keeps there,
+# laid out as a user's: GTK's list of recent files lives in ~/.local/share, and without it each
+# recent chooser warns of a file named at random.
 # GTK keeps its global state to the process's end, so a sanitized build of a dumper leaves the
 # leak check off.
 run_dumper() {  # <output name> <dumper> <arguments>...
   local output=$1
   shift
-  mkdir -p "$folder/home"
-  (cd "$folder" && HOME=$folder/home ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+  local home=$folder/home/$output
+  mkdir -p "$home/.local/share"
+  (cd "$folder" && HOME=$home ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
     timeout "$kStepTimeout" "$@") \
     >"$folder/$output.out" 2>"$folder/$output.err"
 }
@@ -314,8 +317,14 @@ method_names() {
   } { print }'
 }
 
+# An object's address differs from one process to the next: a warning is the same warning at
+# any address. GTK 2 removes main-loop sources that have already run out, which GLib reports
+# ("Source ID 48 was not found when attempting to remove it") as often as the timing of the run
+# makes it: such a report names nothing of the window.
 gtk_warnings() {  # <output name>: its GLib and GTK warnings, sorted, each as often as it came
-  grep -E '^log [^ ]*-(ERROR|CRITICAL|WARNING):' "$folder/$1.err" | LC_ALL=C sort || true
+  grep -E '^log [^ ]*-(ERROR|CRITICAL|WARNING):' "$folder/$1.err" |
+    grep -v -E '^log GLib-CRITICAL: Source ID [0-9]+ was not found when attempting to remove it$' |
+    sed -E 's/0x[0-9a-fA-F]+/0x?/g' | LC_ALL=C sort || true
 }
 
 compare_part() {  # <part> <sed range of lines>

@@ -4,7 +4,9 @@
 # that catches that fault. selftest/window is a window in the shape that the rules give;
 # selftest/toplevels holds a window, a dialog and a popup menu, a class each, in the file's order;
 # its window's destroy handler is connected by the signal's GObject name, as gtkmm 2.4 has no
-# proxy for it.
+# proxy for it. selftest/shown holds classes whose types GTK registers only when asked (a link
+# button, an assistant), a message dialog of the file's own, open from the start, whose response
+# stub opens its warning, and a hidden assistant whose "prepare" stub runs when it is shown.
 #
 # Usage: check_selftest.sh <module dumper> <libglade dumper> <work folder>
 # A dumper given as "none" was not built; the check is then skipped (exit status 77).
@@ -42,6 +44,11 @@ rows=(
   "a handler of the second class left unconnected|toplevels|toplevels.cc|/fechar.signal_clicked/d|handlers"
   "the destroy handler unconnected|toplevels|toplevels.cc|/\"destroy\"/d|handlers"
   "a toplevel outside GTK 2, which has no class|toplevels|toplevels.glade|/<widget class=\"GtkMenu\"/i <widget class=\"GnomeApp\" id=\"app1\"></widget>|tree"
+  "a warning of the module's own, at an address|window|window.cc|s/^  show();$/  g_signal_connect(gobj(), \"no-such-signal\", G_CALLBACK(gtk_main_quit), nullptr);\\n  show();/|warnings"
+  "registered classes, an open message dialog, a hidden assistant as written|shown|||ok"
+  "a link button without its label|shown|shown.cc|s/, TXT(\"Página\")//|tree"
+  "the assistant's prepare stub left unconnected|shown|shown.cc|/signal_prepare/d|tree"
+  "the open message dialog's response stub left unconnected|shown|shown.cc|/on_pergunta_response/d|handlers"
 )
 
 check_row() {  # <number> <row>

@@ -3,6 +3,7 @@
 // tree as the framework builds it, then per toplevel a line "handlers <id>" and the run of its
 // handlers, each handler printing "handler <name>".
 // Usage: vorn_glade_dump <file.glade>, or vorn_glade_dump --top-widgets <file.glade>
+#include <dlfcn.h>
 #include <glade/glade.h>
 #include <gtk/gtk.h>
 #include <libxml/parser.h>
@@ -22,6 +23,8 @@ using Vorn::Compile_Check::Shape;
 
 // A widget whose id begins with this stands for a framework component.
 constexpr const char* kFrameworkPrefix = "Vorn__";
+// The prefix of GTK's classes, whose types GTK itself registers.
+constexpr const char* kGtkClassPrefix = "Gtk";
 // The handler name by which a Glade file asks for the main loop to end.
 constexpr const char* kMainQuit = "gtk_main_quit";
 
@@ -67,6 +70,43 @@ Shape As_The_Framework_Builds(GtkWidget* Widget) {
   return Shape::Kept;
 }
 
+// GTK names the function of a class's type after the class: GtkHButtonBox,
+// gtk_hbutton_box_get_type.
+std::string Type_Function_Of(const std::string& Class) {
+  std::string function;
+  for (std::size_t i = 0; i < Class.size(); ++i) {
+    char c = Class[i];
+    if (g_ascii_isupper(c) && i > 0 && g_ascii_islower(Class[i - 1])) function += '_';
+    function += g_ascii_tolower(c);
+  }
+  return function + "_get_type";
+}
+
+// libglade finds a class by its type's name, and GTK registers a type only once something asks
+// for it: a program asks for the classes it uses (pygtk registers all of GTK's when imported),
+// or libglade builds a label "[a GtkAssistant]" in their place. So the GTK classes that the file
+// names are registered before it is built.
+void Register_Classes(xmlNodePtr Node) {
+  using Type_Function = GType (*)();
+  for (; Node; Node = Node->next) {
+    if (Node->type != XML_ELEMENT_NODE) continue;
+    if (xmlStrcmp(Node->name, BAD_CAST "widget") == 0) {
+      std::string name = Attribute(Node, "class");
+      if (g_str_has_prefix(name.c_str(), kGtkClassPrefix) && !g_type_from_name(name.c_str())) {
+        auto type_function =
+            reinterpret_cast<Type_Function>(dlsym(RTLD_DEFAULT, Type_Function_Of(name).c_str()));
+        if (type_function) type_function();
+      }
+    }
+    Register_Classes(Node->children);
+  }
+}
+
+void Register_Classes_Of(const char* Path) {
+  std::unique_ptr<xmlDoc, Xml_Document_Free> document(xmlReadFile(Path, nullptr, 0));
+  if (document) Register_Classes(xmlDocGetRootElement(document.get()));
+}
+
 void Print_Handler(GClosure* Closure, GValue* Result, guint, const GValue*, gpointer, gpointer) {
   const char* handler = static_cast<const char*>(Closure->data);
   if (std::strcmp(handler, kMainQuit) == 0) {
@@ -107,6 +147,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s [--top-widgets] <file.glade>\n", argv[0]);
     return 2;
   }
+  Register_Classes_Of(argv[1]);
   std::vector<Top_Widget> top = Top_Widgets(argv[1]);
   if (top.empty()) {
     std::fprintf(stderr, "%s: no toplevel widget\n", argv[1]);

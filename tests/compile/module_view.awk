@@ -6,19 +6,24 @@
 # and then dropped:
 # - each class's constructor and initialisation traces, before the line "tree <id> <class>",
 #   which becomes "tree <id>" once its class is the one the toplevel's id was paired with;
-# - a handler stub's trace line and the warning dialog after it, which become "handler <name>";
+# - a handler stub's trace line and the warning dialog after it, which become "handler <name>",
+#   in a handler run and while the check shows the toplevel, after its tree's header;
 # - the trace line of a quit handler ("Sair_..."), whose effect shows as the step's "quit";
 # - the destructor's trace, first in the step "destroy", where the module's object is deleted.
 # Whatever else, or whatever is missing, stays in the output, where the comparison shows it.
 
-function trace_method(line, class,    rest) {
-  # "RASTRO <type> <class>::<method>(<parameters>): Iniciando..." gives <method>.
+# "RASTRO <type> <class>::<method>(<parameters>): Iniciando..." gives <method> when <class> is
+# one of the module's: a toplevel's handler can run in another's step (a message dialog of the
+# file's own is answered in the first run). A class's initialiser is no handler.
+function trace_method(line,    rest, owner, method) {
   if (line !~ /^RASTRO [^ ]+ [A-Za-z_0-9]+::[A-Za-z_0-9]+\(.*\): Iniciando\.\.\.$/) return ""
   rest = substr(line, index(line, " ") + 1)
   rest = substr(rest, index(rest, " ") + 1)
-  if (substr(rest, 1, length(class) + 2) != class "::") return ""
-  rest = substr(rest, length(class) + 3)
-  return substr(rest, 1, index(rest, "(") - 1)
+  owner = substr(rest, 1, index(rest, "::") - 1)
+  if (!(owner in classes)) return ""
+  rest = substr(rest, length(owner) + 3)
+  method = substr(rest, 1, index(rest, "(") - 1)
+  return method == "_" owner ? "" : method
 }
 
 function flush_handler() {
@@ -63,11 +68,12 @@ BEGIN {
   FS = "\t"
 }
 
-FILENAME == ARGV[1] { paired[$1] = $2; next }
+FILENAME == ARGV[1] { paired[$1] = $2; classes[$2] = 1; next }
 
 !reading_dump { reading_dump = 1; FS = " "; $0 = $0 }
 
 /^tree / && !running {
+  flush_handler()
   read_header("tree")
   print "tree " id
   if (class != paired[id]) print "class " class " instead of " paired[id]
@@ -75,7 +81,19 @@ FILENAME == ARGV[1] { paired[$1] = $2; next }
   next
 }
 
-!running && /^RASTRO / { created[++count] = $0; next }
+# Once a tree's header is out, stubs run as the check shows its toplevel; the next toplevel's
+# creation traces are no handlers.
+!running && /^RASTRO / {
+  method = class != "" ? trace_method($0) : ""
+  if (method != "") {
+    flush_handler()
+    pending = method
+    next
+  }
+  flush_handler()
+  created[++count] = $0
+  next
+}
 
 /^handlers / {
   if (!running) flush_created()
@@ -99,7 +117,7 @@ check_destructor($0) { next }
 
 /^RASTRO / {
   flush_handler()
-  method = trace_method($0, class)
+  method = trace_method($0)
   if (method ~ /^Sair_[A-Z]/) next
   if (method != "") { pending = method; next }
   print

@@ -1,5 +1,6 @@
 #include "widget_tree.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -229,18 +230,43 @@ void Run_Step(std::function<void()> Act) {
   Print_Line("quit");
 }
 
-gboolean Close_Message_Dialogs(gpointer) {
+// The message dialogs that the closer leaves alone: those that stood open before a toplevel was
+// shown are the file's own, answered in a handler run, not by the showing.
+std::vector<GtkWidget*> Open_Message_Dialogs() {
+  std::vector<GtkWidget*> open;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* item = windows; item; item = item->next) {
+    GtkWidget* window = GTK_WIDGET(item->data);
+    if (GTK_IS_MESSAGE_DIALOG(window) && gtk_widget_get_visible(window)) open.push_back(window);
+  }
+  g_list_free(windows);
+  return open;
+}
+
+gboolean Answer_Message_Dialog(gpointer Dialog) {
+  gtk_dialog_response(GTK_DIALOG(Dialog), GTK_RESPONSE_CLOSE);
+  g_object_unref(Dialog);
+  return FALSE;
+}
+
+gboolean Close_Message_Dialogs(gpointer Left_Alone) {
+  const auto* left_alone = static_cast<const std::vector<GtkWidget*>*>(Left_Alone);
   GList* windows = gtk_window_list_toplevels();
   for (GList* item = windows; item; item = item->next) {
     GtkWidget* window = GTK_WIDGET(item->data);
     if (!GTK_IS_MESSAGE_DIALOG(window) || !gtk_widget_get_visible(window)) continue;
     if (g_object_get_data(G_OBJECT(window), kDialogClosedKey)) continue;
+    if (left_alone &&
+        std::find(left_alone->begin(), left_alone->end(), window) != left_alone->end())
+      continue;
     g_object_set_data(G_OBJECT(window), kDialogClosedKey, window);
     gchar* text = nullptr;
     g_object_get(window, "text", &text, nullptr);
     Print_Line(std::string("dialog ") + (text ? text : ""));
     g_free(text);
-    gtk_dialog_response(GTK_DIALOG(window), GTK_RESPONSE_CLOSE);
+    // Answered once the closer has returned: a response handler that opens a dialog of its own
+    // (a stub's warning) runs a main loop in which the closer must run again to close it.
+    g_idle_add_full(G_PRIORITY_HIGH, Answer_Message_Dialog, g_object_ref(window), nullptr);
   }
   g_list_free(windows);
   return TRUE;
@@ -336,7 +362,16 @@ Shape As_Built(GtkWidget*) { return Shape::Kept; }
 void Log_To_Standard_Error() { g_log_set_default_handler(Print_Log, nullptr); }
 
 void Show_Toplevel(GtkWidget* Toplevel) {
-  if (GTK_IS_WINDOW(Toplevel)) gtk_widget_show(Toplevel);
+  if (!GTK_IS_WINDOW(Toplevel)) return;
+  // A window that the file leaves hidden runs its handlers when it is shown here (an
+  // assistant's "prepare", a widget's "realize"): a stub's warning dialog is answered, and the
+  // events that its main loop would deliver out of turn are dropped, as in a handler run.
+  std::vector<GtkWidget*> left_alone = Open_Message_Dialogs();
+  gdk_event_handler_set(Deliver_In_Turn, nullptr, nullptr);
+  guint closer = g_timeout_add(kDialogPollMilliseconds, Close_Message_Dialogs, &left_alone);
+  gtk_widget_show(Toplevel);
+  g_source_remove(closer);
+  gdk_event_handler_set(Deliver_Event, nullptr, nullptr);
 }
 
 void Print_Tree(GtkWidget* Toplevel, Shape_Of Shape_Of_Widget) {
@@ -363,7 +398,12 @@ void Run_Handlers(GtkWidget* Toplevel, Shape_Of Shape_Of_Widget, Destroyer Destr
   gdk_event_handler_set(Deliver_In_Turn, nullptr, nullptr);
   guint closer = g_timeout_add(kDialogPollMilliseconds, Close_Message_Dialogs, nullptr);
   Print_Line("settle");
-  Run_Step(Settle);
+  // A message dialog of the file's own stands open from the start: it is answered as the window
+  // has settled, however soon the closer first looks.
+  Run_Step([] {
+    Settle();
+    Close_Message_Dialogs(nullptr);
+  });
   int number = 0;
   for (GtkWidget* button : buttons) {
     Print_Line("click " + std::to_string(++number) + " " + Gtk_Class_Of(button));

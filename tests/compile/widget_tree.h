@@ -28,7 +28,8 @@ inline constexpr const char* kProgramName = "vorn-check";
 
 // Shows the toplevel when it is a window, as the framework's launcher shows its module's
 // window and the hand-written code the others; a popup menu is shown by popping it up, which
-// needs the user, so it stays as it is built.
+// needs the user, so it stays as it is built. Handlers that the showing runs print their lines
+// then, and a message dialog that one of them opens is printed and closed as in a handler run.
 void Show_Toplevel(GtkWidget* Toplevel);
 
 // Prints one line per widget from the toplevel down, indented by depth: the GTK class,
@@ -42,13 +43,14 @@ void Print_Tree(GtkWidget* Toplevel, Shape_Of Shape_Of_Widget);
 // object deleted.
 using Destroyer = void (*)(GtkWidget* Toplevel);
 
-// Runs the toplevel's handlers, one step a line: lets it settle ("settle"), clicks every button
-// of the printed tree in its order ("click <n> <class>"), sends the delete event to a window
-// ("delete", then "closed" when no handler kept the window open), and destroys the toplevel
-// ("destroy"). The window system's input, crossing, focus and expose events are dropped
-// meanwhile. Each step runs in a main loop of its own, so that a handler's dialog can run; a
-// message dialog it opens is printed ("dialog <text>") and closed, and a step whose handler quit
-// the main loop ends with "quit". Handlers print their own lines between.
+// Runs the toplevel's handlers, one step a line: lets it settle ("settle", which also answers a
+// message dialog that stands open), clicks every button of the printed tree in its order
+// ("click <n> <class>"), sends the delete event to a window ("delete", then "closed" when no
+// handler kept the window open), and destroys the toplevel ("destroy"). The window system's
+// input, crossing, focus and expose events are dropped meanwhile. Each step runs in a main loop
+// of its own, so that a handler's dialog can run; a message dialog it opens is printed
+// ("dialog <text>") and closed, and a step whose handler quit the main loop ends with "quit".
+// Handlers print their own lines between.
 void Run_Handlers(GtkWidget* Toplevel, Shape_Of Shape_Of_Widget, Destroyer Destroy);
 
 }  // namespace Vorn::Compile_Check
