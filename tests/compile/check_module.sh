@@ -305,13 +305,39 @@ check_run() {
 }
 
 # libglade names a handler as the Glade file does, the module by the method it was given: a
-# libglade handler's name is mapped as the generator maps one that is no C++ name, character by
-# character and at its front (reserved words and the suffixes of clashes are not redone here).
+# libglade handler's name is mapped as the generator maps one that is no C++ name: character by
+# character, at its front, and behind a reserved word, C++'s keywords and the rule document's,
+# as the document built beside the generator lists them (the suffixes of clashes are not redone).
 method_names() {
-  awk '/^handler / {
+  local rules reserved=""
+  local keywords="alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t
+    char16_t char32_t class compl concept const consteval constexpr constinit const_cast
+    continue co_await co_return co_yield decltype default delete do double dynamic_cast else
+    enum explicit export extern false float for friend goto if inline int long mutable
+    namespace new noexcept not not_eq nullptr operator or or_eq private protected public
+    register reinterpret_cast requires return short signed sizeof static static_assert
+    static_cast struct switch template this thread_local throw true try typedef typeid typename
+    union unsigned using virtual void volatile wchar_t while xor xor_eq"
+  rules=$(dirname "$VORN_GLADE")/vorn-glade-rules.xml
+  if [ -f "$rules" ]; then
+    reserved=$(sed -n 's/.*<names [^>]*reserved="\([^"]*\)".*/\1/p' "$rules" | head -n1)
+  fi
+  awk -v reserved="$keywords $reserved" 'BEGIN {
+    count = split(reserved, words, " ")
+    for (i = 1; i <= count; i++) {
+      if (words[i] ~ /\*$/) prefixes[substr(words[i], 1, length(words[i]) - 1)] = 1
+      else word[words[i]] = 1
+    }
+  }
+  function prefixed(name,    p) {
+    for (p in prefixes) if (substr(name, 1, length(p)) == p) return 1
+    return 0
+  }
+  /^handler / {
     name = substr($0, 9)
     gsub(/[^A-Za-z0-9_]/, "_", name)
-    if (name ~ /^([0-9]|__|_[A-Z])/) name = "id_" name
+    if (name ~ /^([0-9]|__|_[A-Z])/ || prefixed(name)) name = "id_" name
+    else if (name in word) name = name "_"
     print "handler " name
     next
   } { print }'
@@ -348,7 +374,7 @@ tree_of() {  # <trees> <id>
 compare_trees() {
   local trees=$folder/trees
   mkdir -p "$trees"
-  sed '/^handlers /,$d' "$folder/libglade.out" >"$folder/libglade.tree"
+  sed '/^handlers /,$d' "$folder/libglade.out" | method_names >"$folder/libglade.tree"
   sed '/^handlers /,$d' "$folder/module.view" >"$folder/module.tree"
   local class id first=""
   : >"$folder/toplevels"

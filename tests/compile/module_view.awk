@@ -26,8 +26,13 @@ function trace_method(line,    rest, owner, method) {
   return method == "_" owner ? "" : method
 }
 
+# The stubs of the signals that GTK emits while it lays out or draws a window show no dialog.
 function flush_handler() {
-  if (pending != "") print "handler " pending " (without the warning dialog)"
+  if (pending != "" && pending_line ~ /\((Gtk::Allocation&|Gtk::Requisition\*|GdkEventExpose\*)\)/) {
+    print "handler " pending
+  } else if (pending != "") {
+    print "handler " pending " (without the warning dialog)"
+  }
   pending = ""
 }
 
@@ -88,6 +93,7 @@ FILENAME == ARGV[1] { paired[$1] = $2; classes[$2] = 1; next }
   if (method != "") {
     flush_handler()
     pending = method
+    pending_line = $0
     next
   }
   flush_handler()
@@ -119,7 +125,7 @@ check_destructor($0) { next }
   flush_handler()
   method = trace_method($0)
   if (method ~ /^Sair_[A-Z]/) next
-  if (method != "") { pending = method; next }
+  if (method != "") { pending = method; pending_line = $0; next }
   print
   next
 }
