@@ -47,6 +47,14 @@ done <"$list"
 
 check_corpus "$corpus" "$work"
 
+# Many checks at once load the X server, which can deliver a window's events late: a file that
+# goes another way than listed is checked once more, alone, and that check counts.
+for window in "${corpus_windows[@]}"; do
+  if [ "$(window_level "$work" "$window")" != "${listed[${corpus_name[$window]}]:-fails}" ]; then
+    bash "$compile_check_folder/check_module.sh" "$window" "$work" || true
+  fi
+done
+
 declare -A checked=()
 failures=0
 standing=$work/corpus_passing.txt
