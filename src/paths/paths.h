@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -120,7 +121,10 @@ class Search_Table {
   std::vector<Prepared_Search> Searches;
   std::map<std::tuple<std::string, std::string, std::string, std::string>, std::size_t> Numbers;
   std::vector<std::shared_ptr<const Value_Filter>> Filters;  // null for a plain search
-  std::vector<std::string> Filtered;    // the filtered answer of each search that has a filter
+  // The filtered answer of each search that has a filter. Answers are views of these, and a
+  // search may be added while they are kept (see note [lazy blocks] in src/walk/walk.h): a
+  // deque's elements stay where they are as it grows.
+  std::deque<std::string> Filtered;
   std::vector<std::uint64_t> Answered;  // the element each answer was found for
   std::vector<std::string_view> Answers;
   std::uint64_t Element = 1;
