@@ -105,6 +105,8 @@ class Search_Table {
                   std::string_view Filter_Text = {});
   // Every answer kept so far is forgotten: the searches that follow are from another element.
   void Begin_Element();
+  // Tells the elements apart: it changes with every Begin_Element and is never 0.
+  std::uint64_t Current_Element() const { return Element; }
   // The answer of search Number from Node, found once per element.
   std::string_view Find(std::size_t Number, xmlNodePtr Node, xmlNodePtr Root) {
     if (Node == Answers_Node && Root == Answers_Root && Answered[Number] == Element) {

@@ -58,7 +58,7 @@ Rule_Index::Rule_Index(xmlXPathContextPtr Context, xmlNodePtr Source_Root, std::
     std::string name = table.Name();
     Context_Of_Texts.Tables.emplace(std::move(name), std::move(table));
   }
-  for (auto& [name, table] : Context_Of_Texts.Tables) table.Link(Context_Of_Texts);
+  for (auto& [name, table] : Context_Of_Texts.Tables) table.Link(Context_Of_Texts, &Table);
   Context_Of_Texts.Names.Compute(Source_Root, declared.Names, &Context_Of_Texts);
   Scoped_Keys = std::move(declared.Scoped_Keys);
   if (!Scoped_Keys.empty()) {
