@@ -47,6 +47,7 @@ Four
     <property name="events">GDK_BUTTON_PRESS_MASK | GDK_KEY_PRESS_MASK</property>
     <property name="gravity">GDK_GRAVITY_NORTH | nonsense</property>
     <signal name="clicked" handler="on-click"/>
+    <signal name="destroy_event" handler="on-click"/>
     <signal name="delete_event" handler="on_quit"/>
     <child>
       <widget class="GtkVBox" id="dialog-vbox1">
@@ -70,7 +71,7 @@ Four
 
 // Tables and the name pass's setting as a rule document declares them.
 const char* const kDeclarations = R"(<vorn-glade>
-<names strip="Vorn__" signature="%signal.kind name" reserved="add Window G_*"/>
+<names strip="Vorn__" signature="%signal.params name" result="%signal.ret name" reserved="add Window G_*"/>
 <table name="class" columns="key parent gtkmm">
 GtkWidget		Widget
 GtkContainer	GtkWidget	Container
@@ -93,10 +94,11 @@ GdkEventMask	GDK_BUTTON_PRESS_MASK button-press-mask	Gdk::BUTTON_PRESS_MASK
 GdkEventMask	GDK_KEY_PRESS_MASK key-press-mask	Gdk::KEY_PRESS_MASK
 GdkGravity	GDK_GRAVITY_NORTH north	Gdk::GRAVITY_NORTH
 </table>
-<table name="signal" columns="scope key kind" scope="&lt;../class&gt;" inherit="class.parent">
-GtkWidget	delete_event	bool(GdkEventAny*)
-GtkWidget	clicked	void()
-GtkDialog	response	void(int)
+<table name="signal" columns="scope key ret params" scope="&lt;../class&gt;" inherit="class.parent">
+GtkWidget	delete_event	bool	GdkEventAny*
+GtkWidget	destroy_event	bool
+GtkWidget	clicked	void
+GtkDialog	response	void	int
 </table>
 </vorn-glade>
 )";
@@ -207,6 +209,8 @@ TEST(Filters, NamesOfElementsHandlersAndTheModule) {
        "<%overloaded handler>", "yes", "yes"},
       {"a handler given one", Signal_Of("window1", "clicked"), "<%overloaded handler>", "no",
        "no"},
+      {"a handler's signal of the same parameters and another result names another method",
+       Signal_Of("window1", "destroy_event"), "<%name handler>", "on_click_2", "on_click_2"},
       {"the same handler in another class is another method", kFirstDialog,
        "<%overloaded signal/handler>", "no", "no"},
       {"a value that is no element's name", Property("border-width"), "<%name name>",
@@ -304,16 +308,16 @@ TEST(Filters, TableLookUps) {
       {"not in any class", Property("pixbuf"), "<%property.type name>", "?", "?"},
       {"the scope where the row stands", Property("events"), "<%property.scope name>",
        "GtkWidget", "GtkWidget"},
-      {"a scope written after @", Signal_Of("add", "clicked"), "<%signal.kind@^/class name>",
-       "void()", "void()"},
+      {"a scope written after @", Signal_Of("add", "clicked"), "<%signal.ret@^/class name>",
+       "void", "void"},
       {"a scope written after @=", Property("title"), "<%enum.gtkmm@=GdkEventMask ../property/name=\"events\"?./;>",
        "Gdk::BUTTON_PRESS_MASK | Gdk::KEY_PRESS_MASK", "Gdk::BUTTON_PRESS_MASK | Gdk::KEY_PRESS_MASK"},
       {"a scope after @= that holds no such row", Property("events"), "<%enum.gtkmm@=GdkGravity ./>",
        "?", "?"},
       {"a literal scope for a signal", Signal_Of("add", "clicked"),
-       "<%signal.kind@=GtkDialog name>", "void()", "void()"},
+       "<%signal.ret@=GtkDialog name>", "void", "void"},
       {"a scope path that finds nothing", Signal_Of("add", "clicked"),
-       "<%signal.kind@nothing name>", "?", "?"},
+       "<%signal.ret@nothing name>", "?", "?"},
       {"a scope given by another table, through a nick", Property("window_position"),
        "<%enum.gtkmm ./>", "WIN_POS_CENTER", "WIN_POS_CENTER"},
       {"a split value joined", Property("events"), "<%enum.gtkmm ./>",

@@ -1,5 +1,6 @@
 // The names that generated code gives elements and methods; see note [names].
 #include <cstring>
+#include <map>
 #include <set>
 #include <unordered_set>
 
@@ -135,6 +136,8 @@ void Names::Compute(xmlNodePtr Root, const Names_Setting& Setting,
   if (!Root) return;
   std::optional<Template_Internal::Prepared_Expression> signature;
   if (!Setting.Signature.empty()) signature.emplace(Setting.Signature, Context);
+  std::optional<Template_Internal::Prepared_Expression> result;
+  if (!Setting.Result.empty()) result.emplace(Setting.Result, Context);
 
   auto wanted_of = [&Setting](xmlNodePtr Element) {
     std::string wanted = Attribute(Element, Setting.Id);
@@ -171,11 +174,21 @@ void Names::Compute(xmlNodePtr Root, const Names_Setting& Setting,
 
     std::vector<xmlNodePtr> signals;
     Collect(toplevels[t], Setting.Signal, signals);
+    // A method is a handler, or a handler's signals of one signature and a later result.
     std::vector<std::string> handlers;
-    std::unordered_map<std::string, std::size_t> handler_number;
-    for (xmlNodePtr signal : signals) {
-      const std::string handler = Attribute(signal, Setting.Handler);
-      if (handler_number.emplace(handler, handlers.size()).second) handlers.push_back(handler);
+    std::vector<std::size_t> method_number_of(signals.size());
+    std::map<std::pair<std::string, std::string>, std::size_t> method_number;
+    std::map<std::pair<std::string, std::string>, std::string> first_result;
+    std::vector<std::string> signature_of(signals.size());
+    for (std::size_t s = 0; s < signals.size(); ++s) {
+      const std::string handler = Attribute(signals[s], Setting.Handler);
+      if (signature) signature_of[s] = signature->Evaluate(signals[s], Root);
+      const std::string returned = result ? result->Evaluate(signals[s], Root) : "";
+      const auto first = first_result.emplace(std::make_pair(handler, signature_of[s]), returned);
+      const std::string variant = first.first->second == returned ? "" : returned;
+      const auto number = method_number.emplace(std::make_pair(handler, variant), handlers.size());
+      if (number.second) handlers.push_back(handler);
+      method_number_of[s] = number.first->second;
     }
     const std::vector<std::string> methods = Name_Giver(*this, taken).Give(handlers);
     std::vector<Method*> method_of;
@@ -185,10 +198,9 @@ void Names::Compute(xmlNodePtr Root, const Names_Setting& Setting,
       Methods.back()->Name = name;
       method_of.push_back(Methods.back().get());
     }
-    for (xmlNodePtr signal : signals) {
-      const std::size_t number = handler_number[Attribute(signal, Setting.Handler)];
-      Handlers[signal] = method_of[number];
-      if (signature) signatures[number].insert(signature->Evaluate(signal, Root));
+    for (std::size_t s = 0; s < signals.size(); ++s) {
+      Handlers[signals[s]] = method_of[method_number_of[s]];
+      if (signature) signatures[method_number_of[s]].insert(signature_of[s]);
     }
     for (std::size_t i = 0; i < method_of.size(); ++i) {
       method_of[i]->Overloaded = signatures[i].size() > 1;

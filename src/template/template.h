@@ -106,6 +106,7 @@ struct Names_Setting {
   std::string Handler = "handler";
   std::string Strip;      // a prefix that a wanted name loses (the framework's components)
   std::string Signature;  // an expression that tells a method's overloads apart
+  std::string Result;     // an expression for what a method returns: see note [names]
   std::vector<std::string> Reserved;  // words, or prefixes when they end in '*'
 };
 
@@ -118,7 +119,10 @@ struct Names_Setting {
 // the elements under it) names are given in two rounds in document order, first to the
 // names that need no mapping, then to the others; a name already given gets "_2", "_3", ...
 // behind until it is free. The classes of the toplevels share one such scope. Methods are
-// named after every element of their class: the same handler is always the same method.
+// named after every element of their class: the same handler is always the same method, but
+// for one case C++ cannot declare: signals of one signature and two results. The handler's
+// signals of a later result then name a method of their own, the handler's name given again
+// (so "_2" behind it), since no code could have used a method that never compiled.
 class Names {
  public:
   void Compute(xmlNodePtr Root, const Names_Setting& Setting, const Expansion_Context* Context);

@@ -41,6 +41,7 @@ void Read_Names(xmlNodePtr Element, Names_Setting& Setting) {
   Setting.Handler = Attribute(Element, "handler", Setting.Handler);
   Setting.Strip = Attribute(Element, "strip");
   Setting.Signature = Attribute(Element, "signature");
+  Setting.Result = Attribute(Element, "result");
   Setting.Reserved = Words_Of(Attribute(Element, "reserved"));
 }
 
