@@ -383,7 +383,7 @@ TEST(SaveOutput, SyncsOnlyWhatKeepsAGoodTextSafe) {
   struct Row {
     const char* name;
     std::map<std::string, std::string> before;  // files in the folder before the run
-    std::string text;                            // the callbacks block
+    std::string text;                           // the callbacks block
     std::vector<std::string> synced;
   };
   const std::string stub = "\nvoid Main::f()\n{\n}\n";

@@ -351,13 +351,20 @@ TEST(Filters, LookUpsWithMemoryGiveWhatLookUpsWithoutGive) {
   }
   for (auto& [name, table] : remembering.Tables) table.Link(remembering, &searches);
   remembering.Names.Compute(plain.Root, declared.Names, &remembering);
-  const std::vector<std::string> texts = {
-      "<%property.type name>",     "<%property.scope %cname name>", "<%enum.gtkmm ./>",
-      "<%enum.gtkmm@=GdkEventMask ./>", "<%signal.kind name>",     "<%signal.kind@^/class name>",
-      "<%class.gtkmm class>",      "<%class.parent ../class>",      "<%property.type ../property/name>",
-      "<%enum.gtkmm ../property/>"};
+  const std::vector<std::string> texts = {"<%property.type name>",
+                                          "<%property.scope %cname name>",
+                                          "<%enum.gtkmm ./>",
+                                          "<%enum.gtkmm@=GdkEventMask ./>",
+                                          "<%signal.ret name>",
+                                          "<%signal.params@^/class name>",
+                                          "<%class.gtkmm class>",
+                                          "<%class.parent ../class>",
+                                          "<%property.type ../property/name>",
+                                          "<%enum.gtkmm ../property/>"};
   std::vector<Prepared_Template> prepared;
-  for (const std::string& text : texts) prepared.emplace_back(text.c_str(), &searches, &remembering);
+  for (const std::string& text : texts) {
+    prepared.emplace_back(text.c_str(), &searches, &remembering);
+  }
   std::vector<xmlNodePtr> elements;
   Collect_Elements(plain.Root, elements);
   std::mt19937 random(1616);
@@ -369,7 +376,8 @@ TEST(Filters, LookUpsWithMemoryGiveWhatLookUpsWithoutGive) {
       for (int ask = 0; ask < 12; ++ask) {
         const std::size_t i = random() % texts.size();
         SCOPED_TRACE(texts[i]);
-        const std::string expected = MakeOutput(texts[i].c_str(), element, plain.Root, &plain.Context);
+        const std::string expected =
+            MakeOutput(texts[i].c_str(), element, plain.Root, &plain.Context);
         ASSERT_EQ(prepared[i].Make(element, plain.Root), expected);
         if (expected != "?") ++found;
       }
