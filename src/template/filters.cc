@@ -492,6 +492,32 @@ std::optional<std::string> Apply_Filter(const Filter& Applied, const Found_Value
   return std::nullopt;
 }
 
+// note [untrimmed]: a path's value loses the spaces and control bytes at its ends, which
+// conditions and names want; a literal wants the text as libglade shows it, so a literal made
+// right from a search's value is made from the text as the file holds it.
+bool Makes_Literal(const Filter& Applied) {
+  return Applied.What == Filter::Kind::kLiteral || Applied.What == Filter::Kind::kText;
+}
+
+std::string Untrimmed(const Found_Value& Found) {
+  if (!Found.Node || Found.Label == std::string_view(kNotFound) || Found.Label == std::string_view("@")) {
+    return std::string(Found.Value);
+  }
+  if (*Found.Label != '\0') {
+    xmlChar* raw = xmlGetProp(Found.Node, reinterpret_cast<const xmlChar*>(Found.Label));
+    std::string text = raw ? reinterpret_cast<const char*>(raw) : std::string(Found.Value);
+    xmlFree(raw);
+    return text;
+  }
+  std::string text;
+  for (xmlNodePtr child = Found.Node->children; child; child = child->next) {
+    if ((child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) && child->content) {
+      text += reinterpret_cast<const char*>(child->content);
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
 bool Is_Special_Path(std::string_view Path) { return !Path.empty() && Path.front() == '$'; }
@@ -530,7 +556,8 @@ void Filter_Chain::Apply(const Found_Value& Found, xmlNodePtr Root, std::string&
     from = Found_Value{value, nullptr, ""};
   } else {
     if (!Found.Node && Found.Value == kNotFound) return;
-    value = Found.Value;
+    value = !Filters.empty() && Filters.back() && Makes_Literal(*Filters.back()) ? Untrimmed(Found)
+                                                                                : std::string(Found.Value);
   }
   for (auto filter = Filters.rbegin(); filter != Filters.rend(); ++filter) {
     std::optional<std::string> next = Apply_Filter(**filter, from, value, Root, Context);

@@ -32,6 +32,7 @@ const char* const kTree = R"(<?xml version="1.0"?>
     <property name="label">a+(b)~/c`|´ d??e
 f	gé€</property>
     <property name="accent">gé</property>
+    <property name="padded">	 Nome: </property>
     <property name="invisible_char">●</property>
     <property name="star">*</property>
     <property name="quote">'</property>
@@ -242,6 +243,14 @@ TEST(Filters, ValuesAsCode) {
        "a+(b)\\~/c`|\\302\\264 d?\\?e\\nf\\tg\\303\\251\\342\\202\\254"},
       {"a text beyond ISO-8859-1 has no ISO-8859-1 literal", Property("label"), "<%text ./>", "?",
        "?"},
+      {"a literal keeps the spaces and tabs at a text's ends, as libglade shows them",
+       Property("padded"), "\"<%literal ./>\"", "\"\\\\t Nome: \"", "\"\\t Nome: \""},
+      {"so does the text macro's", Property("padded"), "<%text ./>", "\\\\t Nome: ", "\\t Nome: "},
+      {"the value itself loses the tab and the space behind", Property("padded"), "[<./>]", "[ Nome:]", "[ Nome:]"},
+      {"as it does for a filter between", Property("padded"), "<%literal %[1,.] ./>", " Nome:",
+       " Nome:"},
+      {"an attribute's value as the file holds it", Property("padded"), "<%literal name>", "padded",
+       "padded"},
       {"an ISO-8859-1 text keeps its letters", Property("accent"), "<%text ./>", "g\xC3\xA9",
        "g\xC3\xA9"},
       {"a character beyond ASCII is its code point", Property("invisible_char"), "<%char ./>",

@@ -60,11 +60,27 @@ const char* Gtk_Class_Of(GtkWidget* Widget) {
   return g_type_name(type);
 }
 
+std::string Adjustment_Of(GtkAdjustment* Adjustment) {
+  if (!Adjustment) return " adjustment=none";
+  char numbers[6][G_ASCII_DTOSTR_BUF_SIZE];
+  const gdouble values[] = {Adjustment->value, Adjustment->lower, Adjustment->upper,
+                            Adjustment->step_increment, Adjustment->page_increment,
+                            Adjustment->page_size};
+  std::string text = " adjustment=";
+  for (int i = 0; i < 6; ++i) {
+    text += (i ? " " : "") + std::string(g_ascii_formatd(numbers[i], sizeof numbers[i], "%g", values[i]));
+  }
+  return text;
+}
+
 // The texts that the user reads on the widget: a label's, a window's title, an entry's or a
 // text view's text.
 std::string Texts_Of(GtkWidget* Widget) {
   if (GTK_IS_LABEL(Widget)) return " label=" + Quoted(gtk_label_get_label(GTK_LABEL(Widget)));
   if (GTK_IS_WINDOW(Widget)) return " title=" + Quoted(gtk_window_get_title(GTK_WINDOW(Widget)));
+  // A spin button formats its text from its value only once it is realized or its value
+  // changes: what it holds is its adjustment.
+  if (GTK_IS_SPIN_BUTTON(Widget)) return Adjustment_Of(gtk_spin_button_get_adjustment(GTK_SPIN_BUTTON(Widget)));
   if (GTK_IS_ENTRY(Widget)) return " text=" + Quoted(gtk_entry_get_text(GTK_ENTRY(Widget)));
   if (GTK_IS_TEXT_VIEW(Widget)) {
     GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(Widget));
