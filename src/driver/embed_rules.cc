@@ -1,7 +1,6 @@
 // Build-time tool: writes the assembled rule document as a C++ source that defines
 // Vorn::Built_In_Rules_Text and Vorn::Built_In_Rules_Length, the text that conversions parse
 // without unpacking Comprimido first (see note [plain rules] in src/driver/driver.h).
-#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -9,8 +8,8 @@
 
 namespace {
 
-// Bytes of the document per line of the literal.
-constexpr std::size_t kBytesPerLine = 96;
+// Bytes of the document per line of the array.
+constexpr std::size_t kBytesPerLine = 12;
 
 bool Read(const char* Program, const char* Path, std::string& Text) {
   std::ifstream in(Path, std::ios::binary);
@@ -22,23 +21,9 @@ bool Read(const char* Program, const char* Path, std::string& Text) {
   return true;
 }
 
-// One byte inside a string literal. Octal escapes are written with three digits, so that a
-// digit behind one is never read as part of it.
-void Append_Byte(std::string& Out, unsigned char Byte) {
-  if (Byte == '"' || Byte == '\\') {
-    Out += '\\';
-    Out += static_cast<char>(Byte);
-  } else if (Byte >= 0x20 && Byte < 0x7F && Byte != '?') {
-    // '?' is escaped too: two of them could begin a trigraph in older dialects.
-    Out += static_cast<char>(Byte);
-  } else {
-    const char digits[] = {'\\', static_cast<char>('0' + (Byte >> 6)),
-                           static_cast<char>('0' + ((Byte >> 3) & 7)),
-                           static_cast<char>('0' + (Byte & 7))};
-    Out.append(digits, sizeof digits);
-  }
-}
-
+// An array of numbers, not a string literal: a literal of the document's length is longer than
+// the 65,536 bytes that compilers must take, and clang's pedantic warnings say so. The NUL
+// behind the text is the array's last element.
 std::string Source_Of(const std::string& Text) {
   std::string out =
       "// Generated from the assembled rule document by vorn-embed-rules. Do not edit.\n"
@@ -46,15 +31,17 @@ std::string Source_Of(const std::string& Text) {
       "namespace Vorn {\n"
       "extern const char Built_In_Rules_Text[];\n"
       "extern const std::size_t Built_In_Rules_Length;\n\n"
-      "const char Built_In_Rules_Text[] =";
-  for (std::size_t start = 0; start < Text.size(); start += kBytesPerLine) {
-    out += "\n    \"";
-    const std::size_t end = std::min(Text.size(), start + kBytesPerLine);
-    for (std::size_t i = start; i < end; ++i) Append_Byte(out, static_cast<unsigned char>(Text[i]));
-    out += '"';
+      "const char Built_In_Rules_Text[] = {";
+  constexpr char kHexDigits[] = "0123456789ABCDEF";
+  for (std::size_t i = 0; i < Text.size(); ++i) {
+    if (i % kBytesPerLine == 0) out += "\n   ";
+    // A character literal holds any byte as a char, whether char is signed or not.
+    const unsigned char byte = static_cast<unsigned char>(Text[i]);
+    const char literal[] = {' ', '\'', '\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 15],
+                            '\'', ','};
+    out.append(literal, sizeof literal);
   }
-  if (Text.empty()) out += " \"\"";
-  out += ";\nconst std::size_t Built_In_Rules_Length = " + std::to_string(Text.size()) +
+  out += "\n    0};\nconst std::size_t Built_In_Rules_Length = " + std::to_string(Text.size()) +
          ";\n}  // namespace Vorn\n";
   return out;
 }
