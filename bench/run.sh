@@ -5,13 +5,18 @@
 # size before: a first run into a fresh folder (every file written), an unchanged rerun
 # (nothing to write) and a rerun after one handler was added (the callbacks merge).
 #
-#   bench/run.sh [runs]      runs: interleaved runs per measurement (default 5)
+#   bench/run.sh [runs]            runs: interleaved runs per measurement (default 5)
+#   bench/run.sh corpus [rounds]   the real Glade files instead (see corpus.sh beside)
 #
 # Environment: VARIANTS (default "rows vorn mixed flat"), SIZES (default "1000 10000 50000"),
 # FLAT_LARGE (default 300000; 0 skips the flat window of that many children), BUILD (the
 # build folder, default build-bench), VORN_GLADE (time that binary instead of building one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${1:-}" = corpus ]; then
+  shift
+  exec bench/corpus.sh "$@"
+fi
 runs=${1:-5}
 read -r -a variants <<< "${VARIANTS:-rows vorn mixed flat}"
 read -r -a sizes <<< "${SIZES:-1000 10000 50000}"

@@ -16,6 +16,13 @@ extern const std::size_t Comprimido_Length;
 
 namespace Vorn {
 
+// note [plain rules]: the build also embeds the document that Comprimido packs as plain text,
+// with a NUL behind it, and a conversion parses that text in place. Unpacking the bzip2 stream
+// cost a third of the instructions of a run on a small window and a 10 MB buffer. Comprimido
+// stays the document of record: --print-rules unpacks it, and a test holds both to one text.
+extern const char Built_In_Rules_Text[];
+extern const std::size_t Built_In_Rules_Length;
+
 // Room for the unpacked rule document; one more byte holds the NUL behind it.
 inline constexpr unsigned kRulesCapacity = 10485760;
 

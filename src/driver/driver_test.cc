@@ -77,6 +77,17 @@ TEST(UnpackRules, BuiltInDocumentUnpacksWithANulBehindIt) {
   EXPECT_EQ(std::string(vector_buffer.data(), vector_length), std::string(buffer.get(), length));
 }
 
+// See note [plain rules]: what conversions parse is what Comprimido packs, byte for byte (its
+// bytes above 0x7F and its quotes, backslashes and line ends came through the literal).
+TEST(UnpackRules, PlainTextIsThePackedDocument) {
+  std::vector<char> buffer;
+  unsigned length = 0;
+  ASSERT_EQ(Unpack_Rules(Comprimido, Comprimido_Length, buffer, length), "");
+  EXPECT_EQ(std::string(Built_In_Rules_Text, Built_In_Rules_Length),
+            std::string(buffer.data(), length));
+  EXPECT_EQ(Built_In_Rules_Text[Built_In_Rules_Length], '\0');
+}
+
 TEST(UnpackRules, RefusesDamagedOrOversizedStreams) {
   std::vector<char> buffer;
   unsigned length = 0;

@@ -105,16 +105,11 @@ int main(int argc, char** argv) {
   if (!option_error.empty()) return Refuse_Options(option_error, program);
   if (options.What != Vorn::Request::kConvert) return Answer(options.What, program);
   const std::string& source = options.Source;
-  std::unique_ptr<char[]> rules;
-  unsigned rules_length = 0;
-  std::string unpack_error;
-  if (options.Rules_File.empty()) {
-    unpack_error = Vorn::Unpack_Rules(Comprimido, Comprimido_Length, rules, rules_length);
-  }
   std::fputs(kBanner, stdout);
-  if (!unpack_error.empty()) Fail(unpack_error);
 
-  Vorn::Converter converter = Make_Converter(options, rules.get(), rules_length);
+  // See note [plain rules].
+  Vorn::Converter converter = Make_Converter(options, Vorn::Built_In_Rules_Text,
+                                             static_cast<unsigned>(Vorn::Built_In_Rules_Length));
   converter.Dry_Run(options.Dry_Run);
   std::string error = converter.Save_Convertion(Vorn::Module_Name(source));
   std::fputs(converter.Read_Messages().c_str(), stderr);

@@ -101,10 +101,12 @@ mode_t Mode_For_New_File() {
   return "";
 }
 
-void Sync_Directory(const std::string& Directory) {
-  Descriptor_Guard directory(open(Directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  // Only makes the rename durable sooner; the rename itself has already taken effect.
-  if (directory.Get() >= 0 && fsync(directory.Get()) != 0) return;
+// Puts the folder's names on disk, the one of Target just renamed with them. A file system
+// that cannot sync a folder, or a folder that may not be opened, is left to its own commit.
+void Sync_Folder(const std::string& Folder, const std::string& Target) {
+  if (Injected(Write_Step::kSyncFolder, Target)) return;
+  Descriptor_Guard folder(open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.Get() >= 0 && fsync(folder.Get()) != 0) return;
 }
 
 }  // namespace
@@ -170,6 +172,7 @@ Disk_Result File_Replacement::Begin(const std::string& Name, const std::string& 
   struct stat info;
   struct stat model;
   if (stat(Target.c_str(), &info) == 0) {
+    Target_Exists = true;
     if (!S_ISREG(info.st_mode)) return Left_Alone("it is not a regular file");
     // The mode bits, not access(): a file made read-only on purpose stays so even for root.
     if ((info.st_mode & kAnyWriteBit) == 0) return Left_Alone("it is read-only");
@@ -201,7 +204,21 @@ Disk_Result File_Replacement::Begin(const std::string& Name, const std::string& 
   return {};
 }
 
-Disk_Result File_Replacement::Commit(const std::string& Bytes) {
+// note [syncs]: what a run promises is that a failed or interrupted write, a crash or a
+// power cut included, never leaves a torn or empty file in place of a good one, and never
+// loses the previous text of a file it replaces. Each sync is there for one of these, and
+// only where it buys it:
+// - the temporary's data, before the rename, when the text replaces a file that holds one
+//   or is the backup of such a file: without it a crash can leave the new name on a file
+//   whose data never reached the disk. A new file (a first run) replaces nothing, and an
+//   empty text has no data to lose, so neither is synced;
+// - the folder, after a backup's rename, when the file behind it is replaced next: it puts
+//   the backup's name on disk before the old file's name goes over to the new text, so the
+//   previous text is always under one of the two names.
+// The folder is not synced after a file's own rename: a crash then leaves the whole old file
+// or the whole new one, both good. That a finished run survives a power cut is not promised:
+// the rename is on disk within the file system's commit interval.
+Disk_Result File_Replacement::Commit(const std::string& Bytes, bool Keeps_Old_Text) {
   if (Keep_Owner) {
     // Keeps the owner of a replaced file where the user may (root rewriting another's file);
     // elsewhere the new file is the user's, as any file the user writes. Before fchmod, which
@@ -212,7 +229,10 @@ Disk_Result File_Replacement::Commit(const std::string& Bytes) {
   std::string error =
       Injected(Write_Step::kWrite, Target) ? std::strerror(errno) : Write_All(Descriptor, Bytes);
   if (!error.empty()) return Failed(error);
-  if (Injected(Write_Step::kSync, Target) || fsync(Descriptor) != 0) return Errno_Failed();
+  const bool guards_a_text = !Bytes.empty() && (Target_Exists || Keeps_Old_Text);
+  if (guards_a_text && (Injected(Write_Step::kSync, Target) || fsync(Descriptor) != 0)) {
+    return Errno_Failed();
+  }
   int descriptor = Descriptor;
   Descriptor = -1;
   if (close(descriptor) != 0) return Errno_Failed();
@@ -220,7 +240,7 @@ Disk_Result File_Replacement::Commit(const std::string& Bytes) {
     return Errno_Failed();
   }
   Temporary.clear();
-  Sync_Directory(Folder_Of(Target));
+  if (Keeps_Old_Text) Sync_Folder(Folder_Of(Target), Target);
   return {};
 }
 

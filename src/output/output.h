@@ -160,11 +160,16 @@ class File_Replacement {
   // holds its file's text, so it is as private as that file and stays its owner's).
   [[nodiscard]] Disk_Result Begin(const std::string& Name, const std::string& Model = "");
   // Writes Bytes into the temporary, with the mode of the file it replaces, and renames it.
-  [[nodiscard]] Disk_Result Commit(const std::string& Bytes);
+  // Keeps_Old_Text says that Bytes are the only other copy of a text that the caller replaces
+  // next: they and their name are then on disk before this returns. See note [syncs].
+  [[nodiscard]] Disk_Result Commit(const std::string& Bytes, bool Keeps_Old_Text = false);
+  // True once Begin found a file in the target's place, which Commit replaces.
+  bool Replaces_A_File() const { return Target_Exists; }
 
  private:
   std::string Target;
   std::string Temporary;
+  bool Target_Exists = false;
   int Descriptor = -1;
   unsigned Mode = 0;
   bool Keep_Owner = false;
@@ -173,8 +178,9 @@ class File_Replacement {
 };
 
 // The steps of writing a temporary that fail on a sound system: no space or descriptor left
-// for it, or an input/output error.
-enum class Write_Step { kCreate, kWrite, kSync, kRename };
+// for it, or an input/output error. Syncing the folder after a rename is asked too, though
+// its failure is passed over (a file system may not sync folders at all).
+enum class Write_Step { kCreate, kWrite, kSync, kRename, kSyncFolder };
 // The error number a step on the temporary of Target fails with; 0 lets the step run.
 using Write_Fault = int (*)(Write_Step Step, const std::string& Target);
 // For tests, which cannot fill a disk: every step asks Fault first. Null, the default, asks none.

@@ -44,7 +44,9 @@ bool Replace_With_Backup(const std::string& Name, std::string Old, std::string N
   const std::string backup_name = Name + ".bak";
   File_Replacement backup;
   result = backup.Begin(backup_name, Name);
-  if (result.Done()) result = backup.Commit(old_bytes);
+  // The old text must be safe in the backup before the file goes over to the new one.
+  const bool keeps_old_text = file.Replaces_A_File() && !old_bytes.empty();
+  if (result.Done()) result = backup.Commit(old_bytes, keeps_old_text);
   if (result.Left_Alone()) {
     Warn(backup_name, result.Reason + "; " + Name + " is written without a backup");
   } else if (result.Failed()) {

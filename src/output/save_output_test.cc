@@ -364,5 +364,72 @@ TEST(SaveOutput, EveryFailedStepOfAWriteIsAnErrorAndKeepsThePreviousText) {
   }
 }
 
+// The syncs a write asks for, as "STEP FILE" lines with the scratch folder left out.
+std::vector<std::string> Synced;
+std::string Synced_Folder;
+
+int Record_Sync(Write_Step Step, const std::string& Target) {
+  if (Step == Write_Step::kSync || Step == Write_Step::kSyncFolder) {
+    Synced.push_back(std::string(Step == Write_Step::kSync ? "data " : "folder ") +
+                     Target.substr(Synced_Folder.size() + 1));
+  }
+  return 0;
+}
+
+// See note [syncs]: the data of a text that replaces a good one, or keeps it as a backup, is
+// on disk before its rename, and the backup's name before the file is replaced; a new file
+// and an empty text are not synced, and nothing is after the file's own rename.
+TEST(SaveOutput, SyncsOnlyWhatKeepsAGoodTextSafe) {
+  struct Row {
+    const char* name;
+    std::map<std::string, std::string> before;  // files in the folder before the run
+    std::string text;                           // the callbacks block
+    std::vector<std::string> synced;
+  };
+  const std::string stub = "\nvoid Main::f()\n{\n}\n";
+  const Row rows[] = {
+      {"a first run", {}, stub, {}},
+      {"an unchanged rerun", {{"Main.cpp", stub}}, stub, {}},
+      {"a handler merged into a file",
+       {{"Main.cpp", stub}},
+       stub + "\nvoid Main::g()\n{\n}\n",
+       {"data Main.cpp.bak", "folder Main.cpp.bak", "data Main.cpp"}},
+      {"an old backup replaced as well",
+       {{"Main.cpp", stub}, {"Main.cpp.bak", "old"}},
+       stub + "\nvoid Main::g()\n{\n}\n",
+       {"data Main.cpp.bak", "folder Main.cpp.bak", "data Main.cpp"}},
+      {"an empty file filled: nothing to keep", {{"Main.cpp", ""}}, stub, {"data Main.cpp"}},
+      {"a file whose backup went: the empty backup", {{"Main.cpp.bak", "old"}}, stub, {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Scratch_Dir dir;
+    for (const auto& [name, text] : row.before) Write_File(dir.File(name), text);
+    Synced.clear();
+    Synced_Folder = dir.Path();
+    Set_Write_Fault(Record_Sync);
+    Saved saved = Save(dir.File("Main"), {{"cpp", "callbacks", row.text}});
+    Set_Write_Fault(nullptr);
+    EXPECT_TRUE(saved.result);
+    EXPECT_EQ(saved.errors, "");
+    EXPECT_EQ(Synced, row.synced);
+  }
+}
+
+// The folder's sync only hastens what the file system does by itself; one that cannot sync
+// folders still gets its files.
+TEST(SaveOutput, AFailedFolderSyncStillWritesTheFile) {
+  Scratch_Dir dir;
+  Write_File(dir.File("Main.cpp"), "\nvoid Main::f()\n{\n}\n");
+  Injected_Fault = {Write_Step::kSyncFolder, dir.File("Main.cpp.bak"), EINVAL};
+  Set_Write_Fault(Inject);
+  Saved saved = Save(dir.File("Main"), {{"cpp", "callbacks", "\nvoid Main::g()\n{\n}\n"}});
+  Set_Write_Fault(nullptr);
+  EXPECT_TRUE(saved.result);
+  EXPECT_EQ(saved.errors, "");
+  EXPECT_EQ(Read_File(dir.File("Main.cpp.bak")), "\nvoid Main::f()\n{\n}\n");
+  EXPECT_EQ(Read_File(dir.File("Main.cpp")), "\nvoid Main::f()\n{\n}\n\nvoid Main::g()\n{\n}\n");
+}
+
 }  // namespace
 }  // namespace Vorn

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -104,6 +105,8 @@ class Search_Table {
                   std::string_view Filter_Text = {});
   // Every answer kept so far is forgotten: the searches that follow are from another element.
   void Begin_Element();
+  // Tells the elements apart: it changes with every Begin_Element and is never 0.
+  std::uint64_t Current_Element() const { return Element; }
   // The answer of search Number from Node, found once per element.
   std::string_view Find(std::size_t Number, xmlNodePtr Node, xmlNodePtr Root) {
     if (Node == Answers_Node && Root == Answers_Root && Answered[Number] == Element) {
@@ -120,7 +123,10 @@ class Search_Table {
   std::vector<Prepared_Search> Searches;
   std::map<std::tuple<std::string, std::string, std::string, std::string>, std::size_t> Numbers;
   std::vector<std::shared_ptr<const Value_Filter>> Filters;  // null for a plain search
-  std::vector<std::string> Filtered;    // the filtered answer of each search that has a filter
+  // The filtered answer of each search that has a filter. Answers are views of these, and a
+  // search may be added while they are kept (see note [lazy blocks] in src/walk/walk.h): a
+  // deque's elements stay where they are as it grows.
+  std::deque<std::string> Filtered;
   std::vector<std::uint64_t> Answered;  // the element each answer was found for
   std::vector<std::string_view> Answers;
   std::uint64_t Element = 1;

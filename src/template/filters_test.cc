@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "template/template.h"
 #include "tests/test_util.h"
@@ -332,6 +335,64 @@ TEST(Filters, TableLookUps) {
        "?"},
   };
   Check_Templates(fixture, rows, std::size(rows));
+}
+
+void Collect_Elements(xmlNodePtr Node, std::vector<xmlNodePtr>& Elements) {
+  for (; Node; Node = Node->next) {
+    if (Node->type == XML_ELEMENT_NODE) Elements.push_back(Node);
+    Collect_Elements(Node->children, Elements);
+  }
+}
+
+// See note [lookup memory]: tables linked to a shared search table, as the walk links them,
+// keep rows and scopes between lookups. Lookups without that memory are the reference, on
+// every element, in random orders, with the same texts asked again within an element and
+// texts that reach one table through another (the enum's scope is a property lookup).
+TEST(Filters, LookUpsWithMemoryGiveWhatLookUpsWithoutGive) {
+  const Context_Fixture plain;
+  Parsed_Xml rules{kDeclarations};
+  Search_Table searches;
+  Expansion_Context remembering;
+  Declarations declared = Read_Declarations(rules.Root());
+  for (Table& table : declared.Tables) {
+    std::string name = table.Name();
+    remembering.Tables.emplace(std::move(name), std::move(table));
+  }
+  for (auto& [name, table] : remembering.Tables) table.Link(remembering, &searches);
+  remembering.Names.Compute(plain.Root, declared.Names, &remembering);
+  const std::vector<std::string> texts = {"<%property.type name>",
+                                          "<%property.scope %cname name>",
+                                          "<%enum.gtkmm ./>",
+                                          "<%enum.gtkmm@=GdkEventMask ./>",
+                                          "<%signal.ret name>",
+                                          "<%signal.params@^/class name>",
+                                          "<%class.gtkmm class>",
+                                          "<%class.parent ../class>",
+                                          "<%property.type ../property/name>",
+                                          "<%enum.gtkmm ../property/>"};
+  std::vector<Prepared_Template> prepared;
+  for (const std::string& text : texts) {
+    prepared.emplace_back(text.c_str(), &searches, &remembering);
+  }
+  std::vector<xmlNodePtr> elements;
+  Collect_Elements(plain.Root, elements);
+  std::mt19937 random(1616);
+  int found = 0;
+  for (int round = 0; round < 40; ++round) {
+    std::shuffle(elements.begin(), elements.end(), random);
+    for (xmlNodePtr element : elements) {
+      searches.Begin_Element();
+      for (int ask = 0; ask < 12; ++ask) {
+        const std::size_t i = random() % texts.size();
+        SCOPED_TRACE(texts[i]);
+        const std::string expected =
+            MakeOutput(texts[i].c_str(), element, plain.Root, &plain.Context);
+        ASSERT_EQ(prepared[i].Make(element, plain.Root), expected);
+        if (expected != "?") ++found;
+      }
+    }
+  }
+  EXPECT_GT(found, 1000);
 }
 
 TEST(Filters, ParentsThatRunInACircleEndTheLookUp) {

@@ -67,6 +67,18 @@ std::string Index_Key(std::string_view Scope, std::string_view Key, bool Scoped)
   return key;
 }
 
+// The same key written into Room, whose space a lookup reuses.
+const std::string& Index_Key_In(std::string& Room, std::string_view Scope, std::string_view Key,
+                                bool Scoped) {
+  Room.clear();
+  if (Scoped) {
+    Room += Scope;
+    Room += kScopeMark;
+  }
+  Room += Key;
+  return Room;
+}
+
 }  // namespace
 
 Table Table::Read(xmlNodePtr Element, std::string& Error) {
@@ -81,8 +93,16 @@ Table Table::Read(xmlNodePtr Element, std::string& Error) {
   const std::size_t key_cells = table.Scoped() ? 2 : 1;
   if (table.Table_Name.empty()) Error = "a table without a name";
   if (table.Columns.size() < key_cells) Error = "table " + table.Table_Name + " has no key column";
-  if (!Error.empty()) return table;
-  const std::string_view text = *table.Text;
+  return table;
+}
+
+// The rows are cut and indexed when the table is first asked for one: a conversion asks few
+// of the rule document's tables, most of them for a handful of rows.
+void Table::Index_Rows() const {
+  if (Indexed) return;
+  Indexed = true;
+  const std::size_t key_cells = Scoped() ? 2 : 1;
+  const std::string_view text = *Text;
   for (std::size_t start = 0; start < text.size();) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
@@ -91,20 +111,26 @@ Table Table::Read(xmlNodePtr Element, std::string& Error) {
     if (Trimmed(line).empty()) continue;
     std::vector<std::string_view> cells = Cells_Of(line);
     if (cells.size() < key_cells) continue;
-    const std::size_t row = table.Rows.size();
-    const std::string_view scope = table.Scoped() ? cells[0] : std::string_view();
+    const std::size_t row = Rows.size();
+    const std::string_view scope = Scoped() ? cells[0] : std::string_view();
     for (const std::string& key : Words_Of(cells[key_cells - 1])) {
       // The first row of a key is the one found.
-      table.Index.emplace(Index_Key(scope, key, table.Scoped()), row);
+      Index.emplace(Index_Key(scope, key, Scoped()), row);
     }
-    table.Rows.push_back(std::move(cells));
+    Rows.push_back(std::move(cells));
   }
-  return table;
 }
 
-void Table::Link(const Expansion_Context& Context) {
+const std::vector<std::vector<std::string_view>>& Table::Every_Row() const {
+  Index_Rows();
+  return Rows;
+}
+
+void Table::Link(const Expansion_Context& Context, Search_Table* Shared) {
+  Searches = Shared;
   if (Scoped()) {
-    Scope_Template = std::make_shared<const Prepared_Template>(Scope_Text.c_str(), nullptr, &Context);
+    Scope_Template =
+        std::make_shared<const Prepared_Template>(Scope_Text.c_str(), Shared, &Context);
   }
   const std::size_t dot = Inherit_Text.find('.');
   if (dot == std::string::npos) return;
@@ -128,23 +154,56 @@ std::optional<std::size_t> Table::Column(std::string_view Name) const {
 
 const std::vector<std::string_view>* Table::Row(std::string_view Scope,
                                                 std::string_view Key) const {
-  const auto found = Index.find(Index_Key(Scope, Key, Scoped()));
+  Index_Rows();
+  const auto found = Index.find(Index_Key_In(Key_Room, Scope, Key, Scoped()));
   return found == Index.end() ? nullptr : &Rows[found->second];
+}
+
+// note [lookup memory]: the rows of a table never change, so the row that a scope and a key
+// come to through the inherited scopes is found once per table and kept. The scope of a lookup
+// is the expansion of the table's scope template where the value was found; several searches
+// of one element look up values found at the same node (a property's kind, type and proxy),
+// and the tree does not change during a walk, so the scope expanded last is reused for the
+// same node while the shared search table is on the same element. Without a shared table
+// nothing tells one walk from the next, and the scope is expanded every time.
+const std::vector<std::string_view>* Table::Row_In_Scope(std::string_view Scope,
+                                                         std::string_view Key) const {
+  const auto known = Resolved.find(Index_Key_In(Resolved_Room, Scope, Key, true));
+  if (known != Resolved.end()) return known->second;
+  std::string memory_key = Resolved_Room;
+  const std::vector<std::string_view>* found = nullptr;
+  std::string scope(Scope);
+  for (int tried = 0; tried < kMostScopes && !scope.empty(); ++tried) {
+    if (const std::vector<std::string_view>* row = Row(scope, Key)) {
+      found = row;
+      break;
+    }
+    if (!Inherit_Table) break;
+    const std::vector<std::string_view>* parent = Inherit_Table->Row("", scope);
+    if (!parent || Inherit_Column >= parent->size()) break;
+    scope = std::string((*parent)[Inherit_Column]);
+  }
+  Resolved.emplace(std::move(memory_key), found);
+  return found;
 }
 
 std::optional<std::string> Table::Cell_In_Scope(std::string_view Scope, std::string_view Key,
                                                 std::size_t Column) const {
-  std::string scope(Scope);
-  for (int tried = 0; tried < kMostScopes && !scope.empty(); ++tried) {
-    if (const std::vector<std::string_view>* row = Row(scope, Key)) {
-      return Column < row->size() ? std::string((*row)[Column]) : std::string();
-    }
-    if (!Inherit_Table) return std::nullopt;
-    const std::vector<std::string_view>* parent = Inherit_Table->Row("", scope);
-    if (!parent || Inherit_Column >= parent->size()) return std::nullopt;
-    scope = std::string((*parent)[Inherit_Column]);
+  const std::vector<std::string_view>* row = Row_In_Scope(Scope, Key);
+  if (!row) return std::nullopt;
+  return Column < row->size() ? std::string((*row)[Column]) : std::string();
+}
+
+const std::string& Table::Scope_At(xmlNodePtr Found, xmlNodePtr Root) const {
+  if (Searches && Found == Scope_Node && Root == Scope_Root &&
+      Searches->Current_Element() == Scope_Element) {
+    return Scope_Found;
   }
-  return std::nullopt;
+  Scope_Found = Scope_Template->Make(Found, Root);
+  Scope_Node = Found;
+  Scope_Root = Root;
+  Scope_Element = Searches ? Searches->Current_Element() : 0;
+  return Scope_Found;
 }
 
 std::optional<std::string> Table::Cell(std::string_view Value, std::size_t Column,
@@ -155,11 +214,11 @@ std::optional<std::string> Table::Cell(std::string_view Value, std::size_t Colum
     if (!row) return std::nullopt;
     return Column < row->size() ? std::string((*row)[Column]) : std::string();
   }
-  std::string scope;
+  std::string_view scope;
   if (Scope) {
     scope = *Scope;
   } else if (Scope_Template) {
-    scope = Scope_Template->Make(Found, Root);
+    scope = Scope_At(Found, Root);
   }
   if (scope == kNotFound) return std::nullopt;
   return Cell_In_Scope(scope, Value, Column);

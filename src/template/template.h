@@ -4,6 +4,7 @@
 
 #include <libxml/tree.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,7 +42,7 @@ class Table {
   const std::string& Name() const { return Table_Name; }
   // Every row in the order of the text; a row may have fewer cells than columns (the rest are
   // empty, as lookups take them).
-  const std::vector<std::vector<std::string_view>>& Every_Row() const { return Rows; }
+  const std::vector<std::vector<std::string_view>>& Every_Row() const;
   // The number of the named column, or nullopt.
   std::optional<std::size_t> Column(std::string_view Name) const;
   // The row of Key (within Scope when the table is scoped), or null.
@@ -52,23 +53,44 @@ class Table {
                                      xmlNodePtr Root,
                                      std::optional<std::string_view> Scope = std::nullopt) const;
   bool Scoped() const { return !Scope_Text.empty(); }
-  // Reads the scope template and finds the inherit table; once every table is known.
-  void Link(const Expansion_Context& Context);
+  // Reads the scope template and finds the inherit table; once every table is known. With a
+  // shared search table the scope's searches are numbered there, and a lookup reuses the
+  // scope found for the same node within one element (see note [lookup memory]).
+  void Link(const Expansion_Context& Context, Search_Table* Searches = nullptr);
 
  private:
   std::optional<std::string> Cell_In_Scope(std::string_view Scope, std::string_view Key,
                                            std::size_t Column) const;
+  const std::vector<std::string_view>* Row_In_Scope(std::string_view Scope,
+                                                    std::string_view Key) const;
+  // The scope template's expansion at Found.
+  const std::string& Scope_At(xmlNodePtr Found, xmlNodePtr Root) const;
   std::optional<std::string> Cell(std::string_view Value, std::size_t Column, xmlNodePtr Found,
                                   xmlNodePtr Root, std::optional<std::string_view> Scope) const;
 
   std::string Table_Name;
   std::vector<std::string> Columns;
+  // Cuts the text into Rows and fills Index, once.
+  void Index_Rows() const;
+
   // The rows' text, which the cells are views of; it stays where it is when the table moves.
   std::shared_ptr<const std::string> Text;
-  std::vector<std::vector<std::string_view>> Rows;
-  std::unordered_map<std::string, std::size_t> Index;
+  mutable bool Indexed = false;
+  mutable std::vector<std::vector<std::string_view>> Rows;
+  mutable std::unordered_map<std::string, std::size_t> Index;
   std::string Scope_Text;
   std::shared_ptr<const Prepared_Template> Scope_Template;
+  // See note [lookup memory]: the last scope expanded and where, and the row each scope and
+  // key came to through the inherited scopes (null for none).
+  Search_Table* Searches = nullptr;
+  mutable xmlNodePtr Scope_Node = nullptr;
+  mutable xmlNodePtr Scope_Root = nullptr;
+  mutable std::uint64_t Scope_Element = 0;
+  mutable std::string Scope_Found;
+  mutable std::unordered_map<std::string, const std::vector<std::string_view>*> Resolved;
+  // Room for the keys that lookups build, kept so that a lookup allocates nothing.
+  mutable std::string Key_Room;
+  mutable std::string Resolved_Room;
   std::string Inherit_Text;  // "table.column"
   const Table* Inherit_Table = nullptr;
   std::size_t Inherit_Column = 0;

@@ -22,6 +22,8 @@ bool Is_Block_Element(xmlNodePtr Child) {
 Rule Read_Rule(xmlNodePtr Rule_Element, Search_Table* Searches,
                const Expansion_Context* Context) {
   Rule rule;
+  rule.Searches = Searches;
+  rule.Context = Context;
   if (!Rule_Element->children) return rule;
   std::optional<std::vector<std::string>> conditions =
       Cut_Condition_List(First_Child_Text(Rule_Element));
@@ -33,10 +35,18 @@ Rule Read_Rule(xmlNodePtr Rule_Element, Search_Table* Searches,
   for (xmlNodePtr child = Rule_Element->children; child; child = child->next) {
     if (!Is_Block_Element(child)) continue;
     std::string name = reinterpret_cast<const char*>(child->name);
-    rule.Blocks.push_back(
-        {Cut_Block_Name(name), Prepared_Template(First_Child_Text(child), Searches, Context)});
+    rule.Blocks.push_back({Cut_Block_Name(name), First_Child_Text(child)});
   }
   return rule;
+}
+
+// See note [lazy blocks].
+const std::vector<Prepared_Template>& Rule::Templates() const {
+  if (Made) return Prepared;
+  Prepared.reserve(Blocks.size());
+  for (const Block& block : Blocks) Prepared.emplace_back(block.Text.c_str(), Searches, Context);
+  Made = true;
+  return Prepared;
 }
 
 Rule_Index::Rule_Index(xmlXPathContextPtr Context, xmlNodePtr Source_Root, std::string Module)
@@ -48,7 +58,7 @@ Rule_Index::Rule_Index(xmlXPathContextPtr Context, xmlNodePtr Source_Root, std::
     std::string name = table.Name();
     Context_Of_Texts.Tables.emplace(std::move(name), std::move(table));
   }
-  for (auto& [name, table] : Context_Of_Texts.Tables) table.Link(Context_Of_Texts);
+  for (auto& [name, table] : Context_Of_Texts.Tables) table.Link(Context_Of_Texts, &Table);
   Context_Of_Texts.Names.Compute(Source_Root, declared.Names, &Context_Of_Texts);
   Scoped_Keys = std::move(declared.Scoped_Keys);
   if (!Scoped_Keys.empty()) {

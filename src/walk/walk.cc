@@ -22,8 +22,10 @@ struct Apply_Work {
 };
 
 void Apply_Rule(const Rule& Chosen, xmlNodePtr Element, xmlNodePtr Root, Apply_Work& Work) {
-  for (const Rule::Block& block : Chosen.Blocks) {
-    const std::string& text = block.Template.Make(Element, Root, Work.Texts);
+  const std::vector<Prepared_Template>& templates = Chosen.Templates();
+  for (std::size_t i = 0; i < Chosen.Blocks.size(); ++i) {
+    const Rule::Block& block = Chosen.Blocks[i];
+    const std::string& text = templates[i].Make(Element, Root, Work.Texts);
     if (Work.Rules.Is_Message(block.Name)) {
       if (Work.Messages && !text.empty()) Work.Messages->push_back(text);
       continue;

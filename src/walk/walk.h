@@ -167,14 +167,31 @@ class Block_Filer {
 
 // One rule element, read once: its condition list cut, its block elements named, and every
 // text prepared for expanding it many times (see note [prepared]).
+//
+// note [lazy blocks]: a file selects few of the rules that its element names have (a window
+// without a notebook never applies the notebook's rules), and preparing a rule's block texts
+// cost more than all its uses on a small window. So the conditions, which select, are
+// prepared as the rule is read, and the blocks on the rule's first application. A template
+// depends on its text, the search table and the expansion context only, none of which a walk
+// changes, so it is the same whenever it is made; the search table takes new searches at any
+// time (note [search answers]).
 struct Rule {
   struct Block {
     Block_Name Name;
-    Prepared_Template Template;  // the text of the block element's first child
+    std::string Text;  // the text of the block element's first child
   };
   bool Applicable = false;  // false for a rule without children or with a malformed list
   std::vector<Prepared_Condition> Conditions;
   std::vector<Block> Blocks;
+  Search_Table* Searches = nullptr;
+  const Expansion_Context* Context = nullptr;
+
+  // The prepared templates of Blocks, one for each, made on the first call.
+  const std::vector<Prepared_Template>& Templates() const;
+
+ private:
+  mutable std::vector<Prepared_Template> Prepared;
+  mutable bool Made = false;
 };
 
 // Searches numbers the rule's searches and Context is what its texts may consult; both must
