@@ -3,7 +3,7 @@
 
 #include "basic.h"
 
-janela::janela(Texto Parametros): Window(WINDOW_TOPLEVEL), novo(*Glib::wrap(GTK_BUTTON([](GtkToolbar* Barra) { GtkWidget* Icone = NULL; if (Icone) gtk_widget_show(Icone); GtkWidget* Item = gtk_toolbar_append_element(Barra, GTK_TOOLBAR_CHILD_BUTTON, NULL, "Novo", NULL, NULL, Icone, NULL, NULL); return Item; }(GTK_TOOLBAR(toolbar1.gobj()))))){
+janela::janela(Texto Parametros): Window(WINDOW_TOPLEVEL), novo(*Glib::wrap(GTK_BUTTON([](GtkToolbar* Barra) { GtkWidget* Icone = NULL; if (Icone) ::gtk_widget_show(Icone); GtkWidget* Item = ::gtk_toolbar_append_element(Barra, GTK_TOOLBAR_CHILD_BUTTON, NULL, "Novo", NULL, NULL, Icone, NULL, NULL); return Item; }(GTK_TOOLBAR(toolbar1.gobj()))))){
   RASTRO("Iniciando...");
   add(vbox1);
   vbox1.add(toolbar1);

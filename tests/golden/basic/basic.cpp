@@ -16,4 +16,5 @@ void janela::_janela(Texto& Parametros){
 janela::~janela(){
   RASTRO("Parando...");
   // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
 }

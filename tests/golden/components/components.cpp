@@ -16,6 +16,7 @@ void ficha::_ficha(Texto& Parametros){
 ficha::~ficha(){
   RASTRO("Parando...");
   // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
 }
 
 bool ficha::on_button_press_event(GdkEventButton* event){

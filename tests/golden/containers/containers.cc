@@ -3,7 +3,7 @@
 
 #include "containers.h"
 
-recipientes::recipientes(Texto Parametros): Window(WINDOW_TOPLEVEL), novo(*Glib::wrap(GTK_BUTTON([](GtkToolbar* Barra) { GtkWidget* Icone = NULL; if (Icone) gtk_widget_show(Icone); gtk_toolbar_append_space(Barra); GtkWidget* Item = gtk_toolbar_append_element(Barra, GTK_TOOLBAR_CHILD_BUTTON, NULL, "Novo", NULL, NULL, Icone, NULL, NULL); return Item; }(GTK_TOOLBAR(ferramentas.gobj()))))), combo_entrada(*combo.get_entry()){
+recipientes::recipientes(Texto Parametros): Window(WINDOW_TOPLEVEL), novo(*Glib::wrap(GTK_BUTTON([](GtkToolbar* Barra) { GtkWidget* Icone = NULL; if (Icone) ::gtk_widget_show(Icone); ::gtk_toolbar_append_space(Barra); GtkWidget* Item = ::gtk_toolbar_append_element(Barra, GTK_TOOLBAR_CHILD_BUTTON, NULL, "Novo", NULL, NULL, Icone, NULL, NULL); return Item; }(GTK_TOOLBAR(ferramentas.gobj()))))), combo_entrada(*combo.get_entry()){
   RASTRO("Iniciando...");
   property_title() = TXT("Recipientes");
   property_window_position() = WIN_POS_CENTER;
@@ -18,11 +18,11 @@ recipientes::recipientes(Texto Parametros): Window(WINDOW_TOPLEVEL), novo(*Glib:
   ferramentas.property_orientation() = ORIENTATION_HORIZONTAL;
   ferramentas.property_toolbar_style() = TOOLBAR_BOTH;
   ferramentas.set_tooltips(true);
-  gtk_toolbar_insert_widget(GTK_TOOLBAR(ferramentas.gobj()), GTK_WIDGET(abrir.gobj()), NULL, NULL, 0);
+  ::gtk_toolbar_insert_widget(GTK_TOOLBAR(ferramentas.gobj()), GTK_WIDGET(abrir.gobj()), NULL, NULL, 0);
   abrir.property_can_focus() = false;
   abrir.set_tooltip_text(TXT("Abre um arquivo"));
   abrir.property_label() = TXT("Abrir");
-  gtk_toolbar_insert_widget(GTK_TOOLBAR(ferramentas.gobj()), GTK_WIDGET(salvar.gobj()), NULL, NULL, [](GtkToolbar* Barra, GtkWidget* Anterior) { gint Lugar = 1; for (GList* Item = Barra->children; Item; Item = Item->next, ++Lugar) if (static_cast<GtkToolbarChild*>(Item->data)->widget == Anterior) return Lugar; return 0; }(GTK_TOOLBAR(ferramentas.gobj()), GTK_WIDGET(abrir.gobj())));
+  ::gtk_toolbar_insert_widget(GTK_TOOLBAR(ferramentas.gobj()), GTK_WIDGET(salvar.gobj()), NULL, NULL, [](GtkToolbar* Barra, GtkWidget* Anterior) { gint Lugar = 1; for (GList* Item = Barra->children; Item; Item = Item->next, ++Lugar) if (static_cast<GtkToolbarChild*>(Item->data)->widget == Anterior) return Lugar; return 0; }(GTK_TOOLBAR(ferramentas.gobj()), GTK_WIDGET(abrir.gobj())));
   salvar.property_can_focus() = false;
   salvar.property_label() = TXT("Salvar");
   // Faltou algo aqui... Verifique.

@@ -16,4 +16,5 @@ void recipientes::_recipientes(Texto& Parametros){
 recipientes::~recipientes(){
   RASTRO("Parando...");
   // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
 }

@@ -16,6 +16,7 @@ void pergunta::_pergunta(Texto& Parametros){
 pergunta::~pergunta(){
   RASTRO("Parando...");
   // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
 }
 
 void pergunta::on_pergunta_response(int response_id){

@@ -4,7 +4,7 @@
 
 #include "every_widget.h"
 
-todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wrap(static_cast<GtkWidget*>(g_object_new(gtk_tree_get_type(), NULL)))), previa(*Glib::wrap(static_cast<GtkWidget*>(g_object_new(gtk_preview_get_type(), NULL)))), pixmap(*Glib::wrap(static_cast<GtkWidget*>(g_object_new(gtk_pixmap_get_type(), NULL)))), texto_antigo(*Glib::wrap(static_cast<GtkWidget*>(g_object_new(gtk_text_get_type(), NULL)))), lista(*Glib::wrap(static_cast<GtkWidget*>(g_object_new(gtk_list_get_type(), NULL)))), vista_lista(*Glib::wrap(static_cast<GtkViewport*>(g_object_new(gtk_viewport_get_type(), NULL)))), arvore_colunas(*Glib::wrap(static_cast<GtkWidget*>(g_object_new(gtk_ctree_get_type(), NULL)))), lista_colunas(*Glib::wrap(static_cast<GtkWidget*>(g_object_new(gtk_clist_get_type(), NULL)))), vista(*Glib::wrap(static_cast<GtkViewport*>(g_object_new(gtk_viewport_get_type(), NULL)))), seta(*Glib::wrap(static_cast<GtkArrow*>(g_object_new(gtk_arrow_get_type(), NULL)))), botao_escala(*Glib::wrap(static_cast<GtkScaleButton*>(g_object_new(gtk_scale_button_get_type(), NULL)))), modo_icones(*Glib::wrap(static_cast<GtkRadioMenuItem*>(g_object_new(gtk_radio_menu_item_get_type(), NULL)))), modo_lista(*Glib::wrap(static_cast<GtkRadioMenuItem*>(g_object_new(gtk_radio_menu_item_get_type(), NULL)))), antigo_abrir(*Glib::wrap(GTK_BUTTON([](GtkToolbar* Barra) { GtkWidget* Icone = gtk_image_new_from_stock("gtk-open", Barra->icon_size); if (Icone) gtk_widget_show(Icone); GtkWidget* Item = gtk_toolbar_append_element(Barra, GTK_TOOLBAR_CHILD_BUTTON, NULL, "_Abrir", "Abre um arquivo j\303\241 salvo", NULL, Icone, NULL, NULL); gtk_label_set_use_underline(GTK_LABEL(static_cast<GtkToolbarChild*>(g_list_last(Barra->children)->data)->label), TRUE); return Item; }(GTK_TOOLBAR(barra_antiga.gobj()))))), antigo_salvar(*Glib::wrap(GTK_BUTTON([](GtkToolbar* Barra) { GtkWidget* Icone = gtk_image_new_from_stock("gtk-save", Barra->icon_size); if (Icone) gtk_widget_show(Icone); GtkWidget* Item = gtk_toolbar_append_element(Barra, GTK_TOOLBAR_CHILD_BUTTON, NULL, NULL, NULL, NULL, Icone, NULL, NULL); return Item; }(GTK_TOOLBAR(barra_antiga.gobj()))))), antigo_negrito(*Glib::wrap(GTK_TOGGLE_BUTTON([](GtkToolbar* Barra) { GtkWidget* Icone = gtk_image_new_from_stock("gtk-bold", Barra->icon_size); if (Icone) gtk_widget_show(Icone); GtkWidget* Item = gtk_toolbar_append_element(Barra, GTK_TOOLBAR_CHILD_TOGGLEBUTTON, NULL, "Negrito", NULL, NULL, Icone, NULL, NULL); gtk_label_set_use_underline(GTK_LABEL(static_cast<GtkToolbarChild*>(g_list_last(Barra->children)->data)->label), TRUE); return Item; }(GTK_TOOLBAR(barra_antiga.gobj()))))), antigo_esquerda(*Glib::wrap(GTK_RADIO_BUTTON([](GtkToolbar* Barra) { GtkWidget* Icone = gtk_image_new_from_stock("gtk-justify-left", Barra->icon_size); if (Icone) gtk_widget_show(Icone); GtkWidget* Item = gtk_toolbar_append_element(Barra, GTK_TOOLBAR_CHILD_RADIOBUTTON, NULL, "\303\200 esquerda", NULL, NULL, Icone, NULL, NULL); gtk_label_set_use_underline(GTK_LABEL(static_cast<GtkToolbarChild*>(g_list_last(Barra->children)->data)->label), TRUE); return Item; }(GTK_TOOLBAR(barra_antiga.gobj()))))), antigo_direita(*Glib::wrap(GTK_RADIO_BUTTON([](GtkToolbar* Barra) { GtkWidget* Icone = gtk_image_new_from_stock("gtk-justify-right", Barra->icon_size); if (Icone) gtk_widget_show(Icone); GtkWidget* Item = gtk_toolbar_append_element(Barra, GTK_TOOLBAR_CHILD_RADIOBUTTON, NULL, "Direita", NULL, NULL, Icone, NULL, NULL); gtk_label_set_use_underline(GTK_LABEL(static_cast<GtkToolbarChild*>(g_list_last(Barra->children)->data)->label), TRUE); return Item; }(GTK_TOOLBAR(barra_antiga.gobj()))))), caixa_entrada_entrada(*caixa_entrada.get_entry()), combo_antigo_entrada(*combo_antigo.get_entry()), combo_antigo_lista(*combo_antigo.get_list()){
+todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wrap(static_cast<GtkWidget*>(::g_object_new(gtk_tree_get_type(), NULL)))), previa(*Glib::wrap(::gtk_preview_new(GTK_PREVIEW_COLOR))), pixmap(*Glib::wrap(static_cast<GtkWidget*>(::g_object_new(gtk_pixmap_get_type(), NULL)))), texto_antigo(*Glib::wrap(static_cast<GtkWidget*>(::g_object_new(gtk_text_get_type(), NULL)))), lista(*Glib::wrap(static_cast<GtkWidget*>(::g_object_new(gtk_list_get_type(), NULL)))), vista_lista(*Glib::wrap(static_cast<GtkViewport*>(::g_object_new(gtk_viewport_get_type(), NULL)))), arvore_colunas(*Glib::wrap(static_cast<GtkWidget*>(::g_object_new(gtk_ctree_get_type(), "n_columns", 2, NULL)))), lista_colunas(*Glib::wrap(static_cast<GtkWidget*>(::g_object_new(gtk_clist_get_type(), "n_columns", 3, NULL)))), vista(*Glib::wrap(static_cast<GtkViewport*>(::g_object_new(gtk_viewport_get_type(), NULL)))), seta(*Glib::wrap(static_cast<GtkArrow*>(::g_object_new(gtk_arrow_get_type(), NULL)))), botao_escala(*Glib::wrap(static_cast<GtkScaleButton*>(::g_object_new(gtk_scale_button_get_type(), NULL)))), modo_icones(*Glib::wrap(static_cast<GtkRadioMenuItem*>(::g_object_new(gtk_radio_menu_item_get_type(), NULL)))), modo_lista(*Glib::wrap(static_cast<GtkRadioMenuItem*>(::g_object_new(gtk_radio_menu_item_get_type(), NULL)))), antigo_abrir(*Glib::wrap(GTK_BUTTON([](GtkToolbar* Barra) { GtkWidget* Icone = ::gtk_image_new_from_stock("gtk-open", Barra->icon_size); if (Icone) ::gtk_widget_show(Icone); GtkWidget* Item = ::gtk_toolbar_append_element(Barra, GTK_TOOLBAR_CHILD_BUTTON, NULL, "_Abrir", "Abre um arquivo j\303\241 salvo", NULL, Icone, NULL, NULL); ::gtk_label_set_use_underline(GTK_LABEL(static_cast<GtkToolbarChild*>(::g_list_last(Barra->children)->data)->label), TRUE); return Item; }(GTK_TOOLBAR(barra_antiga.gobj()))))), antigo_salvar(*Glib::wrap(GTK_BUTTON([](GtkToolbar* Barra) { GtkWidget* Icone = ::gtk_image_new_from_stock("gtk-save", Barra->icon_size); if (Icone) ::gtk_widget_show(Icone); GtkWidget* Item = ::gtk_toolbar_append_element(Barra, GTK_TOOLBAR_CHILD_BUTTON, NULL, NULL, NULL, NULL, Icone, NULL, NULL); return Item; }(GTK_TOOLBAR(barra_antiga.gobj()))))), antigo_negrito(*Glib::wrap(GTK_TOGGLE_BUTTON([](GtkToolbar* Barra) { GtkWidget* Icone = ::gtk_image_new_from_stock("gtk-bold", Barra->icon_size); if (Icone) ::gtk_widget_show(Icone); GtkWidget* Item = ::gtk_toolbar_append_element(Barra, GTK_TOOLBAR_CHILD_TOGGLEBUTTON, NULL, "Negrito", NULL, NULL, Icone, NULL, NULL); ::gtk_label_set_use_underline(GTK_LABEL(static_cast<GtkToolbarChild*>(::g_list_last(Barra->children)->data)->label), TRUE); return Item; }(GTK_TOOLBAR(barra_antiga.gobj()))))), antigo_esquerda(*Glib::wrap(GTK_RADIO_BUTTON([](GtkToolbar* Barra) { GtkWidget* Icone = ::gtk_image_new_from_stock("gtk-justify-left", Barra->icon_size); if (Icone) ::gtk_widget_show(Icone); GtkWidget* Item = ::gtk_toolbar_append_element(Barra, GTK_TOOLBAR_CHILD_RADIOBUTTON, NULL, "\303\200 esquerda", NULL, NULL, Icone, NULL, NULL); ::gtk_label_set_use_underline(GTK_LABEL(static_cast<GtkToolbarChild*>(::g_list_last(Barra->children)->data)->label), TRUE); return Item; }(GTK_TOOLBAR(barra_antiga.gobj()))))), antigo_direita(*Glib::wrap(GTK_RADIO_BUTTON([](GtkToolbar* Barra) { GtkWidget* Icone = ::gtk_image_new_from_stock("gtk-justify-right", Barra->icon_size); if (Icone) ::gtk_widget_show(Icone); GtkWidget* Item = ::gtk_toolbar_append_element(Barra, GTK_TOOLBAR_CHILD_RADIOBUTTON, NULL, "Direita", NULL, NULL, Icone, NULL, NULL); ::gtk_label_set_use_underline(GTK_LABEL(static_cast<GtkToolbarChild*>(::g_list_last(Barra->children)->data)->label), TRUE); return Item; }(GTK_TOOLBAR(barra_antiga.gobj()))))), caixa_entrada_entrada(*caixa_entrada.get_entry()), combo_antigo_entrada(*combo_antigo.get_entry()), combo_antigo_lista(*combo_antigo.get_list()), titulo_nome(*Glib::wrap(GTK_LABEL([](GtkCList* Lista, gint Coluna, const char* Titulo) { ::gtk_clist_set_column_title(Lista, Coluna, Titulo); return ::gtk_bin_get_child(GTK_BIN(::gtk_clist_get_column_widget(Lista, Coluna))); }(GTK_CLIST(lista_colunas.gobj()), 0, "Nome")))), titulo_tamanho(*Glib::wrap(GTK_LABEL([](GtkCList* Lista, gint Coluna, const char* Titulo) { ::gtk_clist_set_column_title(Lista, Coluna, Titulo); return ::gtk_bin_get_child(GTK_BIN(::gtk_clist_get_column_widget(Lista, Coluna))); }(GTK_CLIST(lista_colunas.gobj()), 1, "Tamanho")))), titulo_data(*Glib::wrap(GTK_LABEL([](GtkCList* Lista, gint Coluna, const char* Titulo) { ::gtk_clist_set_column_title(Lista, Coluna, Titulo); return ::gtk_bin_get_child(GTK_BIN(::gtk_clist_get_column_widget(Lista, Coluna))); }(GTK_CLIST(lista_colunas.gobj()), 2, "Data")))), titulo_pasta(*Glib::wrap(GTK_LABEL([](GtkCList* Lista, gint Coluna, const char* Titulo) { ::gtk_clist_set_column_title(Lista, Coluna, Titulo); return ::gtk_bin_get_child(GTK_BIN(::gtk_clist_get_column_widget(Lista, Coluna))); }(GTK_CLIST(arvore_colunas.gobj()), 0, "Pasta")))), titulo_itens(*Glib::wrap(GTK_LABEL([](GtkCList* Lista, gint Coluna, const char* Titulo) { ::gtk_clist_set_column_title(Lista, Coluna, Titulo); return ::gtk_bin_get_child(GTK_BIN(::gtk_clist_get_column_widget(Lista, Coluna))); }(GTK_CLIST(arvore_colunas.gobj()), 1, "Itens")))){
   RASTRO("Iniciando...");
   property_title() = TXT("Todos os widgets");
   property_modal() = false;
@@ -40,13 +40,13 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   novo.property_use_stock() = true;
   Vorn_Atalhos = Gtk::AccelGroup::create();
   add_accel_group(Vorn_Atalhos);
-  novo.add_accelerator("activate", Vorn_Atalhos, gdk_keyval_from_name("N"), Gdk::ModifierType(0), ACCEL_VISIBLE);
+  novo.add_accelerator("activate", Vorn_Atalhos, ::gdk_keyval_from_name("N"), Gdk::ModifierType(0), ACCEL_VISIBLE);
   menu_arquivo_menu.append(importar);
   importar.property_can_focus() = false;
   importar.set_tooltip_text(TXT("Importa um arquivo"));
   importar.property_label() = TXT("_Importar...");
   importar.property_use_underline() = true;
-  importar.add_accelerator("activate", Vorn_Atalhos, gdk_keyval_from_name("I"), Gdk::ModifierType(0), ACCEL_VISIBLE);
+  importar.add_accelerator("activate", Vorn_Atalhos, ::gdk_keyval_from_name("I"), Gdk::ModifierType(0), ACCEL_VISIBLE);
   importar.set_image(imagem_importar);
   imagem_importar.property_stock() = "gtk-open";
   imagem_importar.property_icon_size() = 1;
@@ -83,7 +83,7 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   sair.property_can_focus() = false;
   sair.property_label() = TXT("_Sair");
   sair.property_use_underline() = true;
-  sair.add_accelerator("activate", Vorn_Atalhos, gdk_keyval_from_name("q"), Gdk::ModifierType(0), ACCEL_VISIBLE);
+  sair.add_accelerator("activate", Vorn_Atalhos, ::gdk_keyval_from_name("q"), Gdk::ModifierType(0), ACCEL_VISIBLE);
   barra_menu.append(menu_recentes);
   menu_recentes.property_can_focus() = false;
   menu_recentes.property_label() = TXT("_Recentes");
@@ -128,7 +128,7 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
       Outro.set_group(Grupo);
     }(antigo_esquerda, antigo_direita);
   }
-  gtk_toolbar_insert_widget(GTK_TOOLBAR(barra_antiga.gobj()), GTK_WIDGET(antigo_rotulo.gobj()), NULL, NULL, [](GtkToolbar* Barra, GtkWidget* Anterior) { gint Lugar = 1; for (GList* Item = Barra->children; Item; Item = Item->next, ++Lugar) if (static_cast<GtkToolbarChild*>(Item->data)->widget == Anterior) return Lugar; return 0; }(GTK_TOOLBAR(barra_antiga.gobj()), GTK_WIDGET(antigo_direita.gobj())));
+  ::gtk_toolbar_insert_widget(GTK_TOOLBAR(barra_antiga.gobj()), GTK_WIDGET(antigo_rotulo.gobj()), NULL, NULL, [](GtkToolbar* Barra, GtkWidget* Anterior) { gint Lugar = 1; for (GList* Item = Barra->children; Item; Item = Item->next, ++Lugar) if (static_cast<GtkToolbarChild*>(Item->data)->widget == Anterior) return Lugar; return 0; }(GTK_TOOLBAR(barra_antiga.gobj()), GTK_WIDGET(antigo_direita.gobj())));
   antigo_rotulo.property_can_focus() = false;
   antigo_rotulo.property_label() = TXT("Busca:");
   antigo_rotulo.property_use_underline() = false;
@@ -216,7 +216,7 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   busca.property_invisible_char() = 8226;
   busca.property_activates_default() = false;
   caixa_principal.pack_start(paineis, true, true, 0);
-  paineis.pack1(paginas, false, false);
+  paineis.pack1(paginas, false, true);
   paineis.pack2(desenho, false, false);
   paineis.property_can_focus() = true;
   paineis.property_position() = 600;
@@ -535,30 +535,30 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   combo_antigo_entrada.property_has_frame() = true;
   combo_antigo_entrada.property_invisible_char() = '*';
   combo_antigo_entrada.property_activates_default() = false;
-  gtk_list_set_selection_mode(GTK_LIST(combo_antigo_lista.gobj()), GtkSelectionMode(2));
-  gtk_container_add(GTK_CONTAINER(combo_antigo_lista.gobj()), GTK_WIDGET(item_maca.gobj()));
+  ::gtk_list_set_selection_mode(GTK_LIST(combo_antigo_lista.gobj()), GtkSelectionMode(2));
+  ::gtk_container_add(GTK_CONTAINER(combo_antigo_lista.gobj()), GTK_WIDGET(item_maca.gobj()));
   item_maca.property_can_focus() = true;
   item_maca.property_can_focus() = true;
   [](GtkContainer* Item) {
-    GtkWidget* Rotulo = gtk_bin_get_child(GTK_BIN(Item));
-    if (Rotulo) gtk_container_remove(Item, Rotulo);
-    Rotulo = gtk_label_new("Ma\303\247\303\243");
-    gtk_misc_set_alignment(GTK_MISC(Rotulo), 0.0, 0.5);
-    gtk_misc_set_padding(GTK_MISC(Rotulo), 0, 1);
-    gtk_container_add(Item, Rotulo);
-    gtk_widget_show(Rotulo);
+    GtkWidget* Rotulo = ::gtk_bin_get_child(GTK_BIN(Item));
+    if (Rotulo) ::gtk_container_remove(Item, Rotulo);
+    Rotulo = ::gtk_label_new("Ma\303\247\303\243");
+    ::gtk_misc_set_alignment(GTK_MISC(Rotulo), 0.0, 0.5);
+    ::gtk_misc_set_padding(GTK_MISC(Rotulo), 0, 1);
+    ::gtk_container_add(Item, Rotulo);
+    ::gtk_widget_show(Rotulo);
   }(GTK_CONTAINER(item_maca.gobj()));
-  gtk_container_add(GTK_CONTAINER(combo_antigo_lista.gobj()), GTK_WIDGET(item_pera.gobj()));
+  ::gtk_container_add(GTK_CONTAINER(combo_antigo_lista.gobj()), GTK_WIDGET(item_pera.gobj()));
   item_pera.property_can_focus() = true;
   item_pera.property_can_focus() = true;
   [](GtkContainer* Item) {
-    GtkWidget* Rotulo = gtk_bin_get_child(GTK_BIN(Item));
-    if (Rotulo) gtk_container_remove(Item, Rotulo);
-    Rotulo = gtk_label_new("Pera");
-    gtk_misc_set_alignment(GTK_MISC(Rotulo), 0.0, 0.5);
-    gtk_misc_set_padding(GTK_MISC(Rotulo), 0, 1);
-    gtk_container_add(Item, Rotulo);
-    gtk_widget_show(Rotulo);
+    GtkWidget* Rotulo = ::gtk_bin_get_child(GTK_BIN(Item));
+    if (Rotulo) ::gtk_container_remove(Item, Rotulo);
+    Rotulo = ::gtk_label_new("Pera");
+    ::gtk_misc_set_alignment(GTK_MISC(Rotulo), 0.0, 0.5);
+    ::gtk_misc_set_padding(GTK_MISC(Rotulo), 0, 1);
+    ::gtk_container_add(Item, Rotulo);
+    ::gtk_widget_show(Rotulo);
   }(GTK_CONTAINER(item_pera.gobj()));
   pagina_valores.attach(opcoes, 2, 4, 2, 3, FILL, AttachOptions(0), 0, 0);
   opcoes.property_can_focus() = true;
@@ -955,13 +955,19 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   rolagem_clist.property_window_placement() = CORNER_TOP_LEFT;
   rolagem_clist.add(lista_colunas);
   lista_colunas.set_property("can_focus", true);
-  // lista_colunas.n_columns: só se dá na construção
-  // lista_colunas: column_widths 80,80,80
-  gtk_clist_set_selection_mode(GTK_CLIST(lista_colunas.gobj()), GtkSelectionMode(1));
-  gtk_clist_column_titles_show(GTK_CLIST(lista_colunas.gobj()));
-  gtk_clist_set_shadow_type(GTK_CLIST(lista_colunas.gobj()), GtkShadowType(1));
-  gtk_container_add(GTK_CONTAINER(lista_colunas.gobj()), GTK_WIDGET(titulo_nome.gobj()));
-  titulo_nome.property_can_focus() = false;
+  [](GtkCList* Lista, const char* Larguras) {
+    char* Resto = const_cast<char*>(Larguras);
+    for (gint Coluna = 0; *Resto; ++Coluna) {
+      char* Fim = Resto;
+      const long Largura = std::strtol(Resto, &Fim, 10);
+      if (Fim == Resto) break;
+      Resto = *Fim == ',' ? Fim + 1 : Fim;
+      ::gtk_clist_set_column_width(Lista, Coluna, gint(Largura));
+    }
+  }(GTK_CLIST(lista_colunas.gobj()), "80,80,80");
+  ::gtk_clist_set_selection_mode(GTK_CLIST(lista_colunas.gobj()), GtkSelectionMode(1));
+  ::gtk_clist_column_titles_show(GTK_CLIST(lista_colunas.gobj()));
+  ::gtk_clist_set_shadow_type(GTK_CLIST(lista_colunas.gobj()), GtkShadowType(1));
   titulo_nome.property_label() = TXT("Nome");
   titulo_nome.property_use_underline() = false;
   titulo_nome.property_use_markup() = false;
@@ -972,8 +978,6 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   titulo_nome.property_yalign() = 0.5;
   titulo_nome.property_xpad() = 0;
   titulo_nome.property_ypad() = 0;
-  gtk_container_add(GTK_CONTAINER(lista_colunas.gobj()), GTK_WIDGET(titulo_tamanho.gobj()));
-  titulo_tamanho.property_can_focus() = false;
   titulo_tamanho.property_label() = TXT("Tamanho");
   titulo_tamanho.property_use_underline() = false;
   titulo_tamanho.property_use_markup() = false;
@@ -984,8 +988,6 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   titulo_tamanho.property_yalign() = 0.5;
   titulo_tamanho.property_xpad() = 0;
   titulo_tamanho.property_ypad() = 0;
-  gtk_container_add(GTK_CONTAINER(lista_colunas.gobj()), GTK_WIDGET(titulo_data.gobj()));
-  titulo_data.property_can_focus() = false;
   titulo_data.property_label() = TXT("Data");
   titulo_data.property_use_underline() = false;
   titulo_data.property_use_markup() = false;
@@ -1005,13 +1007,19 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   rolagem_ctree.property_window_placement() = CORNER_TOP_LEFT;
   rolagem_ctree.add(arvore_colunas);
   arvore_colunas.set_property("can_focus", true);
-  // arvore_colunas.n_columns: só se dá na construção
-  // arvore_colunas: column_widths 120,80
-  gtk_clist_set_selection_mode(GTK_CLIST(arvore_colunas.gobj()), GtkSelectionMode(2));
-  gtk_clist_column_titles_show(GTK_CLIST(arvore_colunas.gobj()));
-  gtk_clist_set_shadow_type(GTK_CLIST(arvore_colunas.gobj()), GtkShadowType(1));
-  gtk_container_add(GTK_CONTAINER(arvore_colunas.gobj()), GTK_WIDGET(titulo_pasta.gobj()));
-  titulo_pasta.property_can_focus() = false;
+  [](GtkCList* Lista, const char* Larguras) {
+    char* Resto = const_cast<char*>(Larguras);
+    for (gint Coluna = 0; *Resto; ++Coluna) {
+      char* Fim = Resto;
+      const long Largura = std::strtol(Resto, &Fim, 10);
+      if (Fim == Resto) break;
+      Resto = *Fim == ',' ? Fim + 1 : Fim;
+      ::gtk_clist_set_column_width(Lista, Coluna, gint(Largura));
+    }
+  }(GTK_CLIST(arvore_colunas.gobj()), "120,80");
+  ::gtk_clist_set_selection_mode(GTK_CLIST(arvore_colunas.gobj()), GtkSelectionMode(2));
+  ::gtk_clist_column_titles_show(GTK_CLIST(arvore_colunas.gobj()));
+  ::gtk_clist_set_shadow_type(GTK_CLIST(arvore_colunas.gobj()), GtkShadowType(1));
   titulo_pasta.property_label() = TXT("Pasta");
   titulo_pasta.property_use_underline() = false;
   titulo_pasta.property_use_markup() = false;
@@ -1022,8 +1030,6 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   titulo_pasta.property_yalign() = 0.5;
   titulo_pasta.property_xpad() = 0;
   titulo_pasta.property_ypad() = 0;
-  gtk_container_add(GTK_CONTAINER(arvore_colunas.gobj()), GTK_WIDGET(titulo_itens.gobj()));
-  titulo_itens.property_can_focus() = false;
   titulo_itens.property_label() = TXT("Itens");
   titulo_itens.property_use_underline() = false;
   titulo_itens.property_use_markup() = false;
@@ -1045,30 +1051,30 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   vista_lista.property_can_focus() = false;
   vista_lista.property_shadow_type() = SHADOW_IN;
   vista_lista.add(lista);
-  gtk_list_set_selection_mode(GTK_LIST(lista.gobj()), GtkSelectionMode(3));
-  gtk_container_add(GTK_CONTAINER(lista.gobj()), GTK_WIDGET(item_um.gobj()));
+  ::gtk_list_set_selection_mode(GTK_LIST(lista.gobj()), GtkSelectionMode(3));
+  ::gtk_container_add(GTK_CONTAINER(lista.gobj()), GTK_WIDGET(item_um.gobj()));
   item_um.property_can_focus() = true;
   item_um.property_can_focus() = true;
   [](GtkContainer* Item) {
-    GtkWidget* Rotulo = gtk_bin_get_child(GTK_BIN(Item));
-    if (Rotulo) gtk_container_remove(Item, Rotulo);
-    Rotulo = gtk_label_new("Item um");
-    gtk_misc_set_alignment(GTK_MISC(Rotulo), 0.0, 0.5);
-    gtk_misc_set_padding(GTK_MISC(Rotulo), 0, 1);
-    gtk_container_add(Item, Rotulo);
-    gtk_widget_show(Rotulo);
+    GtkWidget* Rotulo = ::gtk_bin_get_child(GTK_BIN(Item));
+    if (Rotulo) ::gtk_container_remove(Item, Rotulo);
+    Rotulo = ::gtk_label_new("Item um");
+    ::gtk_misc_set_alignment(GTK_MISC(Rotulo), 0.0, 0.5);
+    ::gtk_misc_set_padding(GTK_MISC(Rotulo), 0, 1);
+    ::gtk_container_add(Item, Rotulo);
+    ::gtk_widget_show(Rotulo);
   }(GTK_CONTAINER(item_um.gobj()));
-  gtk_container_add(GTK_CONTAINER(lista.gobj()), GTK_WIDGET(item_dois.gobj()));
+  ::gtk_container_add(GTK_CONTAINER(lista.gobj()), GTK_WIDGET(item_dois.gobj()));
   item_dois.property_can_focus() = true;
   item_dois.property_can_focus() = true;
   [](GtkContainer* Item) {
-    GtkWidget* Rotulo = gtk_bin_get_child(GTK_BIN(Item));
-    if (Rotulo) gtk_container_remove(Item, Rotulo);
-    Rotulo = gtk_label_new("Item \"dois\"");
-    gtk_misc_set_alignment(GTK_MISC(Rotulo), 0.0, 0.5);
-    gtk_misc_set_padding(GTK_MISC(Rotulo), 0, 1);
-    gtk_container_add(Item, Rotulo);
-    gtk_widget_show(Rotulo);
+    GtkWidget* Rotulo = ::gtk_bin_get_child(GTK_BIN(Item));
+    if (Rotulo) ::gtk_container_remove(Item, Rotulo);
+    Rotulo = ::gtk_label_new("Item \"dois\"");
+    ::gtk_misc_set_alignment(GTK_MISC(Rotulo), 0.0, 0.5);
+    ::gtk_misc_set_padding(GTK_MISC(Rotulo), 0, 1);
+    ::gtk_container_add(Item, Rotulo);
+    ::gtk_widget_show(Rotulo);
   }(GTK_CONTAINER(item_dois.gobj()));
   pagina_antigos.pack_start(rolagem_texto_antigo, true, true, 0);
   rolagem_texto_antigo.property_can_focus() = true;
@@ -1080,7 +1086,10 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   rolagem_texto_antigo.add(texto_antigo);
   texto_antigo.set_property("can_focus", true);
   texto_antigo.set_property("editable", false);
-  texto_antigo.set_property("text", TXT("Texto antigo"));
+  [](GtkEditable* Texto, const char* Valor) {
+    gint Lugar = 0;
+    ::gtk_editable_insert_text(Texto, Valor, -1, &Lugar);
+  }(GTK_EDITABLE(texto_antigo.gobj()), "Texto antigo");
   pagina_antigos.pack_start(caixa_antigos, false, false, 0);
   caixa_antigos.set_homogeneous(false);
   caixa_antigos.property_spacing() = 2;
@@ -1090,12 +1099,9 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   pixmap.set_property("yalign", float(0.5));
   pixmap.set_property("xpad", 0);
   pixmap.set_property("ypad", 0);
-  gtk_pixmap_set_build_insensitive(GTK_PIXMAP(pixmap.gobj()), true);
+  ::gtk_pixmap_set_build_insensitive(GTK_PIXMAP(pixmap.gobj()), true);
   caixa_antigos.pack_start(previa, true, true, 0);
-  previa.set_property("width_request", 40);
-  previa.set_property("height_request", 30);
-  // Propriedade desconhecida de GtkPreview: type
-  previa.set_property("expand", true);
+  ::gtk_preview_set_expand(GTK_PREVIEW(previa.gobj()), TRUE);
   caixa_antigos.pack_start(curva, true, true, 0);
   curva.property_can_focus() = false;
   curva.property_width_request() = 60;
@@ -1113,9 +1119,9 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   // Propriedade desconhecida de GtkGammaCurve: min_y
   // Propriedade desconhecida de GtkGammaCurve: max_y
   caixa_antigos.pack_start(arvore_antiga, false, false, 0);
-  // Propriedade desconhecida de GtkTree: selection_mode
-  // Propriedade desconhecida de GtkTree: view_mode
-  // Propriedade desconhecida de GtkTree: view_line
+  ::gtk_tree_set_selection_mode(GTK_TREE(arvore_antiga.gobj()), GtkSelectionMode(1));
+  ::gtk_tree_set_view_mode(GTK_TREE(arvore_antiga.gobj()), GTK_TREE_VIEW_LINE);
+  ::gtk_tree_set_view_lines(GTK_TREE(arvore_antiga.gobj()), TRUE);
   aba_antigos.property_can_focus() = false;
   aba_antigos.property_label() = TXT("Antigos");
   aba_antigos.property_use_underline() = false;
@@ -1317,7 +1323,6 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   texto_antigo.show();
   caixa_antigos.show();
   pixmap.show();
-  previa.show();
   curva.show();
   curva_gama.show();
   arvore_antiga.show();
@@ -1335,7 +1340,7 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   estado.show();
   show();
   signal_delete_event().connect(SigC::slot(*this, &todos::on_todos_delete_event), false);
-  g_signal_connect_data(G_OBJECT(gobj()), "destroy", G_CALLBACK(static_cast<void (*)(todos*)>([](todos* Self) -> void { return Self->on_todos_destroy(); })), this, NULL, GConnectFlags(G_CONNECT_SWAPPED));
+  ::g_signal_connect_data(G_OBJECT(gobj()), "destroy", G_CALLBACK(static_cast<void (*)(todos*)>([](todos* Self) -> void { return Self->on_todos_destroy(); })), this, NULL, GConnectFlags(G_CONNECT_SWAPPED));
   novo.signal_activate().connect(SigC::slot(*this, &todos::on_novo_activate), false);
   importar.signal_activate().connect(SigC::slot(*this, &todos::on_importar_activate), false);
   mostrar_barra.signal_toggled().connect(SigC::slot(*this, &todos::on_mostrar_barra_toggled), false);
@@ -1394,7 +1399,7 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   rolagem_h.signal_value_changed().connect(SigC::slot(*this, &todos::on_rolagem_h_value_changed), false);
   desenho_aspecto.signal_expose_event().connect(SigC::slot(*this, &todos::on_desenho_aspecto_expose_event), false);
   desenho_aspecto.signal_configure_event().connect(SigC::slot(*this, &todos::on_desenho_aspecto_configure_event), false);
-  g_signal_connect_data(G_OBJECT(expansor.gobj()), "activate", G_CALLBACK(static_cast<void (*)(todos*)>([](todos* Self) -> void { return Self->on_expansor_activate(); })), this, NULL, GConnectFlags(G_CONNECT_SWAPPED));
+  ::g_signal_connect_data(G_OBJECT(expansor.gobj()), "activate", G_CALLBACK(static_cast<void (*)(todos*)>([](todos* Self) -> void { return Self->on_expansor_activate(); })), this, NULL, GConnectFlags(G_CONNECT_SWAPPED));
   caixa_eventos.signal_button_press_event().connect(SigC::slot(*this, &todos::on_caixa_eventos_button_press_event), false);
   botao_fixo.signal_clicked().connect(SigC::slot(*this, &todos::on_botao_fixo_clicked), false);
   vista_texto.signal_populate_popup().connect(SigC::slot(*this, &todos::on_vista_texto_populate_popup), false);
@@ -1403,10 +1408,10 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   arvore.signal_test_expand_row().connect(SigC::slot(*this, &todos::on_arvore_test_expand_row), false);
   icones.signal_item_activated().connect(SigC::slot(*this, &todos::on_icones_item_activated), false);
   icones.signal_selection_changed().connect(SigC::slot(*this, &todos::on_icones_selection_changed), false);
-  g_signal_connect_data(G_OBJECT(lista_colunas.gobj()), "select_row", G_CALLBACK(static_cast<void (*)(todos*)>([](todos* Self) -> void { return Self->on_lista_colunas_select_row(); })), this, NULL, GConnectFlags(G_CONNECT_SWAPPED));
-  g_signal_connect_data(G_OBJECT(lista_colunas.gobj()), "click_column", G_CALLBACK(static_cast<void (*)(todos*)>([](todos* Self) -> void { return Self->on_lista_colunas_click_column(); })), this, NULL, GConnectFlags(G_CONNECT_SWAPPED));
-  g_signal_connect_data(G_OBJECT(arvore_colunas.gobj()), "tree_select_row", G_CALLBACK(static_cast<void (*)(todos*)>([](todos* Self) -> void { return Self->on_arvore_colunas_tree_select_row(); })), this, NULL, GConnectFlags(G_CONNECT_SWAPPED));
-  g_signal_connect_data(G_OBJECT(lista.gobj()), "selection_changed", G_CALLBACK(static_cast<void (*)(todos*)>([](todos* Self) -> void { return Self->on_lista_selection_changed(); })), this, NULL, GConnectFlags(G_CONNECT_SWAPPED));
+  ::g_signal_connect_data(G_OBJECT(lista_colunas.gobj()), "select_row", G_CALLBACK(static_cast<void (*)(todos*)>([](todos* Self) -> void { return Self->on_lista_colunas_select_row(); })), this, NULL, GConnectFlags(G_CONNECT_SWAPPED));
+  ::g_signal_connect_data(G_OBJECT(lista_colunas.gobj()), "click_column", G_CALLBACK(static_cast<void (*)(todos*)>([](todos* Self) -> void { return Self->on_lista_colunas_click_column(); })), this, NULL, GConnectFlags(G_CONNECT_SWAPPED));
+  ::g_signal_connect_data(G_OBJECT(arvore_colunas.gobj()), "tree_select_row", G_CALLBACK(static_cast<void (*)(todos*)>([](todos* Self) -> void { return Self->on_arvore_colunas_tree_select_row(); })), this, NULL, GConnectFlags(G_CONNECT_SWAPPED));
+  ::g_signal_connect_data(G_OBJECT(lista.gobj()), "selection_changed", G_CALLBACK(static_cast<void (*)(todos*)>([](todos* Self) -> void { return Self->on_lista_selection_changed(); })), this, NULL, GConnectFlags(G_CONNECT_SWAPPED));
   item_um.signal_select().connect(SigC::slot(*this, &todos::on_item_um_select), false);
   curva.signal_curve_type_changed().connect(SigC::slot(*this, &todos::on_curva_curve_type_changed), false);
   calendario.signal_day_selected().connect(SigC::slot(*this, &todos::on_calendario_day_selected), false);
@@ -1486,13 +1491,13 @@ dialogo::dialogo(Texto Parametros): Dialog(), dialogo_vbox(*get_vbox()), dialogo
   dialogo_texto.show();
   show();
   signal_response().connect(SigC::slot(*this, &dialogo::on_dialogo_response), false);
-  g_signal_connect_data(G_OBJECT(gobj()), "close", G_CALLBACK(static_cast<void (*)(dialogo*)>([](dialogo* Self) -> void { return Self->on_dialogo_close(); })), this, NULL, GConnectFlags(G_CONNECT_SWAPPED));
+  ::g_signal_connect_data(G_OBJECT(gobj()), "close", G_CALLBACK(static_cast<void (*)(dialogo*)>([](dialogo* Self) -> void { return Self->on_dialogo_close(); })), this, NULL, GConnectFlags(G_CONNECT_SWAPPED));
   dialogo_cancelar.signal_clicked().connect(SigC::slot(*this, &dialogo::on_dialogo_cancelar_clicked), false);
   dialogo_ok.grab_default();
   _dialogo(Parametros);
 }
 
-mensagem::mensagem(Texto Parametros): MessageDialog(){
+mensagem::mensagem(Texto Parametros): MessageDialog("", false, MESSAGE_QUESTION, BUTTONS_YES_NO, false){
   RASTRO("Iniciando...");
   property_title() = TXT("");
   property_window_position() = WIN_POS_CENTER_ON_PARENT;
@@ -1506,8 +1511,6 @@ mensagem::mensagem(Texto Parametros): MessageDialog(){
   property_gravity() = Gdk::GRAVITY_NORTH_WEST;
   property_focus_on_map() = true;
   property_urgency_hint() = false;
-  property_message_type() = MESSAGE_QUESTION;
-  // mensagem.buttons: só se dá na construção
   // Propriedade desconhecida de GtkMessageDialog: message
   show();
   signal_response().connect(SigC::slot(*this, &mensagem::on_mensagem_response), false);
@@ -1529,11 +1532,11 @@ sobre_dialogo::sobre_dialogo(Texto Parametros): AboutDialog(){
   property_website_label() = TXT("Página");
   [](GObject* Objeto) {
     const gchar* Linhas[] = {"Fulano <fulano@localhost>", "Beltrano", NULL};
-    g_object_set(Objeto, "authors", Linhas, NULL);
+    ::g_object_set(Objeto, "authors", Linhas, NULL);
   }(G_OBJECT(gobj()));
   [](GObject* Objeto) {
     const gchar* Linhas[] = {"Sicrano", NULL};
-    g_object_set(Objeto, "documenters", Linhas, NULL);
+    ::g_object_set(Objeto, "documenters", Linhas, NULL);
   }(G_OBJECT(gobj()));
   set_property("translator_credits", TXT("translator-credits"));
   signal_response().connect(SigC::slot(*this, &sobre_dialogo::on_sobre_dialogo_response), false);
@@ -1736,19 +1739,19 @@ assistente::assistente(Texto Parametros): Assistant(){
     Glib::Value<Gtk::AssistantPageType> Valor;
     Valor.init(Valor.value_type());
     Valor.set(ASSISTANT_PAGE_INTRO);
-    gtk_container_child_set_property(Recipiente, Filho, "page_type", Valor.gobj());
+    ::gtk_container_child_set_property(Recipiente, Filho, "page_type", Valor.gobj());
   }(GTK_CONTAINER(gobj()), GTK_WIDGET(assistente_inicio.gobj()));
   [](GtkContainer* Recipiente, GtkWidget* Filho) {
     Glib::Value<Glib::ustring> Valor;
     Valor.init(Valor.value_type());
     Valor.set(Glib::ustring("In\303\255cio"));
-    gtk_container_child_set_property(Recipiente, Filho, "title", Valor.gobj());
+    ::gtk_container_child_set_property(Recipiente, Filho, "title", Valor.gobj());
   }(GTK_CONTAINER(gobj()), GTK_WIDGET(assistente_inicio.gobj()));
   [](GtkContainer* Recipiente, GtkWidget* Filho) {
     Glib::Value<bool> Valor;
     Valor.init(Valor.value_type());
     Valor.set(true);
-    gtk_container_child_set_property(Recipiente, Filho, "complete", Valor.gobj());
+    ::gtk_container_child_set_property(Recipiente, Filho, "complete", Valor.gobj());
   }(GTK_CONTAINER(gobj()), GTK_WIDGET(assistente_inicio.gobj()));
   append_page(assistente_meio);
   assistente_meio.pack_start(assistente_marcar, false, false, 0);
@@ -1761,19 +1764,19 @@ assistente::assistente(Texto Parametros): Assistant(){
     Glib::Value<Gtk::AssistantPageType> Valor;
     Valor.init(Valor.value_type());
     Valor.set(ASSISTANT_PAGE_CONTENT);
-    gtk_container_child_set_property(Recipiente, Filho, "page_type", Valor.gobj());
+    ::gtk_container_child_set_property(Recipiente, Filho, "page_type", Valor.gobj());
   }(GTK_CONTAINER(gobj()), GTK_WIDGET(assistente_meio.gobj()));
   [](GtkContainer* Recipiente, GtkWidget* Filho) {
     Glib::Value<Glib::ustring> Valor;
     Valor.init(Valor.value_type());
     Valor.set(Glib::ustring("Meio"));
-    gtk_container_child_set_property(Recipiente, Filho, "title", Valor.gobj());
+    ::gtk_container_child_set_property(Recipiente, Filho, "title", Valor.gobj());
   }(GTK_CONTAINER(gobj()), GTK_WIDGET(assistente_meio.gobj()));
   [](GtkContainer* Recipiente, GtkWidget* Filho) {
     Glib::Value<bool> Valor;
     Valor.init(Valor.value_type());
     Valor.set(false);
-    gtk_container_child_set_property(Recipiente, Filho, "complete", Valor.gobj());
+    ::gtk_container_child_set_property(Recipiente, Filho, "complete", Valor.gobj());
   }(GTK_CONTAINER(gobj()), GTK_WIDGET(assistente_meio.gobj()));
   append_page(assistente_fim);
   assistente_fim.property_can_focus() = false;
@@ -1782,19 +1785,19 @@ assistente::assistente(Texto Parametros): Assistant(){
     Glib::Value<Gtk::AssistantPageType> Valor;
     Valor.init(Valor.value_type());
     Valor.set(ASSISTANT_PAGE_CONFIRM);
-    gtk_container_child_set_property(Recipiente, Filho, "page_type", Valor.gobj());
+    ::gtk_container_child_set_property(Recipiente, Filho, "page_type", Valor.gobj());
   }(GTK_CONTAINER(gobj()), GTK_WIDGET(assistente_fim.gobj()));
   [](GtkContainer* Recipiente, GtkWidget* Filho) {
     Glib::Value<Glib::ustring> Valor;
     Valor.init(Valor.value_type());
     Valor.set(Glib::ustring("Fim"));
-    gtk_container_child_set_property(Recipiente, Filho, "title", Valor.gobj());
+    ::gtk_container_child_set_property(Recipiente, Filho, "title", Valor.gobj());
   }(GTK_CONTAINER(gobj()), GTK_WIDGET(assistente_fim.gobj()));
   [](GtkContainer* Recipiente, GtkWidget* Filho) {
     Glib::Value<bool> Valor;
     Valor.init(Valor.value_type());
     Valor.set(true);
-    gtk_container_child_set_property(Recipiente, Filho, "complete", Valor.gobj());
+    ::gtk_container_child_set_property(Recipiente, Filho, "complete", Valor.gobj());
   }(GTK_CONTAINER(gobj()), GTK_WIDGET(assistente_fim.gobj()));
   assistente_inicio.show();
   assistente_meio.show();
@@ -1808,7 +1811,7 @@ assistente::assistente(Texto Parametros): Assistant(){
   _assistente(Parametros);
 }
 
-recentes_dialogo::recentes_dialogo(Texto Parametros): RecentChooserDialog(), recentes_dialogo_vbox(*get_vbox()), recentes_dialogo_acoes(*get_action_area()){
+recentes_dialogo::recentes_dialogo(Texto Parametros): RecentChooserDialog(Glib::ustring()), recentes_dialogo_vbox(*get_vbox()), recentes_dialogo_acoes(*get_action_area()){
   RASTRO("Iniciando...");
   property_border_width() = 5;
   property_limit() = 20;
@@ -1863,7 +1866,7 @@ menu_contexto::menu_contexto(Texto Parametros): Menu(){
   contexto_copiar.property_label() = TXT("gtk-copy");
   contexto_copiar.property_use_stock() = true;
   Vorn_Atalhos = Gtk::AccelGroup::create();
-  contexto_copiar.add_accelerator("activate", Vorn_Atalhos, gdk_keyval_from_name("C"), Gdk::ModifierType(0), ACCEL_VISIBLE);
+  contexto_copiar.add_accelerator("activate", Vorn_Atalhos, ::gdk_keyval_from_name("C"), Gdk::ModifierType(0), ACCEL_VISIBLE);
   append(contexto_colar);
   contexto_colar.property_can_focus() = false;
   contexto_colar.property_label() = TXT("gtk-paste");

@@ -16,6 +16,7 @@ void todos::_todos(Texto& Parametros){
 todos::~todos(){
   RASTRO("Parando...");
   // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
 }
 
 bool todos::on_todos_delete_event(GdkEventAny *event){
@@ -564,6 +565,7 @@ void dialogo::_dialogo(Texto& Parametros){
 dialogo::~dialogo(){
   RASTRO("Parando...");
   // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
 }
 
 void dialogo::on_dialogo_response(int response_id){
@@ -595,6 +597,7 @@ void mensagem::_mensagem(Texto& Parametros){
 mensagem::~mensagem(){
   RASTRO("Parando...");
   // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
 }
 
 void mensagem::on_mensagem_response(int response_id){
@@ -612,6 +615,7 @@ void sobre_dialogo::_sobre_dialogo(Texto& Parametros){
 sobre_dialogo::~sobre_dialogo(){
   RASTRO("Parando...");
   // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
 }
 
 void sobre_dialogo::on_sobre_dialogo_response(int response_id){
@@ -629,6 +633,7 @@ void escolha_dialogo::_escolha_dialogo(Texto& Parametros){
 escolha_dialogo::~escolha_dialogo(){
   RASTRO("Parando...");
   // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
 }
 
 void escolha_dialogo::on_escolha_dialogo_file_activated(){
@@ -653,6 +658,7 @@ void cor_dialogo::_cor_dialogo(Texto& Parametros){
 cor_dialogo::~cor_dialogo(){
   RASTRO("Parando...");
   // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
 }
 
 void cor_dialogo::on_cor_cancelar_clicked(){
@@ -684,6 +690,7 @@ void fonte_dialogo::_fonte_dialogo(Texto& Parametros){
 fonte_dialogo::~fonte_dialogo(){
   RASTRO("Parando...");
   // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
 }
 
 void fonte_dialogo::on_fonte_aplicar_clicked(){
@@ -708,6 +715,7 @@ void selecao_arquivo::_selecao_arquivo(Texto& Parametros){
 selecao_arquivo::~selecao_arquivo(){
   RASTRO("Parando...");
   // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
 }
 
 void selecao_arquivo::on_selecao_cancelar_clicked(){
@@ -732,6 +740,7 @@ void entrada_dialogo::_entrada_dialogo(Texto& Parametros){
 entrada_dialogo::~entrada_dialogo(){
   RASTRO("Parando...");
   // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
 }
 
 void entrada_dialogo::on_entrada_dialogo_enable_device(const Glib::RefPtr<Gdk::Device>& device){
@@ -763,6 +772,7 @@ void assistente::_assistente(Texto& Parametros){
 assistente::~assistente(){
   RASTRO("Parando...");
   // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
 }
 
 void assistente::on_assistente_apply(){
@@ -808,6 +818,7 @@ void recentes_dialogo::_recentes_dialogo(Texto& Parametros){
 recentes_dialogo::~recentes_dialogo(){
   RASTRO("Parando...");
   // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
 }
 
 void recentes_dialogo::on_recentes_dialogo_item_activated(){
@@ -825,6 +836,7 @@ void menu_contexto::_menu_contexto(Texto& Parametros){
 menu_contexto::~menu_contexto(){
   RASTRO("Parando...");
   // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
 }
 
 void menu_contexto::on_menu_contexto_deactivate(){

@@ -71,7 +71,13 @@
 #include <gtkmm/treeview.h>
 #include <gtkmm/iconview.h>
 #include <gtkmm/widget.h>
+#include <cstdlib>
+#ifndef GTK_ENABLE_BROKEN
+#define GTK_ENABLE_BROKEN
+#endif
+#include <gtk/gtktext.h>
 #include <gtkmm/curve.h>
+#include <gtk/gtktree.h>
 #include <gtkmm/calendar.h>
 #include <gtkmm/colorselection.h>
 #include <gtkmm/fontselection.h>
@@ -97,6 +103,7 @@ class todos : public Window{
   public:
     todos(Texto Parametros);
     ~todos();
+    Glib::RefPtr<Gtk::AccelGroup> Vorn_Atalhos;
     Statusbar estado;
     DrawingArea desenho;
     Label aba_seletores;
@@ -122,13 +129,8 @@ class todos : public Window{
     Widget& lista;
     Viewport& vista_lista;
     ScrolledWindow rolagem_lista;
-    Label titulo_itens;
-    Label titulo_pasta;
     Widget& arvore_colunas;
     ScrolledWindow rolagem_ctree;
-    Label titulo_data;
-    Label titulo_tamanho;
-    Label titulo_nome;
     Widget& lista_colunas;
     ScrolledWindow rolagem_clist;
     VBox pagina_antigos;
@@ -246,7 +248,6 @@ class todos : public Window{
     MenuBar barra_menu;
     VBox caixa_principal;
     Menu menu_arquivo_menu;
-    Glib::RefPtr<Gtk::AccelGroup> Vorn_Atalhos;
     RecentChooserMenu recentes_menu;
     Menu menu_ajuda_menu;
     Button& antigo_abrir;
@@ -259,6 +260,11 @@ class todos : public Window{
     ComboDropDown& combo_antigo_lista;
     Menu opcoes_menu;
     RefPtr<TextBuffer> Bf_vista_texto;
+    Label& titulo_nome;
+    Label& titulo_tamanho;
+    Label& titulo_data;
+    Label& titulo_pasta;
+    Label& titulo_itens;
     void _todos(Texto& Parametros);
     bool on_todos_delete_event(GdkEventAny *event);
     void on_todos_destroy();
@@ -476,11 +482,11 @@ class menu_contexto : public Menu{
   public:
     menu_contexto(Texto Parametros);
     ~menu_contexto();
+    Glib::RefPtr<Gtk::AccelGroup> Vorn_Atalhos;
     CheckMenuItem contexto_fixar;
     MenuItem contexto_mais;
     ImageMenuItem contexto_colar;
     ImageMenuItem contexto_copiar;
-    Glib::RefPtr<Gtk::AccelGroup> Vorn_Atalhos;
     Menu contexto_mais_menu;
     void _menu_contexto(Texto& Parametros);
     void on_menu_contexto_deactivate();

@@ -16,6 +16,7 @@ void cadastro::_cadastro(Texto& Parametros){
 cadastro::~cadastro(){
   RASTRO("Parando...");
   // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
 }
 
 void cadastro::on_codigo_changed(Edita *Campo){

@@ -16,4 +16,5 @@ void dialogo::_dialogo(Texto& Parametros){
 dialogo::~dialogo(){
   RASTRO("Parando...");
   // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
 }

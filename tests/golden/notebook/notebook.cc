@@ -38,7 +38,7 @@ abas::abas(Texto Parametros): Window(WINDOW_TOPLEVEL){
   aba10.property_can_focus() = false;
   notebook1.append_page(pagina11);
   pagina11.property_can_focus() = false;
-  gtk_notebook_set_tab_label(notebook1.gobj(), gtk_notebook_get_nth_page(notebook1.gobj(), -1), GTK_WIDGET(aba11.gobj()));
+  ::gtk_notebook_set_tab_label(notebook1.gobj(), ::gtk_notebook_get_nth_page(notebook1.gobj(), -1), GTK_WIDGET(aba11.gobj()));
   aba11.property_can_focus() = false;
   _abas(Parametros);
 }

@@ -16,4 +16,5 @@ void abas::_abas(Texto& Parametros){
 abas::~abas(){
   RASTRO("Parando...");
   // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
 }

@@ -13,11 +13,11 @@ lacunas::lacunas(Texto Parametros): Window(WINDOW_TOPLEVEL){
   abas.append_page(pagina);
   // Faltou algo aqui... Verifique.
   aba_da_pagina.show();
-  gtk_notebook_set_tab_label(abas.gobj(), gtk_notebook_get_nth_page(abas.gobj(), -1), GTK_WIDGET(aba_da_pagina.gobj()));
+  ::gtk_notebook_set_tab_label(abas.gobj(), ::gtk_notebook_get_nth_page(abas.gobj(), -1), GTK_WIDGET(aba_da_pagina.gobj()));
   ultima.show();
   abas.append_page(ultima);
   aba_ultima.show();
-  gtk_notebook_set_tab_label(abas.gobj(), gtk_notebook_get_nth_page(abas.gobj(), -1), GTK_WIDGET(aba_ultima.gobj()));
+  ::gtk_notebook_set_tab_label(abas.gobj(), ::gtk_notebook_get_nth_page(abas.gobj(), -1), GTK_WIDGET(aba_ultima.gobj()));
   sem_aba.property_can_focus() = false;
   sem_aba.property_label() = TXT("Página sem aba");
   pagina.property_can_focus() = false;

@@ -16,4 +16,5 @@ void lacunas::_lacunas(Texto& Parametros){
 lacunas::~lacunas(){
   RASTRO("Parando...");
   // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
 }

@@ -16,6 +16,7 @@ void main_window::_main_window(Texto& Parametros){
 main_window::~main_window(){
   RASTRO("Parando...");
   // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
 }
 
 bool main_window::on_quit(GdkEventAny *event){

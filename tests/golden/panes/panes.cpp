@@ -16,4 +16,5 @@ void cadastro::_cadastro(Texto& Parametros){
 cadastro::~cadastro(){
   RASTRO("Parando...");
   // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
 }

@@ -17,6 +17,7 @@ void janela::_janela(Texto& Parametros){
 janela::~janela(){
   RASTRO("Parando...");
   // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
 }
 
 bool janela::Sair_Delete(GdkEventAny *event){

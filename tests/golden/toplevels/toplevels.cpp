@@ -17,6 +17,7 @@ void menu_popup::_menu_popup(Texto& Parametros){
 menu_popup::~menu_popup(){
   RASTRO("Parando...");
   // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
 }
 
 void menu_popup::on_abrir_activate(){
@@ -34,6 +35,7 @@ void principal::_principal(Texto& Parametros){
 principal::~principal(){
   RASTRO("Parando...");
   // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
 }
 
 bool principal::Sair_Delete(GdkEventAny *event){
@@ -64,6 +66,7 @@ void aviso::_aviso(Texto& Parametros){
 aviso::~aviso(){
   RASTRO("Parando...");
   // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
 }
 
 void aviso::on_fechar_clicked(){
@@ -81,6 +84,7 @@ void creditos::_creditos(Texto& Parametros){
 creditos::~creditos(){
   RASTRO("Parando...");
   // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
 }
 
 void creditos::on_creditos_response(int response_id){

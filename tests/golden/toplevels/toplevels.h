@@ -40,13 +40,13 @@ class principal : public Window{
   public:
     principal(Texto Parametros);
     ~principal();
+    Glib::RefPtr<Gtk::AccelGroup> Vorn_Atalhos;
     Button sobre;
     MenuItem novo;
     MenuItem arquivo;
     MenuBar barra;
     VBox caixa;
     Menu arquivo_menu;
-    Glib::RefPtr<Gtk::AccelGroup> Vorn_Atalhos;
     void _principal(Texto& Parametros);
     bool Sair_Delete(GdkEventAny *event);
     void on_novo_activate();
