@@ -244,8 +244,13 @@ def enum_value(enum, c_name):
     return scope + name
 
 
+# The types, beside the properties', whose values the rules look up: see gtk_types.c.
+EXTRA_ENUMS = {"GtkCalendarDisplayOptions": "Gtk::CalendarDisplayOptions",
+               "GdkModifierType": "Gdk::ModifierType"}
+
+
 def enum_rows(gtk, property_table, packing_table, declarations):
-    cxx_of_type = {}
+    cxx_of_type = dict(EXTRA_ENUMS)
     for row in property_table + packing_table:
         if row[2] in ("enum", "flags"):
             cxx_of_type.setdefault(row[3], row[4])

@@ -208,6 +208,10 @@ int main(int argc, char** argv) {
   gtk_init(&argc, &argv);
   functions_by_type = g_hash_table_new_full(NULL, NULL, NULL, g_free);
   enum_types = g_hash_table_new(NULL, NULL);
+  /* The types of what libglade reads outside the properties: a calendar's display options and
+   * an accelerator's modifiers. */
+  g_hash_table_add(enum_types, GSIZE_TO_POINTER(GTK_TYPE_CALENDAR_DISPLAY_OPTIONS));
+  g_hash_table_add(enum_types, GSIZE_TO_POINTER(GDK_TYPE_MODIFIER_TYPE));
   call_type_functions();
   GArray* types = listed_types();
   for (guint i = 0; i < types->len; ++i) print_class(g_array_index(types, GType, i));

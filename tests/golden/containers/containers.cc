@@ -76,7 +76,7 @@ recipientes::recipientes(Texto Parametros): Window(WINDOW_TOPLEVEL), novo(*Glib:
   paineis_v.pack1(calendario, true, true);
   paineis_v.pack2(combo, false, true);
   calendario.property_can_focus() = false;
-  calendario.display_options(CalendarDisplayOptions(0));
+  calendario.display_options(CALENDAR_SHOW_HEADING | CALENDAR_SHOW_DAY_NAMES);
   combo.property_can_focus() = false;
   combo.property_case_sensitive() = false;
   caixa_v.pack_start(abas, false, true, 0);

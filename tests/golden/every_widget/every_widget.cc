@@ -40,13 +40,13 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   novo.property_use_stock() = true;
   Vorn_Atalhos = Gtk::AccelGroup::create();
   add_accel_group(Vorn_Atalhos);
-  novo.add_accelerator("activate", Vorn_Atalhos, ::gdk_keyval_from_name("N"), Gdk::ModifierType(0), ACCEL_VISIBLE);
+  novo.add_accelerator("activate", Vorn_Atalhos, ::gdk_keyval_from_name("N"), Gdk::CONTROL_MASK, ACCEL_VISIBLE);
   menu_arquivo_menu.append(importar);
   importar.property_can_focus() = false;
   importar.set_tooltip_text(TXT("Importa um arquivo"));
   importar.property_label() = TXT("_Importar...");
   importar.property_use_underline() = true;
-  importar.add_accelerator("activate", Vorn_Atalhos, ::gdk_keyval_from_name("I"), Gdk::ModifierType(0), ACCEL_VISIBLE);
+  importar.add_accelerator("activate", Vorn_Atalhos, ::gdk_keyval_from_name("I"), Gdk::CONTROL_MASK | Gdk::SHIFT_MASK, ACCEL_VISIBLE);
   importar.set_image(imagem_importar);
   imagem_importar.property_stock() = "gtk-open";
   imagem_importar.property_icon_size() = 1;
@@ -83,7 +83,7 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   sair.property_can_focus() = false;
   sair.property_label() = TXT("_Sair");
   sair.property_use_underline() = true;
-  sair.add_accelerator("activate", Vorn_Atalhos, ::gdk_keyval_from_name("q"), Gdk::ModifierType(0), ACCEL_VISIBLE);
+  sair.add_accelerator("activate", Vorn_Atalhos, ::gdk_keyval_from_name("q"), Gdk::CONTROL_MASK, ACCEL_VISIBLE);
   barra_menu.append(menu_recentes);
   menu_recentes.property_can_focus() = false;
   menu_recentes.property_label() = TXT("_Recentes");
@@ -1139,7 +1139,7 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   pagina_seletores.pack_start(calendario, false, false, 0);
   calendario.property_can_focus() = true;
   calendario.property_can_focus() = true;
-  calendario.display_options(CalendarDisplayOptions(0));
+  calendario.display_options(CALENDAR_SHOW_HEADING | CALENDAR_SHOW_DAY_NAMES | CALENDAR_SHOW_WEEK_NUMBERS);
   pagina_seletores.pack_start(selecao_cor, false, false, 0);
   selecao_cor.property_can_focus() = false;
   selecao_cor.property_has_opacity_control() = true;
@@ -1866,7 +1866,7 @@ menu_contexto::menu_contexto(Texto Parametros): Menu(){
   contexto_copiar.property_label() = TXT("gtk-copy");
   contexto_copiar.property_use_stock() = true;
   Vorn_Atalhos = Gtk::AccelGroup::create();
-  contexto_copiar.add_accelerator("activate", Vorn_Atalhos, ::gdk_keyval_from_name("C"), Gdk::ModifierType(0), ACCEL_VISIBLE);
+  contexto_copiar.add_accelerator("activate", Vorn_Atalhos, ::gdk_keyval_from_name("C"), Gdk::CONTROL_MASK, ACCEL_VISIBLE);
   append(contexto_colar);
   contexto_colar.property_can_focus() = false;
   contexto_colar.property_label() = TXT("gtk-paste");
