@@ -259,7 +259,7 @@ def enum_rows(gtk, property_table, packing_table, declarations):
         enum = enum_of(cxx, gtk.enums[enum_type], declarations) if cxx else None
         for c_name, nick, number in gtk.enums[enum_type]:
             rows.append((enum_type, f"{c_name} {nick}",
-                         enum_value(enum, c_name) if enum else "", str(number)))
+                         enum_value(enum, c_name) if enum else "", str(number), cxx or ""))
     return rows, cxx_of_type
 
 
@@ -302,7 +302,7 @@ def main():
         tables.write(folder, "enum",
                      [("scope", '<%property.type name>!="*"?<%packing.type name>:'
                                 '<%property.type name>;'), ("split", "|"), ("join", " | ")],
-                     ["scope", "key", "value", "number"], enum_table),
+                     ["scope", "key", "value", "number", "cxx"], enum_table),
         # Looked up where the internal-child attribute is: the child element, whose parent
         # widget is the owner.
         tables.write(folder, "internal",

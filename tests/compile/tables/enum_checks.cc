@@ -10,6 +10,7 @@ namespace {
 constexpr std::size_t kKey = 1;
 constexpr std::size_t kValue = 2;
 constexpr std::size_t kNumber = 3;
+constexpr std::size_t kCxx = 4;
 
 bool Is_Number(const std::string& Text) {
   return !Text.empty() && Text.find_first_not_of("-0123456789") == std::string::npos;
@@ -31,7 +32,8 @@ void Check_Enums(const Tables& Given, Probe_File& File) {
     File.Run(name, "Vorn_Probe::Check_Enum_Value(" + Quoted(name) + ", " + Quoted(row[0]) + ", " +
                        Quoted(c_name) + ", " + Quoted(nick) + ", " + row[kNumber] + "LL);");
     if (row[kValue].empty()) continue;
-    const std::string cxx = Given.Cxx_Of_Type(row[0]);
+    // The row's own C++ type, else the one a property or packing row of its type gives.
+    const std::string cxx = row.size() > kCxx && !row[kCxx].empty() ? row[kCxx] : Given.Cxx_Of_Type(row[0]);
     if (cxx.empty()) {
       File.Refute(name, "a value of a type that no property or packing row gives a cxx");
       continue;

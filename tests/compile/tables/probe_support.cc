@@ -1,4 +1,5 @@
 // The probe's shared run-time part; see probe_support.h.
+#include <cctype>
 #include "probe_support.h"
 
 #include <cxxabi.h>
@@ -186,9 +187,24 @@ GParamSpec* Find_Child_Property(GType Type, const char* Name) {
   return param;
 }
 
+// GTK registers a type when its get_type function is first called: GtkCalendarDisplayOptions
+// by gtk_calendar_display_options_get_type, the name in lower case with '_' before each capital.
+GType Registered_Type(const char* Type_Name) {
+  GType type = g_type_from_name(Type_Name);
+  if (type) return type;
+  std::string function;
+  for (const char* c = Type_Name; *c; ++c) {
+    if (std::isupper(static_cast<unsigned char>(*c)) && c != Type_Name) function += '_';
+    function += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+  }
+  function += "_get_type";
+  auto type_function = reinterpret_cast<GType (*)()>(dlsym(RTLD_DEFAULT, function.c_str()));
+  return type_function ? type_function() : 0;
+}
+
 void Check_Enum_Value(const char* Row, const char* Type_Name, const char* Name, const char* Nick,
                       long long Number) {
-  const GType type = g_type_from_name(Type_Name);
+  const GType type = Registered_Type(Type_Name);
   Check(G_TYPE_IS_ENUM(type) || G_TYPE_IS_FLAGS(type), Row, "GTK has no such enum or flags type");
   if (!G_TYPE_IS_ENUM(type) && !G_TYPE_IS_FLAGS(type)) return;
   gpointer type_class = g_type_class_ref(type);
