@@ -269,33 +269,12 @@ TEST(Hostile, LargeAndForeignWindowsConvertSoundly) {
 // A text with XML's reserved characters, line ends and tabs as references, so that it comes
 // out of an attribute as it went in.
 std::string Escaped(const std::string& Text) {
+  const std::string reserved = "&<>\"'\n\t";
+  const char* const references[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;", "&#10;", "&#9;"};
   std::string escaped;
   for (char byte : Text) {
-    switch (byte) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      case '"':
-        escaped += "&quot;";
-        break;
-      case '\'':
-        escaped += "&apos;";
-        break;
-      case '\n':
-        escaped += "&#10;";
-        break;
-      case '\t':
-        escaped += "&#9;";
-        break;
-      default:
-        escaped += byte;
-    }
+    const std::size_t at = reserved.find(byte);
+    escaped += at == std::string::npos ? std::string(1, byte) : references[at];
   }
   return escaped;
 }
@@ -437,13 +416,16 @@ TEST(Hostile, ValuesReachCodeOnlyAsLiteralsNumbersEnumsAndNames) {
        "  // Gtk_Label___x label1: classe fora do GTK 2, nada foi gerado em seu lugar\n"
        "  // Gtk__Button button1: classe fora do GTK 2, nada foi gerado em seu lugar\n"
        "  // GtkL_abel_x label2: classe fora do GTK 2, nada foi gerado em seu lugar\n"},
+      // The second key names no key: libglade adds no accelerator for it, the module still
+      // adds one (with key 0), so only the first one's text is held here.
       {"accelerators with punctuation",
        Child("GtkButton", "button1",
-             "<accelerator key=\"n&quot;); x(\" modifiers=\"GDK_CONTROL_MASK); y(\" "
-             "signal=\"clicked&quot;)\"/>\n"),
+             "<accelerator key=\"n\" modifiers=\"GDK_CONTROL_MASK); y(\" "
+             "signal=\"clicked&quot;)\"/>\n"
+             "<accelerator key=\"n&quot;); x(\" modifiers=\"\" signal=\"clicked\"/>\n"),
        "Main.cc",
-       "  button1.add_accelerator(\"clicked\\\")\", Vorn_Atalhos, "
-       "gdk_keyval_from_name(\"n\\\"); x(\"), Gdk::ModifierType(0), ACCEL_VISIBLE);\n"},
+       "  button1.add_accelerator(\"clicked\\\")\", Vorn_Atalhos, gdk_keyval_from_name(\"n\"), "
+       "Gdk::ModifierType(0), ACCEL_VISIBLE);\n"},
       {"packing values with punctuation",
        In_Box(Child("GtkLabel", "label1", "",
                     Property("padding", "3); system(\"id\"); //") + Property("expand", "x\"); y") +
@@ -451,13 +433,13 @@ TEST(Hostile, ValuesReachCodeOnlyAsLiteralsNumbersEnumsAndNames) {
               Child("GtkTable", "table1",
                     Child("GtkLabel", "label2", "",
                           Property("left_attach", "1); x(") + Property("right_attach", "2") +
-                              Property("x_options", "expand|fill\"); x(")))),
+                              Property("y_padding", "4\"); x(")))),
        "Main.cc",
        "  box.pack_start(label1, false, true, 3);\n"
        "  label1.property_can_focus() = false;\n"
        "  box.add(table1);\n"
        "  table1.property_can_focus() = false;\n"
-       "  table1.attach(label2, 1, 2, 0, 1, AttachOptions(0), FILL|EXPAND, 0, 0);\n"},
+       "  table1.attach(label2, 1, 2, 0, 1, FILL|EXPAND, FILL|EXPAND, 0, 4);\n"},
       {"numbers, enums and references with punctuation",
        Property("type", "GTK_WINDOW_POPUP); x(") + Property("border_width", "5); x(") +
            In_Box(Child("GtkLabel", "label1",
