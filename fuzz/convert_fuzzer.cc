@@ -1,7 +1,11 @@
 // The whole conversion: fuzzed Glade bytes through the built-in rules into a fresh folder,
 // then the same input again over the files the first run wrote, which must change nothing.
+// The generated code must split into C++ tokens with its literals and comments closed, and a
+// value must reach it only inside a literal or as a name: the input's value twin converts to
+// the same code outside literals (note [value twin] in code_check.h).
 #include <dirent.h>
 #include <libxml/parser.h>
+#include <libxml/tree.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -17,6 +21,7 @@
 
 #include "driver/converter.h"
 #include "driver/driver.h"
+#include "fuzz/code_check.h"
 
 namespace {
 
@@ -85,6 +90,57 @@ bool Rerun_May_Differ(const std::uint8_t* Data, std::size_t Size) {
          text.find("&#") != std::string_view::npos;
 }
 
+bool Is_Name_Byte(char Byte) {
+  return (Byte >= 'a' && Byte <= 'z') || (Byte >= 'A' && Byte <= 'Z') ||
+         (Byte >= '0' && Byte <= '9') || Byte == '_';
+}
+
+std::string Attribute(xmlNodePtr Element, const char* Name) {
+  xmlChar* value = xmlGetProp(Element, reinterpret_cast<const xmlChar*>(Name));
+  if (!value) return "";
+  std::string text(reinterpret_cast<const char*>(value));
+  xmlFree(value);
+  return text;
+}
+
+// The values that reach code as they are in today's rules, reported to the rules' owner: a
+// signal name with a byte that no name holds, whose handler is gtk_main_quit (its quit
+// handler's name and proxy are spelt from the name itself), and a class whose fourth byte is
+// no name's and whose rest is one of the container names the header rules cut from the class.
+// The code checks pass over such files until the rules mend them.
+bool Meets_Reported_Rule_Fault(xmlNodePtr Node) {
+  for (; Node; Node = Node->next) {
+    if (Node->type != XML_ELEMENT_NODE) continue;
+    const std::string element = reinterpret_cast<const char*>(Node->name);
+    if (element == "signal" && Attribute(Node, "handler") == "gtk_main_quit") {
+      const std::string name = Attribute(Node, "name");
+      for (char byte : name) {
+        if (!Is_Name_Byte(byte)) return true;
+      }
+    }
+    if (element == "widget") {
+      const std::string name = Attribute(Node, "class");
+      const std::string rest = name.size() > 4 ? name.substr(4) : "";
+      if (!rest.empty() && !Is_Name_Byte(name[3]) &&
+          (rest == "Box" || rest == "ButtonBox" || rest == "Paned" || rest == "Separator")) {
+        return true;
+      }
+    }
+    if (Meets_Reported_Rule_Fault(Node->children)) return true;
+  }
+  return false;
+}
+
+bool Meets_Reported_Rule_Fault(const std::uint8_t* Data, std::size_t Size) {
+  xmlDocPtr document =
+      xmlReadMemory(reinterpret_cast<const char*>(Data), static_cast<int>(Size), "fault.glade",
+                    nullptr, XML_PARSE_COMPACT | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  if (!document) return false;
+  const bool meets = Meets_Reported_Rule_Fault(document->children);
+  xmlFreeDoc(document);
+  return meets;
+}
+
 struct Folder {
   Folder() : Path(Make_Folder()) {}
   ~Folder() {
@@ -101,12 +157,56 @@ void Write(const std::string& Path, const std::uint8_t* Data, std::size_t Size) 
   if (std::fclose(file) != 0) __builtin_trap();
 }
 
-void Convert(const Rules& Built_In, const std::string& Folder) {
+// True when the conversion succeeded. Errors are outcomes here, as they are for the program;
+// only a crash, a report or code that breaks the checks is a find.
+bool Convert(const Rules& Built_In, const std::string& Folder) {
   xmlSetGenericErrorFunc(nullptr, Ignore_Xml_Message);
   Vorn::Converter converter(Folder + "/Main.glade", Built_In.Buffer.data(),
                             static_cast<int>(Built_In.Length));
-  // Errors are outcomes here, as they are for the program; only a crash or a report is a find.
-  (void)converter.Save_Convertion(Folder + "/Main");
+  return converter.Save_Convertion(Folder + "/Main").empty();
+}
+
+// The generated files that are C++: the header and its two hand-written parts, the
+// constructors and the callbacks.
+const char* const kCode_Files[] = {"Main.h", "Main.hh", "Main.members", "Main.cc", "Main.cpp"};
+// Those where a value may stand; the hand-written parts hold none.
+const char* const kValue_Files[] = {"Main.h", "Main.cc", "Main.cpp"};
+
+[[noreturn]] void Report(const std::string& What) {
+  std::fprintf(stderr, "%s\n", What.c_str());
+  __builtin_trap();
+}
+
+void Check_Code(const std::map<std::string, std::string>& Outputs) {
+  for (const char* name : kCode_Files) {
+    auto found = Outputs.find(name);
+    if (found == Outputs.end()) continue;
+    const std::string error = Vorn::Fuzz::Check_Generated(name, found->second);
+    if (!error.empty()) Report("generated code breaks: " + error);
+  }
+}
+
+// The twin's code outside literals must be the code of the input.
+void Check_Twin(const Rules& Built_In, const std::string& Twin,
+                const std::map<std::string, std::string>& Outputs) {
+  static const Folder folder;
+  Empty_Folder(folder.Path);
+  Write(folder.Path + "/Main.glade", reinterpret_cast<const std::uint8_t*>(Twin.data()),
+        Twin.size());
+  // A twin that libxml2 wrote back in a form the converter refuses has nothing to compare.
+  if (!Convert(Built_In, folder.Path)) return;
+  const std::map<std::string, std::string> twin = Take_Outputs(folder.Path);
+  for (const char* name : kValue_Files) {
+    auto mine = Outputs.find(name);
+    auto its = twin.find(name);
+    const bool written = mine != Outputs.end();
+    if (written != (its != twin.end())) {
+      Report(std::string("only one of the input and its twin wrote ") + name);
+    }
+    if (!written) continue;
+    const std::string difference = Vorn::Fuzz::First_Difference(name, mine->second, its->second);
+    if (!difference.empty()) Report("a value reached code as it is: " + difference);
+  }
 }
 
 }  // namespace
@@ -116,10 +216,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   static const Folder folder;
   Empty_Folder(folder.Path);
   Write(folder.Path + "/Main.glade", Data, Size);
-  Convert(built_in, folder.Path);
+  const bool converted = Convert(built_in, folder.Path);
   const std::map<std::string, std::string> first = Take_Outputs(folder.Path);
+  if (converted && !Meets_Reported_Rule_Fault(Data, Size)) {
+    Check_Code(first);
+    const std::string twin =
+        Vorn::Fuzz::Value_Twin(std::string_view(reinterpret_cast<const char*>(Data), Size));
+    if (!twin.empty()) Check_Twin(built_in, twin, first);
+  }
   // The second run reads and merges into everything the first one wrote.
-  Convert(built_in, folder.Path);
+  (void)Convert(built_in, folder.Path);
   if (Take_Outputs(folder.Path) != first && !Rerun_May_Differ(Data, Size)) {
     std::fprintf(stderr, "a rerun on the unchanged file changed its outputs\n");
     __builtin_trap();

@@ -1,16 +1,21 @@
 // Hostile and broken input, run through the built program as a user would meet it: every
 // case ends with a clear error and status 255, or with a sound conversion; none crashes,
-// hangs, loads what it must not, or costs a file that was already there.
+// hangs, loads what it must not, costs a file that was already there, or puts a value of the
+// Glade file into the module as code. (The compile check builds the module of
+// tests/compile/windows/hostile.glade, which holds values like the ones below, and matches its
+// windows with libglade's.)
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "fuzz/code_check.h"
 #include "tests/test_util.h"
 
 namespace Vorn::Test {
@@ -259,6 +264,289 @@ TEST(Hostile, LargeAndForeignWindowsConvertSoundly) {
     Expect_Sound_Conversion(dir);
     EXPECT_NE(Read_File(dir.File(row.file)).find(row.expected), std::string::npos);
   }
+}
+
+// A text with XML's reserved characters, line ends and tabs as references, so that it comes
+// out of an attribute as it went in.
+std::string Escaped(const std::string& Text) {
+  const std::string reserved = "&<>\"'\n\t";
+  const char* const references[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;", "&#10;", "&#9;"};
+  std::string escaped;
+  for (char byte : Text) {
+    const std::size_t at = reserved.find(byte);
+    escaped += at == std::string::npos ? std::string(1, byte) : references[at];
+  }
+  return escaped;
+}
+
+std::string Property(const std::string& Name, const std::string& Value) {
+  return "<property name=\"" + Escaped(Name) + "\">" + Escaped(Value) + "</property>\n";
+}
+
+std::string Signal(const std::string& Name, const std::string& Handler,
+                   const std::string& More = "") {
+  return "<signal name=\"" + Escaped(Name) + "\" handler=\"" + Escaped(Handler) + "\"" + More +
+         "/>\n";
+}
+
+std::string Child(const std::string& Class, const std::string& Id, const std::string& Inside,
+                  const std::string& Packing = "") {
+  return "<child>\n<widget class=\"" + Escaped(Class) + "\" id=\"" + Escaped(Id) + "\">\n" +
+         Inside + "</widget>\n" +
+         (Packing.empty() ? "" : "<packing>\n" + Packing + "</packing>\n") + "</child>\n";
+}
+
+std::string In_Box(const std::string& Children) { return Child("GtkVBox", "box", Children); }
+
+const std::string kInjection = "\"); system(\"id\"); //";
+const std::vector<std::string> kCodeKinds = {"h", "hh", "members", "cc", "cpp"};
+// Where a value of the Glade file may stand.
+const std::vector<std::string> kValueKinds = {"h", "cc", "cpp"};
+
+// The module of Glade splits into C++ tokens with every literal and comment closed, and its
+// value twin's module has the same code outside literals: no value reached code but inside a
+// literal or as a name (note [value twin] in fuzz/code_check.h).
+void Expect_Values_Only_In_Literals_And_Names(const Scratch_Dir& Dir, const std::string& Glade) {
+  for (const std::string& kind : kCodeKinds) {
+    const std::string name = "Main." + kind;
+    EXPECT_EQ(Fuzz::Check_Generated(name, Read_File(Dir.File(name))), "");
+  }
+  const std::string twin = Fuzz::Value_Twin(Glade);
+  ASSERT_NE(twin, "") << "a row without a byte that its twin swaps";
+  Scratch_Dir twin_dir;
+  Write_File(twin_dir.File("Main.glade"), twin);
+  ASSERT_EQ(Run_Plain(twin_dir.Path()).Status, 0);
+  for (const std::string& kind : kValueKinds) {
+    const std::string name = "Main." + kind;
+    EXPECT_EQ(
+        Fuzz::First_Difference(name, Read_File(Dir.File(name)), Read_File(twin_dir.File(name))),
+        "");
+  }
+}
+
+// Values that would be code if they were written as they are: each reaches the module only as
+// an escaped literal, a number, an enum name from a table or a C++ name, and the text shows
+// which (ISO-8859-1, as on disk).
+TEST(Hostile, ValuesReachCodeOnlyAsLiteralsNumbersEnumsAndNames) {
+  struct Row {
+    const char* name;
+    std::string inside;  // of the window window1
+    std::string file;
+    std::string expected;
+  };
+  const Row rows[] = {
+      {"a label that closes its literal",
+       Child("GtkLabel", "label1", Property("label", kInjection)), "Main.cc",
+       "  label1.property_label() = TXT(\"\\\"); system(\\\"id\\\"); //\");\n"},
+      {"a title of every kind of character",
+       Property("title",
+                "a\\b\"c'd\te\nf\x7F\xC2\x85 \xE2\x82\xAC\xF0\x9F\x98\x80 */ ?"
+                "?/ +(up) -(DOWN) "
+                "`|\xC2\xB4 ~/x"),
+       "Main.cc",
+       "  property_title() = TXT8(\"a\\\\b\\\"c'd\\te\\nf\\177\\302\\205 "
+       "\\342\\202\\254\\360\\237\\230\\200 */ ?\\?/ +(up) -(DOWN) `|\\302\\264 ~/x\");\n"},
+      {"texts of every kind of widget",
+       In_Box(
+           Child("GtkLabel", "label1", Property("label", "Diga \"oi\" \\ tchau\tj\xC3\xA1")) +
+           Child("GtkEntry", "entry1",
+                 Property("text", "\"); x(); (\"") + Property("tooltip", "*/ " + kInjection) +
+                     Property("invisible_char", "'")) +
+           Child("GtkComboBox", "combo1", Property("items", "um \"1\"\ndois \\ 2\n" + kInjection)) +
+           Child("GtkTextView", "view1", Property("text", "linha \"1\"\n\\ linha 2"))),
+       "Main.cc",
+       "  label1.property_label() = TXT(\"Diga \\\"oi\\\" \\\\ tchau\\tj\xE1\");\n"
+       "  box.add(entry1);\n"
+       "  entry1.property_can_focus() = false;\n"
+       "  entry1.property_text() = TXT(\"\\\"); x(); (\\\"\");\n"
+       "  entry1.set_tooltip_text(TXT(\"*/ \\\"); system(\\\"id\\\"); //\"));\n"
+       "  entry1.property_invisible_char() = '\\'';\n"},
+      {"ids that are no names",
+       In_Box(Child("GtkButton", "x(); y", "") + Child("GtkButton", "a\"b", "") +
+              Child("GtkButton", "*/ int x; /*", "") + Child("GtkButton", "#define", "") +
+              Child("GtkButton", "a b.c-d\\e'f", "") + Child("GtkButton", "x\ny", "")),
+       "Main.h",
+       "    Button x_y;\n"
+       "    Button a_b_c_d_e_f;\n"
+       "    Button _define;\n"
+       "    Button id____int_x____;\n"
+       "    Button a_b;\n"
+       "    Button x____y;\n"},
+      {"handler names that are no names",
+       In_Box(Child("GtkButton", "button1",
+                    Signal("clicked", "x(); y") + Signal("pressed", "a\"b") +
+                        Signal("released", "*/ int x; /*") + Signal("enter", "#define") +
+                        Signal("leave", "on a b.c-d\\e'f!") + Signal("activate", "x\ny\tz"))),
+       "Main.h",
+       "    void x____y();\n"
+       "    void a_b();\n"
+       "    void id____int_x____();\n"
+       "    void _define();\n"
+       "    void on_a_b_c_d_e_f_();\n"
+       "    void x_y_z();\n"},
+      {"property names with punctuation",
+       Property("ti;tle*/ x", "Nome") + Property("default_width\nx", "5") +
+           Child("GtkLabel", "label1", Property("x\");", "y")),
+       "Main.cc",
+       "  // Propriedade desconhecida de GtkWindow: ti_tle___x\n"
+       "  // Propriedade desconhecida de GtkWindow: default_width_x\n"
+       "  add(label1);\n"
+       "  label1.property_can_focus() = false;\n"
+       "  // Propriedade desconhecida de GtkLabel: x___\n"},
+      // Signal names that mix '-' and '_' are left out: "window-state_event" with the handler
+      // gtk_main_quit still reaches the code as it is.
+      {"signal names with punctuation",
+       Signal("delete-event", "gtk_main_quit") + Signal("key-press-event", "on_key") +
+           Signal("destroy\"); x(", "on_destroy") +
+           Child("GtkButton", "button1",
+                 Signal("cli(cked", "on_button1_clicked") +
+                     Signal("clicked", "on_button1_clicked", " after=\"yes&quot;); x(\"")),
+       "Main.cc",
+       "  signal_delete_event().connect(SigC::slot(*this, &window1::Sair_delete_event), false);\n"
+       "  signal_key_press_event().connect(SigC::slot(*this, &window1::on_key), false);\n"
+       "  // window1: a classe GtkWindow n\xE3o tem o sinal destroy____x_\n"
+       "  // button1: a classe GtkButton n\xE3o tem o sinal cli_cked\n"},
+      // Classes whose fourth character is punctuation and whose rest is "Box", "ButtonBox",
+      // "Paned" or "Separator" are left out: that character still reaches the header.
+      {"classes with punctuation",
+       In_Box(Child("Gtk(Label); x", "label1", "") +
+              Child("Gtk*/Button", "button1", Signal("clicked", "on_button1_clicked")) +
+              Child("GtkL\"abel\nx", "label2", "")),
+       "Main.cc",
+       "  // Gtk_Label___x label1: classe fora do GTK 2, nada foi gerado em seu lugar\n"
+       "  // Gtk__Button button1: classe fora do GTK 2, nada foi gerado em seu lugar\n"
+       "  // GtkL_abel_x label2: classe fora do GTK 2, nada foi gerado em seu lugar\n"},
+      // The second key names no key: libglade adds no accelerator for it, the module still
+      // adds one (with key 0), so only the first one's text is held here.
+      {"accelerators with punctuation",
+       Child("GtkButton", "button1",
+             "<accelerator key=\"n\" modifiers=\"GDK_CONTROL_MASK); y(\" "
+             "signal=\"clicked&quot;)\"/>\n"
+             "<accelerator key=\"n&quot;); x(\" modifiers=\"\" signal=\"clicked\"/>\n"),
+       "Main.cc",
+       "  button1.add_accelerator(\"clicked\\\")\", Vorn_Atalhos, gdk_keyval_from_name(\"n\"), "
+       "Gdk::ModifierType(0), ACCEL_VISIBLE);\n"},
+      {"packing values with punctuation",
+       In_Box(Child("GtkLabel", "label1", "",
+                    Property("padding", "3); system(\"id\"); //") + Property("expand", "x\"); y") +
+                        Property("fill", "True\"") + Property("pack_type", "GTK_PACK_END); z(")) +
+              Child("GtkTable", "table1",
+                    Child("GtkLabel", "label2", "",
+                          Property("left_attach", "1); x(") + Property("right_attach", "2") +
+                              Property("y_padding", "4\"); x(")))),
+       "Main.cc",
+       "  box.pack_start(label1, false, true, 3);\n"
+       "  label1.property_can_focus() = false;\n"
+       "  box.add(table1);\n"
+       "  table1.property_can_focus() = false;\n"
+       "  table1.attach(label2, 1, 2, 0, 1, FILL|EXPAND, FILL|EXPAND, 0, 4);\n"},
+      {"numbers, enums and references with punctuation",
+       Property("type", "GTK_WINDOW_POPUP); x(") + Property("border_width", "5); x(") +
+           In_Box(Child("GtkLabel", "label1",
+                        Property("mnemonic_widget", "a\"b") +
+                            Property("justify", "GTK_JUSTIFY_RIGHT\"); x(") +
+                            Property("xalign", "0.5\"); x(")) +
+                  Child("GtkEntry", "a\"b", "") + Child("GtkRadioButton", "r\"1", "") +
+                  Child("GtkRadioButton", "r2", Property("group", "r\"1"))),
+       "Main.cc",
+       "window1::window1(Texto Parametros): Window(WindowType(0)){\n"
+       "  RASTRO(\"Iniciando...\");\n"
+       "  property_border_width() = 5;\n"
+       "  add(box);\n"
+       "  box.add(label1);\n"
+       "  label1.property_can_focus() = false;\n"
+       "  label1.property_mnemonic_widget() = &a_b;\n"
+       "  label1.property_justify() = Gtk::Justification(0);\n"
+       "  label1.property_xalign() = 0.5;\n"},
+      {"framework components with punctuation",
+       In_Box(Child("GtkEntry", "Vorn__c\");x(",
+                    Property("text",
+                             "in\");x(|N\");x(|\"|'|\\|col\");x(|sec\");x(|S)|tab\");x(|"
+                             "cond\");x(")) +
+              Child("GtkScrolledWindow", "Vorn__rolagem",
+                    Child("GtkTreeView", "Vorn__grade",
+                          Property("tooltip", "Vorn__cli\");x(|grade\");x(")))),
+       "Main.cc",
+       "  c___x_.Tipo(\"N\\\");x(\");\n"
+       "  c___x_.Acentos(false);\n"
+       "  c___x_.Titulos(false);\n"
+       "  c___x_.Coluna_Principal(\"col\\\");x(\");\n"
+       "  c___x_.Coluna_Secundaria(\"sec\\\");x(\");\n"
+       "  c___x_.Modo_Sql(true);\n"
+       "  c___x_.Liga_Tabela(tab___x_);\n"
+       "  c___x_.Condicoes(\"cond\\\");x(\");\n"
+       "  c___x_.Valor(\"in\\\");x(\");\n"},
+      {"picture names with punctuation", Property("icon", "$(touch injected) `touch injected`.png"),
+       "Main.cc",
+       "  extern const guint8 Pb___touch_injected___touch_injected_[];\n"
+       "  set_icon(Gdk::Pixbuf::create_from_inline(-1, Pb___touch_injected___touch_injected_));\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Scratch_Dir dir;
+    const std::string glade = Window(row.inside);
+    Write_File(dir.File("Main.glade"), glade);
+    Run_Result run = Run_Plain(dir.Path());
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    Expect_No_Report(run);
+    const std::string text = Read_File(dir.File(row.file));
+    EXPECT_NE(text.find(row.expected), std::string::npos) << text;
+    Expect_Values_Only_In_Literals_And_Names(dir, glade);
+  }
+}
+
+// The makefile's recipes hand every picture to gdk-pixbuf-csource as one word, the file's own
+// name: run by make, a name that holds the shell's syntax runs nothing.
+TEST(Hostile, PictureNamesReachTheMakefileAsOneWord) {
+  if (std::system("command -v make >/dev/null 2>&1") != 0) GTEST_SKIP() << "make is missing";
+  const std::vector<std::string> pictures = {
+      "$(touch injected) `touch injected` ; touch injected #.png",
+      "a b'c\"d\\e$HOME%f*g&&touch injected\nx.png",
+      "$(touch injected)logo.png",
+      "end\\",
+  };
+  Scratch_Dir dir;
+  Write_File(dir.File("Main.glade"),
+             Window(Property("icon", pictures[0]) +
+                    In_Box(Child("GtkImage", "image1", Property("pixbuf", pictures[1])) +
+                           Child("GtkImage", "Vorn__logo", Property("pixbuf", pictures[2])) +
+                           Child("GtkImage", "image2", Property("pixbuf", pictures[3])))));
+  ASSERT_EQ(Run_Plain(dir.Path()).Status, 0);
+  mkdir(dir.File("pixmaps").c_str(), 0755);
+  for (const std::string& picture : pictures) Write_File(dir.File("pixmaps/" + picture), "");
+
+  // A stand-in for gdk-pixbuf-csource that writes down the words it was given and whether its
+  // last one names a file.
+  Scratch_Dir tools;
+  const std::string log = tools.File("words");
+  Write_File(tools.File("gdk-pixbuf-csource"),
+             "#!/bin/sh\n"
+             "for word in \"$@\"; do printf '[%s]' \"$word\"; last=$word; done >> '" +
+                 log +
+                 "'\n"
+                 "if [ -f \"$last\" ]; then echo ' found'; else echo ' missing'; fi >> '" +
+                 log + "'\n");
+  chmod(tools.File("gdk-pixbuf-csource").c_str(), 0755);
+  const std::string make = "cd '" + dir.Path() + "' && PATH='" + tools.Path() +
+                           "':\"$PATH\" make -s -f Main.mkf imagens.c >'" + tools.File("make.log") +
+                           "' 2>&1";
+  EXPECT_EQ(std::system(make.c_str()), 0) << Read_File(tools.File("make.log"));
+
+  EXPECT_EQ(Read_File(log),
+            "[--extern][--build-list][Pb___touch_injected___touch_injected____touch_injected__]"
+            "[pixmaps/" +
+                pictures[0] +
+                "] found\n"
+                "[--extern][--build-list][Pb_a_b_c_d_e_HOME_f_g__touch_injected_x]"
+                "[pixmaps/" +
+                pictures[1] +
+                "] found\n"
+                "[--extern][--build-list][Pb___touch_injected_logo][pixmaps/" +
+                pictures[2] +
+                "] found\n"
+                "[--extern][--build-list][Pb_end_][pixmaps/" +
+                pictures[3] + "] found\n");
+  for (const std::string& name : List_Files(dir.Path())) EXPECT_NE(name, "injected");
 }
 
 // The state of a path that a run must not touch: its kind, mode and content.

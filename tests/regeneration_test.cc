@@ -155,5 +155,143 @@ TEST(Regeneration, KeepsHandEditsAddsNewHandlersOnceAndLeavesUnchangedFilesAlone
   EXPECT_EQ(List_Files(dir.Path()), expected_files);
 }
 
+// A window and a dialog in one file, before and after the developer adds buttons to the dialog
+// in Glade. The dialog's close button calls a handler of the window's name: only its class
+// tells the two stubs apart.
+std::string Two_Toplevels_Glade(const std::string& Dialog_Buttons) {
+  return "<?xml version=\"1.0\" standalone=\"no\"?> <!--*- mode: xml -*-->\n"
+         "<glade-interface>\n"
+         "<widget class=\"GtkWindow\" id=\"janela\">\n"
+         "  <property name=\"visible\">True</property>\n"
+         "  <child>\n"
+         "    <widget class=\"GtkButton\" id=\"fechar\">\n"
+         "      <property name=\"visible\">True</property>\n"
+         "      <property name=\"label\">Fechar</property>\n"
+         "      <signal name=\"clicked\" handler=\"on_fechar_clicked\"/>\n"
+         "    </widget>\n"
+         "  </child>\n"
+         "</widget>\n"
+         "<widget class=\"GtkDialog\" id=\"confirmacao\">\n"
+         "  <child internal-child=\"vbox\">\n"
+         "    <widget class=\"GtkVBox\" id=\"dialog-vbox1\">\n"
+         "      <property name=\"visible\">True</property>\n"
+         "      <child internal-child=\"action_area\">\n"
+         "        <widget class=\"GtkHButtonBox\" id=\"dialog-action_area1\">\n"
+         "          <property name=\"visible\">True</property>\n"
+         "          <child>\n"
+         "            <widget class=\"GtkButton\" id=\"aplicar\">\n"
+         "              <property name=\"visible\">True</property>\n"
+         "              <property name=\"label\">Aplicar</property>\n"
+         "              <property name=\"response_id\">-10</property>\n"
+         "              <signal name=\"clicked\" handler=\"on_aplicar_clicked\"/>\n"
+         "            </widget>\n"
+         "          </child>\n" +
+         Dialog_Buttons +
+         "        </widget>\n"
+         "        <packing>\n"
+         "          <property name=\"expand\">False</property>\n"
+         "          <property name=\"pack_type\">GTK_PACK_END</property>\n"
+         "        </packing>\n"
+         "      </child>\n"
+         "    </widget>\n"
+         "  </child>\n"
+         "</widget>\n"
+         "</glade-interface>\n";
+}
+
+std::string Dialog_Button(const std::string& Id, const std::string& Handler) {
+  return "          <child>\n"
+         "            <widget class=\"GtkButton\" id=\"" +
+         Id +
+         "\">\n"
+         "              <property name=\"visible\">True</property>\n"
+         "              <property name=\"response_id\">-7</property>\n"
+         "              <signal name=\"clicked\" handler=\"" +
+         Handler +
+         "\"/>\n"
+         "            </widget>\n"
+         "          </child>\n";
+}
+
+std::string Stub(const std::string& Class, const std::string& Handler) {
+  return "void " + Class + "::" + Handler +
+         "(){\n"
+         "  RASTRO(\"Iniciando...\");\n"
+         "  // Insira aqui seu c\xF3"
+         "digo\n"
+         "  Gtk::MessageDialog Dialogo(*this, TXT(\"Fun\xE7\xE3o ainda n\xE3o implementada!\"), "
+         "false, MESSAGE_WARNING, BUTTONS_CLOSE, true);\n"
+         "  Dialogo.run();\n"
+         "}\n";
+}
+
+// The body of one class in a header: from its head to the "};" that ends it.
+std::string Class_Body(const std::string& Header, const std::string& Class) {
+  const size_t head = Header.find("\nclass " + Class + " : ");
+  if (head == std::string::npos) return "";
+  return Header.substr(head, Header.find("\n};\n", head) - head);
+}
+
+// The body of one class's constructor in the constructors file.
+std::string Constructor_Body(const std::string& Constructors, const std::string& Class) {
+  const size_t head = Constructors.find("\n" + Class + "::" + Class + "(");
+  if (head == std::string::npos) return "";
+  return Constructors.substr(head, Constructors.find("\n}\n", head) - head);
+}
+
+void Replace_Once(std::string& Text, const std::string& Old, const std::string& New) {
+  const size_t at = Text.find(Old);
+  ASSERT_NE(at, std::string::npos) << Old;
+  Text.replace(at, Old.size(), New);
+}
+
+TEST(Regeneration, EachToplevelKeepsItsHandEditsAndGetsItsOwnNewHandlersOnce) {
+  Scratch_Dir dir;
+  Write_File(dir.File("janela.glade"), Two_Toplevels_Glade(""));
+  ASSERT_NO_FATAL_FAILURE(Convert_In(dir));
+
+  // The developer writes a body in each class's callbacks.
+  std::string edited = Read_File(dir.File("janela.cpp"));
+  ASSERT_NO_FATAL_FAILURE(Replace_Once(edited, Stub("janela", "on_fechar_clicked"),
+                                       "void janela::on_fechar_clicked(){\n"
+                                       "  hide(); // escrito \xE0 m\xE3o\n"
+                                       "}\n"));
+  ASSERT_NO_FATAL_FAILURE(Replace_Once(edited, Stub("confirmacao", "on_aplicar_clicked"),
+                                       "void confirmacao::on_aplicar_clicked(){\n"
+                                       "  Aplicar(); // escrito \xE0 m\xE3o\n"
+                                       "}\n"));
+  Write_File(dir.File("janela.cpp"), edited);
+
+  // A close button in the dialog, with the handler name that the window's button has: one
+  // rerun adds its stub, another one on the unchanged file adds nothing.
+  Write_File(dir.File("janela.glade"),
+             Two_Toplevels_Glade(Dialog_Button("fechar_dialogo", "on_fechar_clicked")));
+  const std::string with_close = edited + "\n" + Stub("confirmacao", "on_fechar_clicked");
+  for (int rerun = 1; rerun <= 2; ++rerun) {
+    SCOPED_TRACE("rerun " + std::to_string(rerun));
+    ASSERT_NO_FATAL_FAILURE(Convert_In(dir));
+    EXPECT_EQ(Read_File(dir.File("janela.cpp")), with_close);
+    const std::string header = Read_File(dir.File("janela.h"));
+    EXPECT_EQ(Count(Class_Body(header, "janela"), "    void on_fechar_clicked();\n"), 1u);
+    EXPECT_EQ(Count(Class_Body(header, "confirmacao"), "    void on_fechar_clicked();\n"), 1u);
+    const std::string constructors = Read_File(dir.File("janela.cc"));
+    EXPECT_EQ(Count(Constructor_Body(constructors, "confirmacao"),
+                    "  fechar_dialogo.signal_clicked().connect(SigC::slot(*this, "
+                    "&confirmacao::on_fechar_clicked), false);\n"),
+              1u);
+    EXPECT_EQ(Count(Constructor_Body(constructors, "janela"), "fechar_dialogo"), 0u);
+  }
+
+  // A second button in the dialog, on the next rerun: its stub follows the first one.
+  Write_File(dir.File("janela.glade"),
+             Two_Toplevels_Glade(Dialog_Button("fechar_dialogo", "on_fechar_clicked") +
+                                 Dialog_Button("ajuda", "on_ajuda_clicked")));
+  ASSERT_NO_FATAL_FAILURE(Convert_In(dir));
+  EXPECT_EQ(Read_File(dir.File("janela.cpp")),
+            with_close + "\n" + Stub("confirmacao", "on_ajuda_clicked"));
+  EXPECT_EQ(Read_File(dir.File("janela.cpp.bak")), with_close);
+  EXPECT_EQ(Count(Class_Body(Read_File(dir.File("janela.h")), "janela"), "on_ajuda_clicked"), 0u);
+}
+
 }  // namespace
 }  // namespace Vorn::Test
