@@ -424,7 +424,7 @@ TEST(Hostile, ValuesReachCodeOnlyAsLiteralsNumbersEnumsAndNames) {
              "signal=\"clicked&quot;)\"/>\n"
              "<accelerator key=\"n&quot;); x(\" modifiers=\"\" signal=\"clicked\"/>\n"),
        "Main.cc",
-       "  button1.add_accelerator(\"clicked\\\")\", Vorn_Atalhos, gdk_keyval_from_name(\"n\"), "
+       "  button1.add_accelerator(\"clicked\\\")\", Vorn_Atalhos, ::gdk_keyval_from_name(\"n\"), "
        "Gdk::ModifierType(0), ACCEL_VISIBLE);\n"},
       {"packing values with punctuation",
        In_Box(Child("GtkLabel", "label1", "",
