@@ -90,57 +90,6 @@ bool Rerun_May_Differ(const std::uint8_t* Data, std::size_t Size) {
          text.find("&#") != std::string_view::npos;
 }
 
-bool Is_Name_Byte(char Byte) {
-  return (Byte >= 'a' && Byte <= 'z') || (Byte >= 'A' && Byte <= 'Z') ||
-         (Byte >= '0' && Byte <= '9') || Byte == '_';
-}
-
-std::string Attribute(xmlNodePtr Element, const char* Name) {
-  xmlChar* value = xmlGetProp(Element, reinterpret_cast<const xmlChar*>(Name));
-  if (!value) return "";
-  std::string text(reinterpret_cast<const char*>(value));
-  xmlFree(value);
-  return text;
-}
-
-// The values that reach code as they are in today's rules, reported to the rules' owner: a
-// signal name with a byte that no name holds, whose handler is gtk_main_quit (its quit
-// handler's name and proxy are spelt from the name itself), and a class whose fourth byte is
-// no name's and whose rest is one of the container names the header rules cut from the class.
-// The code checks pass over such files until the rules mend them.
-bool Meets_Reported_Rule_Fault(xmlNodePtr Node) {
-  for (; Node; Node = Node->next) {
-    if (Node->type != XML_ELEMENT_NODE) continue;
-    const std::string element = reinterpret_cast<const char*>(Node->name);
-    if (element == "signal" && Attribute(Node, "handler") == "gtk_main_quit") {
-      const std::string name = Attribute(Node, "name");
-      for (char byte : name) {
-        if (!Is_Name_Byte(byte)) return true;
-      }
-    }
-    if (element == "widget") {
-      const std::string name = Attribute(Node, "class");
-      const std::string rest = name.size() > 4 ? name.substr(4) : "";
-      if (!rest.empty() && !Is_Name_Byte(name[3]) &&
-          (rest == "Box" || rest == "ButtonBox" || rest == "Paned" || rest == "Separator")) {
-        return true;
-      }
-    }
-    if (Meets_Reported_Rule_Fault(Node->children)) return true;
-  }
-  return false;
-}
-
-bool Meets_Reported_Rule_Fault(const std::uint8_t* Data, std::size_t Size) {
-  xmlDocPtr document =
-      xmlReadMemory(reinterpret_cast<const char*>(Data), static_cast<int>(Size), "fault.glade",
-                    nullptr, XML_PARSE_COMPACT | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-  if (!document) return false;
-  const bool meets = Meets_Reported_Rule_Fault(document->children);
-  xmlFreeDoc(document);
-  return meets;
-}
-
 struct Folder {
   Folder() : Path(Make_Folder()) {}
   ~Folder() {
@@ -218,7 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   Write(folder.Path + "/Main.glade", Data, Size);
   const bool converted = Convert(built_in, folder.Path);
   const std::map<std::string, std::string> first = Take_Outputs(folder.Path);
-  if (converted && !Meets_Reported_Rule_Fault(Data, Size)) {
+  if (converted) {
     Check_Code(first);
     const std::string twin =
         Vorn::Fuzz::Value_Twin(std::string_view(reinterpret_cast<const char*>(Data), Size));

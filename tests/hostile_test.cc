@@ -416,16 +416,18 @@ TEST(Hostile, ValuesReachCodeOnlyAsLiteralsNumbersEnumsAndNames) {
        "  // Gtk_Label___x label1: classe fora do GTK 2, nada foi gerado em seu lugar\n"
        "  // Gtk__Button button1: classe fora do GTK 2, nada foi gerado em seu lugar\n"
        "  // GtkL_abel_x label2: classe fora do GTK 2, nada foi gerado em seu lugar\n"},
-      // The second key names no key: libglade adds no accelerator for it, the module still
-      // adds one (with key 0), so only the first one's text is held here.
+      // The second key names no key: libglade adds no accelerator for it, and neither does
+      // the module, which asks GDK for the key first.
       {"accelerators with punctuation",
        Child("GtkButton", "button1",
              "<accelerator key=\"n\" modifiers=\"GDK_CONTROL_MASK); y(\" "
              "signal=\"clicked&quot;)\"/>\n"
              "<accelerator key=\"n&quot;); x(\" modifiers=\"\" signal=\"clicked\"/>\n"),
        "Main.cc",
-       "  button1.add_accelerator(\"clicked\\\")\", Vorn_Atalhos, ::gdk_keyval_from_name(\"n\"), "
-       "Gdk::ModifierType(0), ACCEL_VISIBLE);\n"},
+       "  if (::gdk_keyval_from_name(\"n\")) button1.add_accelerator(\"clicked\\\")\", Vorn_Atalhos, "
+       "::gdk_keyval_from_name(\"n\"), Gdk::ModifierType(0), ACCEL_VISIBLE);\n"
+       "  if (::gdk_keyval_from_name(\"n\\\"); x(\")) button1.add_accelerator(\"clicked\", "
+       "Vorn_Atalhos, ::gdk_keyval_from_name(\"n\\\"); x(\"), Gdk::ModifierType(0), ACCEL_VISIBLE);\n"},
       {"packing values with punctuation",
        In_Box(Child("GtkLabel", "label1", "",
                     Property("padding", "3); system(\"id\"); //") + Property("expand", "x\"); y") +

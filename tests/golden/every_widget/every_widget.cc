@@ -40,13 +40,13 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   novo.property_use_stock() = true;
   Vorn_Atalhos = Gtk::AccelGroup::create();
   add_accel_group(Vorn_Atalhos);
-  novo.add_accelerator("activate", Vorn_Atalhos, ::gdk_keyval_from_name("N"), Gdk::CONTROL_MASK, ACCEL_VISIBLE);
+  if (::gdk_keyval_from_name("N")) novo.add_accelerator("activate", Vorn_Atalhos, ::gdk_keyval_from_name("N"), Gdk::CONTROL_MASK, ACCEL_VISIBLE);
   menu_arquivo_menu.append(importar);
   importar.property_can_focus() = false;
   importar.set_tooltip_text(TXT("Importa um arquivo"));
   importar.property_label() = TXT("_Importar...");
   importar.property_use_underline() = true;
-  importar.add_accelerator("activate", Vorn_Atalhos, ::gdk_keyval_from_name("I"), Gdk::CONTROL_MASK | Gdk::SHIFT_MASK, ACCEL_VISIBLE);
+  if (::gdk_keyval_from_name("I")) importar.add_accelerator("activate", Vorn_Atalhos, ::gdk_keyval_from_name("I"), Gdk::CONTROL_MASK | Gdk::SHIFT_MASK, ACCEL_VISIBLE);
   importar.set_image(imagem_importar);
   imagem_importar.property_stock() = "gtk-open";
   imagem_importar.property_icon_size() = 1;
@@ -83,7 +83,7 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   sair.property_can_focus() = false;
   sair.property_label() = TXT("_Sair");
   sair.property_use_underline() = true;
-  sair.add_accelerator("activate", Vorn_Atalhos, ::gdk_keyval_from_name("q"), Gdk::CONTROL_MASK, ACCEL_VISIBLE);
+  if (::gdk_keyval_from_name("q")) sair.add_accelerator("activate", Vorn_Atalhos, ::gdk_keyval_from_name("q"), Gdk::CONTROL_MASK, ACCEL_VISIBLE);
   barra_menu.append(menu_recentes);
   menu_recentes.property_can_focus() = false;
   menu_recentes.property_label() = TXT("_Recentes");
@@ -1866,7 +1866,7 @@ menu_contexto::menu_contexto(Texto Parametros): Menu(){
   contexto_copiar.property_label() = TXT("gtk-copy");
   contexto_copiar.property_use_stock() = true;
   Vorn_Atalhos = Gtk::AccelGroup::create();
-  contexto_copiar.add_accelerator("activate", Vorn_Atalhos, ::gdk_keyval_from_name("C"), Gdk::CONTROL_MASK, ACCEL_VISIBLE);
+  if (::gdk_keyval_from_name("C")) contexto_copiar.add_accelerator("activate", Vorn_Atalhos, ::gdk_keyval_from_name("C"), Gdk::CONTROL_MASK, ACCEL_VISIBLE);
   append(contexto_colar);
   contexto_colar.property_can_focus() = false;
   contexto_colar.property_label() = TXT("gtk-paste");

@@ -44,7 +44,7 @@ principal::principal(Texto Parametros): Window(WINDOW_TOPLEVEL){
   novo.property_use_underline() = true;
   Vorn_Atalhos = Gtk::AccelGroup::create();
   add_accel_group(Vorn_Atalhos);
-  novo.add_accelerator("activate", Vorn_Atalhos, ::gdk_keyval_from_name("n"), Gdk::CONTROL_MASK, ACCEL_VISIBLE);
+  if (::gdk_keyval_from_name("n")) novo.add_accelerator("activate", Vorn_Atalhos, ::gdk_keyval_from_name("n"), Gdk::CONTROL_MASK, ACCEL_VISIBLE);
   caixa.add(sobre);
   sobre.property_can_focus() = false;
   sobre.property_label() = TXT("Sobre");
