@@ -145,6 +145,7 @@ std::vector<std::string> Named_But_Missing(const std::string& Folder, std::size_
         if (end == std::string::npos) end = text.size();
         std::string word = text.substr(start, end - start);
         if (!word.empty() && word.back() == ':') word.pop_back();
+        if (word.compare(0, 2, "./") == 0) word.erase(0, 2);
         const bool source = Ends_With(word, ".cpp") || Ends_With(word, ".cc") ||
                             Ends_With(word, ".h") || Ends_With(word, ".hh") ||
                             Ends_With(word, ".members");
@@ -162,6 +163,32 @@ std::vector<std::string> Named_But_Missing(const std::string& Folder, std::size_
     }
   }
   return missing;
+}
+
+// The words of the makefile's recipes and variables that begin with the module's name when
+// that begins with '-': the programs that the recipes run would read them as options.
+std::vector<std::string> Recipe_Words_Read_As_Options(const std::string& Makefile,
+                                                      const std::string& Base) {
+  std::vector<std::string> options;
+  std::size_t line_start = 0;
+  while (line_start < Makefile.size()) {
+    std::size_t line_end = Makefile.find('\n', line_start);
+    if (line_end == std::string::npos) line_end = Makefile.size();
+    const std::string line = Makefile.substr(line_start, line_end - line_start);
+    line_start = line_end + 1;
+    if (line.empty() || (line[0] != '\t' && line.find(" = ") == std::string::npos)) continue;
+    std::size_t start = 0;
+    while (start < line.size()) {
+      std::size_t end = line.find_first_of(" \t", start);
+      if (end == std::string::npos) end = line.size();
+      const std::string word = line.substr(start, end - start);
+      start = end + 1;
+      if (Base[0] == '-' && word.compare(0, Base.size(), Base) == 0) {
+        options.push_back(word);
+      }
+    }
+  }
+  return options;
 }
 
 // Any other name reaches the files as the bytes the file system names the files with, so each
@@ -202,6 +229,7 @@ TEST(RealUse, ModuleNamesReachTheFilesAsTheBytesThatNameThem) {
     EXPECT_EQ(
         Occurrences(makefile, "\n" + row.base + ".obj: " + row.base + ".cpp " + row.base + ".h "),
         1u);
+    EXPECT_EQ(Recipe_Words_Read_As_Options(makefile, row.base), std::vector<std::string>{});
   }
 }
 
