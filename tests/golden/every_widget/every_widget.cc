@@ -1192,6 +1192,7 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   menu_arquivo.show();
   destacar.show();
   novo.show();
+  ::gtk_image_menu_item_set_accel_group(novo.gobj(), Vorn_Atalhos->gobj());
   importar.show();
   imagem_importar.show();
   separador1.show();
@@ -1204,6 +1205,7 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   recentes_menu.show();
   menu_ajuda.show();
   sobre.show();
+  ::gtk_image_menu_item_set_accel_group(sobre.gobj(), Vorn_Atalhos->gobj());
   alca.show();
   barra_antiga.show();
   antigo_rotulo.show();
@@ -1883,7 +1885,9 @@ menu_contexto::menu_contexto(Texto Parametros): Menu(){
   contexto_fixar.property_use_underline() = true;
   contexto_fixar.property_active() = false;
   contexto_copiar.show();
+  ::gtk_image_menu_item_set_accel_group(contexto_copiar.gobj(), Vorn_Atalhos->gobj());
   contexto_colar.show();
+  ::gtk_image_menu_item_set_accel_group(contexto_colar.gobj(), Vorn_Atalhos->gobj());
   contexto_mais.show();
   contexto_fixar.show();
   signal_deactivate().connect(SigC::slot(*this, &menu_contexto::on_menu_contexto_deactivate), false);

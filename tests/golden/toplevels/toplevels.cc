@@ -16,9 +16,11 @@ menu_popup::menu_popup(Texto Parametros): Menu(){
   sair.property_can_focus() = false;
   sair.property_label() = TXT("gtk-quit");
   sair.property_use_stock() = true;
+  Vorn_Atalhos = Gtk::AccelGroup::create();
   abrir.show();
   separador.show();
   sair.show();
+  ::gtk_image_menu_item_set_accel_group(sair.gobj(), Vorn_Atalhos->gobj());
   abrir.signal_activate().connect(SigC::slot(*this, &menu_popup::on_abrir_activate), false);
   sair.signal_activate().connect(SigC::slot(Main::quit), false);
   _menu_popup(Parametros);

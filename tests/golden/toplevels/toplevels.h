@@ -28,6 +28,7 @@ class menu_popup : public Menu{
   public:
     menu_popup(Texto Parametros);
     ~menu_popup();
+    Glib::RefPtr<Gtk::AccelGroup> Vorn_Atalhos;
     ImageMenuItem sair;
     SeparatorMenuItem separador;
     MenuItem abrir;
