@@ -146,12 +146,12 @@ std::string Parse_Options(int Count, const char* const* Arguments, Options& Pars
 std::string Help_Text(const std::string& Program) {
   std::string text = "Usage: " + Program + " [OPTION]... FILE.glade\n";
   text +=
-      "Turns one Glade-2 window into the source files of a Vorn module. With the\n"
-      "built-in rules they are FILE.h, FILE.cc, FILE.cpp, FILE.hh, FILE.members and\n"
-      "FILE.mkf, beside the Glade file, where FILE is the argument without its last\n"
-      "extension. A file whose text changes keeps its previous text in a .bak file\n"
-      "beside it; FILE.cpp, FILE.hh and FILE.members keep what was written in them\n"
-      "by hand and only gain what is new.\n"
+      "Turns the windows of a Glade-2 file into the source files of a Vorn module,\n"
+      "a class for each toplevel. With the built-in rules they are FILE.h, FILE.cc,\n"
+      "FILE.cpp, FILE.hh, FILE.members and FILE.mkf, beside the Glade file, where\n"
+      "FILE is the argument without its last extension. A file whose text changes\n"
+      "keeps its previous text in a .bak file beside it; FILE.cpp, FILE.hh and\n"
+      "FILE.members keep what was written in them by hand and only gain what is new.\n"
       "\n"
       "Options, before the Glade file:\n";
   for (const Option_Name& option : kOptions) {
