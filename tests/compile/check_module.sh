@@ -346,11 +346,12 @@ method_names() {
 # An object's address differs from one process to the next: a warning is the same warning at
 # any address. GTK 2 removes main-loop sources that have already run out, which GLib reports
 # ("Source ID 48 was not found when attempting to remove it") as often as the timing of the run
-# makes it: such a report names nothing of the window.
+# makes it: such a report names nothing of the window. gtkmm's own type of a GTK class
+# (`gtkmm__GtkFileChooserButton`) is that class, as in the trees.
 gtk_warnings() {  # <output name>: its GLib and GTK warnings, sorted, each as often as it came
   grep -E '^log [^ ]*-(ERROR|CRITICAL|WARNING):' "$folder/$1.err" |
     grep -v -E '^log GLib-CRITICAL: Source ID [0-9]+ was not found when attempting to remove it$' |
-    sed -E 's/0x[0-9a-fA-F]+/0x?/g' | LC_ALL=C sort || true
+    sed -E 's/0x[0-9a-fA-F]+/0x?/g; s/gtkmm__(Gtk|Gdk)/\1/g' | LC_ALL=C sort || true
 }
 
 compare_part() {  # <part> <sed range of lines>

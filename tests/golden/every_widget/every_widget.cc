@@ -1868,6 +1868,7 @@ menu_contexto::menu_contexto(Texto Parametros): Menu(){
   contexto_copiar.property_label() = TXT("gtk-copy");
   contexto_copiar.property_use_stock() = true;
   Vorn_Atalhos = Gtk::AccelGroup::create();
+  ::g_object_set_data_full(G_OBJECT(gobj()), "vorn-atalhos", Vorn_Atalhos->gobj_copy(), &::g_object_unref);
   if (::gdk_keyval_from_name("C")) contexto_copiar.add_accelerator("activate", Vorn_Atalhos, ::gdk_keyval_from_name("C"), Gdk::CONTROL_MASK, ACCEL_VISIBLE);
   append(contexto_colar);
   contexto_colar.property_can_focus() = false;

@@ -17,6 +17,7 @@ menu_popup::menu_popup(Texto Parametros): Menu(){
   sair.property_label() = TXT("gtk-quit");
   sair.property_use_stock() = true;
   Vorn_Atalhos = Gtk::AccelGroup::create();
+  ::g_object_set_data_full(G_OBJECT(gobj()), "vorn-atalhos", Vorn_Atalhos->gobj_copy(), &::g_object_unref);
   abrir.show();
   separador.show();
   sair.show();
