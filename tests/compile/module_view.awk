@@ -124,7 +124,8 @@ check_destructor($0) { next }
 /^RASTRO / {
   flush_handler()
   method = trace_method($0)
-  if (method ~ /^Sair_[A-Z]/) next
+  # Every quit method's name begins with "Sair_", which the name pass keeps from any other.
+  if (method ~ /^Sair_/) next
   if (method != "") { pending = method; pending_line = $0; next }
   print
   next
