@@ -473,8 +473,13 @@ std::string Prepared_Template::Make(xmlNodePtr Node, xmlNodePtr Root) const {
 }
 
 const std::string& Prepared_Template::Make(xmlNodePtr Node, xmlNodePtr Root, Buffers& Work) const {
-  Finish_Output(Expand_Into(Node, Root, Work.Expanded), Work.Made);
+  Make_Into(Node, Root, Work.Expanded, Work.Made);
   return Work.Made;
+}
+
+void Prepared_Template::Make_Into(xmlNodePtr Node, xmlNodePtr Root, std::string& Expanded,
+                                  std::string& Made) const {
+  Finish_Output(Expand_Into(Node, Root, Expanded), Made);
 }
 
 Prepared_Condition::Prepared_Condition(std::string Condition, Search_Table* Searches,

@@ -1,4 +1,5 @@
 // The tables of the rule document; see note [tables].
+#include <algorithm>
 #include <cstring>
 
 #include "template/filters.h"
@@ -7,7 +8,8 @@
 namespace Vorn {
 namespace {
 
-// Separates the scope and the key of a scoped table's index entries; no cell holds it.
+// Separates the scope and the key of the rows that lookups came to; no cell holds it. The
+// index of the rows separates them by the cell mark, as the text does (note [row index]).
 constexpr char kScopeMark = '\x1F';
 // Inherited scopes followed before a lookup gives up: a hierarchy deeper than GTK's, and a
 // guard against a table whose parents run in a circle.
@@ -49,8 +51,21 @@ std::vector<std::string> Words_Of(std::string_view Text) {
   return words;
 }
 
+// Each blank-separated word of Text, as a view into it, to Take.
+template <typename Taker>
+void For_Each_Word(std::string_view Text, Taker Take) {
+  for (std::size_t position = 0; position < Text.size();) {
+    while (position < Text.size() && Is_Blank(Text[position])) ++position;
+    std::size_t end = position;
+    while (end < Text.size() && !Is_Blank(Text[end])) ++end;
+    if (end > position) Take(Text.substr(position, end - position));
+    position = end;
+  }
+}
+
 std::vector<std::string_view> Cells_Of(std::string_view Line) {
   std::vector<std::string_view> cells;
+  cells.reserve(static_cast<std::size_t>(std::count(Line.begin(), Line.end(), kCellMark)) + 1);
   for (std::size_t start = 0;;) {
     const std::size_t mark = Line.find(kCellMark, start);
     cells.push_back(Line.substr(start, mark == std::string_view::npos ? mark : mark - start));
@@ -59,21 +74,13 @@ std::vector<std::string_view> Cells_Of(std::string_view Line) {
   }
 }
 
-std::string Index_Key(std::string_view Scope, std::string_view Key, bool Scoped) {
-  if (!Scoped) return std::string(Key);
-  std::string key(Scope);
-  key += kScopeMark;
-  key += Key;
-  return key;
-}
-
 // The same key written into Room, whose space a lookup reuses.
 const std::string& Index_Key_In(std::string& Room, std::string_view Scope, std::string_view Key,
-                                bool Scoped) {
+                                bool Scoped, char Mark) {
   Room.clear();
   if (Scoped) {
     Room += Scope;
-    Room += kScopeMark;
+    Room += Mark;
   }
   Room += Key;
   return Room;
@@ -103,6 +110,9 @@ void Table::Index_Rows() const {
   Indexed = true;
   const std::size_t key_cells = Scoped() ? 2 : 1;
   const std::string_view text = *Text;
+  const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+  Rows.reserve(lines);
+  Index.reserve(lines);
   for (std::size_t start = 0; start < text.size();) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
@@ -113,12 +123,27 @@ void Table::Index_Rows() const {
     if (cells.size() < key_cells) continue;
     const std::size_t row = Rows.size();
     const std::string_view scope = Scoped() ? cells[0] : std::string_view();
-    for (const std::string& key : Words_Of(cells[key_cells - 1])) {
+    const std::string_view key_cell = cells[key_cells - 1];
+    For_Each_Word(key_cell, [&](std::string_view Key) {
       // The first row of a key is the one found.
-      Index.emplace(Index_Key(scope, key, Scoped()), row);
-    }
+      Index.emplace(Index_Entry(scope, Key, key_cell), row);
+    });
     Rows.push_back(std::move(cells));
   }
+}
+
+// note [row index]: a row's scope and first key stand in the text as the index wants them,
+// the scope, a tab and the key, so most entries are views of the text; only a key after the
+// first of its cell, or one with blanks before it, is written out in Keys.
+std::string_view Table::Index_Entry(std::string_view Scope, std::string_view Key,
+                                    std::string_view Key_Cell) const {
+  if (!Scoped()) return Key;
+  if (Key.data() == Key_Cell.data()) return {Scope.data(), Scope.size() + 1 + Key.size()};
+  if (!Keys) Keys = std::make_shared<std::deque<std::string>>();
+  std::string& written = Keys->emplace_back(Scope);
+  written += kCellMark;
+  written += Key;
+  return written;
 }
 
 const std::vector<std::vector<std::string_view>>& Table::Every_Row() const {
@@ -155,7 +180,7 @@ std::optional<std::size_t> Table::Column(std::string_view Name) const {
 const std::vector<std::string_view>* Table::Row(std::string_view Scope,
                                                 std::string_view Key) const {
   Index_Rows();
-  const auto found = Index.find(Index_Key_In(Key_Room, Scope, Key, Scoped()));
+  const auto found = Index.find(Index_Key_In(Key_Room, Scope, Key, Scoped(), kCellMark));
   return found == Index.end() ? nullptr : &Rows[found->second];
 }
 
@@ -168,7 +193,7 @@ const std::vector<std::string_view>* Table::Row(std::string_view Scope,
 // nothing tells one walk from the next, and the scope is expanded every time.
 const std::vector<std::string_view>* Table::Row_In_Scope(std::string_view Scope,
                                                          std::string_view Key) const {
-  const auto known = Resolved.find(Index_Key_In(Resolved_Room, Scope, Key, true));
+  const auto known = Resolved.find(Index_Key_In(Resolved_Room, Scope, Key, true, kScopeMark));
   if (known != Resolved.end()) return known->second;
   std::string memory_key = Resolved_Room;
   const std::vector<std::string_view>* found = nullptr;
@@ -199,7 +224,15 @@ const std::string& Table::Scope_At(xmlNodePtr Found, xmlNodePtr Root) const {
       Searches->Current_Element() == Scope_Element) {
     return Scope_Found;
   }
-  Scope_Found = Scope_Template->Make(Found, Root);
+  if (Scope_Expanding) {
+    // A scope template that looks this table up again: the kept room holds the expansion
+    // that asked, so this one is made in room of its own.
+    Scope_Found = Scope_Template->Make(Found, Root);
+  } else {
+    Scope_Expanding = true;
+    Scope_Template->Make_Into(Found, Root, Scope_Expanded, Scope_Found);
+    Scope_Expanding = false;
+  }
   Scope_Node = Found;
   Scope_Root = Root;
   Scope_Element = Searches ? Searches->Current_Element() : 0;

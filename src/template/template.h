@@ -5,6 +5,7 @@
 #include <libxml/tree.h>
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,7 +78,12 @@ class Table {
   std::shared_ptr<const std::string> Text;
   mutable bool Indexed = false;
   mutable std::vector<std::vector<std::string_view>> Rows;
-  mutable std::unordered_map<std::string, std::size_t> Index;
+  // Scope, tab and key (or the key of a table without scopes) to the row; views of Text or of
+  // Keys (note [row index]).
+  mutable std::unordered_map<std::string_view, std::size_t> Index;
+  mutable std::shared_ptr<std::deque<std::string>> Keys;
+  std::string_view Index_Entry(std::string_view Scope, std::string_view Key,
+                               std::string_view Key_Cell) const;
   std::string Scope_Text;
   std::shared_ptr<const Prepared_Template> Scope_Template;
   // See note [lookup memory]: the last scope expanded and where, and the row each scope and
@@ -87,6 +93,8 @@ class Table {
   mutable xmlNodePtr Scope_Root = nullptr;
   mutable std::uint64_t Scope_Element = 0;
   mutable std::string Scope_Found;
+  mutable std::string Scope_Expanded;  // the room of its expansion, kept for the next one
+  mutable bool Scope_Expanding = false;
   mutable std::unordered_map<std::string, const std::vector<std::string_view>*> Resolved;
   // Room for the keys that lookups build, kept so that a lookup allocates nothing.
   mutable std::string Key_Room;
@@ -194,6 +202,8 @@ class Prepared_Template {
   std::string Make(xmlNodePtr Node, xmlNodePtr Root) const;
   // Make's result, in Work.Made.
   const std::string& Make(xmlNodePtr Node, xmlNodePtr Root, Buffers& Work) const;
+  // Make's result, in Made; Expanded is the room of the expansion before it is finished.
+  void Make_Into(xmlNodePtr Node, xmlNodePtr Root, std::string& Expanded, std::string& Made) const;
   // True for a text that is expanded by the plain scan every time.
   bool Uses_Plain_Scan() const { return !Program; }
 
