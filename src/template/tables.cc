@@ -1,5 +1,4 @@
 // The tables of the rule document; see note [tables].
-#include <algorithm>
 #include <cstring>
 
 #include "template/filters.h"
@@ -63,9 +62,19 @@ void For_Each_Word(std::string_view Text, Taker Take) {
   }
 }
 
+// How often Byte stands in Text; memchr finds them faster than a loop over every byte.
+std::size_t Count_Of(std::string_view Text, char Byte) {
+  std::size_t count = 0;
+  if (Text.empty()) return count;
+  for (const char* at = Text.data(), *end = Text.data() + Text.size();; ++at, ++count) {
+    at = static_cast<const char*>(std::memchr(at, Byte, static_cast<std::size_t>(end - at)));
+    if (!at) return count;
+  }
+}
+
 std::vector<std::string_view> Cells_Of(std::string_view Line) {
   std::vector<std::string_view> cells;
-  cells.reserve(static_cast<std::size_t>(std::count(Line.begin(), Line.end(), kCellMark)) + 1);
+  cells.reserve(Count_Of(Line, kCellMark) + 1);
   for (std::size_t start = 0;;) {
     const std::size_t mark = Line.find(kCellMark, start);
     cells.push_back(Line.substr(start, mark == std::string_view::npos ? mark : mark - start));
@@ -110,7 +119,7 @@ void Table::Index_Rows() const {
   Indexed = true;
   const std::size_t key_cells = Scoped() ? 2 : 1;
   const std::string_view text = *Text;
-  const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+  const std::size_t lines = Count_Of(text, '\n') + 1;
   Rows.reserve(lines);
   Index.reserve(lines);
   for (std::size_t start = 0; start < text.size();) {
