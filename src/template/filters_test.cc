@@ -344,22 +344,61 @@ void Collect_Elements(xmlNodePtr Node, std::vector<xmlNodePtr>& Elements) {
   }
 }
 
+// The tables of kDeclarations linked to a shared search table, as the walk links them.
+struct Shared_Search_Fixture {
+  Parsed_Xml Rules{kDeclarations};
+  Search_Table Searches;
+  Expansion_Context Context;
+
+  explicit Shared_Search_Fixture(xmlNodePtr Root) {
+    Declarations declared = Read_Declarations(Rules.Root());
+    for (Table& table : declared.Tables) {
+      std::string name = table.Name();
+      Context.Tables.emplace(std::move(name), std::move(table));
+    }
+    for (auto& [name, table] : Context.Tables) table.Link(Context, &Searches);
+    Context.Names.Compute(Root, declared.Names, &Context);
+    Context.Module = "my-window";
+  }
+};
+
+// Prepares Texts with the shared searches and asks them of every element of the plain
+// fixture's tree, in random orders, a dozen times an element, some texts again within one
+// element; the plain expansion, which keeps nothing, is the reference. Gives the number of
+// answers that found something.
+int Compare_With_Plain_Expansion(const Context_Fixture& Plain, Shared_Search_Fixture& Shared,
+                                 const std::vector<std::string>& Texts, unsigned Seed) {
+  std::vector<Prepared_Template> prepared;
+  for (const std::string& text : Texts) {
+    prepared.emplace_back(text.c_str(), &Shared.Searches, &Shared.Context);
+  }
+  std::vector<xmlNodePtr> elements;
+  Collect_Elements(Plain.Root, elements);
+  std::mt19937 random(Seed);
+  int found = 0;
+  for (int round = 0; round < 40; ++round) {
+    std::shuffle(elements.begin(), elements.end(), random);
+    for (xmlNodePtr element : elements) {
+      Shared.Searches.Begin_Element();
+      for (int ask = 0; ask < 12; ++ask) {
+        const std::size_t i = random() % Texts.size();
+        SCOPED_TRACE(Texts[i]);
+        const std::string expected =
+            MakeOutput(Texts[i].c_str(), element, Plain.Root, &Plain.Context);
+        EXPECT_EQ(prepared[i].Make(element, Plain.Root), expected);
+        if (expected != "?") ++found;
+      }
+    }
+  }
+  return found;
+}
+
 // See note [lookup memory]: tables linked to a shared search table, as the walk links them,
-// keep rows and scopes between lookups. Lookups without that memory are the reference, on
-// every element, in random orders, with the same texts asked again within an element and
+// keep rows and scopes between lookups. Lookups without that memory are the reference, with
 // texts that reach one table through another (the enum's scope is a property lookup).
 TEST(Filters, LookUpsWithMemoryGiveWhatLookUpsWithoutGive) {
   const Context_Fixture plain;
-  Parsed_Xml rules{kDeclarations};
-  Search_Table searches;
-  Expansion_Context remembering;
-  Declarations declared = Read_Declarations(rules.Root());
-  for (Table& table : declared.Tables) {
-    std::string name = table.Name();
-    remembering.Tables.emplace(std::move(name), std::move(table));
-  }
-  for (auto& [name, table] : remembering.Tables) table.Link(remembering, &searches);
-  remembering.Names.Compute(plain.Root, declared.Names, &remembering);
+  Shared_Search_Fixture remembering(plain.Root);
   const std::vector<std::string> texts = {"<%property.type name>",
                                           "<%property.scope %cname name>",
                                           "<%enum.gtkmm ./>",
@@ -370,29 +409,36 @@ TEST(Filters, LookUpsWithMemoryGiveWhatLookUpsWithoutGive) {
                                           "<%class.parent ../class>",
                                           "<%property.type ../property/name>",
                                           "<%enum.gtkmm ../property/>"};
-  std::vector<Prepared_Template> prepared;
-  for (const std::string& text : texts) {
-    prepared.emplace_back(text.c_str(), &searches, &remembering);
-  }
-  std::vector<xmlNodePtr> elements;
-  Collect_Elements(plain.Root, elements);
-  std::mt19937 random(1616);
-  int found = 0;
-  for (int round = 0; round < 40; ++round) {
-    std::shuffle(elements.begin(), elements.end(), random);
-    for (xmlNodePtr element : elements) {
-      searches.Begin_Element();
-      for (int ask = 0; ask < 12; ++ask) {
-        const std::size_t i = random() % texts.size();
-        SCOPED_TRACE(texts[i]);
-        const std::string expected =
-            MakeOutput(texts[i].c_str(), element, plain.Root, &plain.Context);
-        ASSERT_EQ(prepared[i].Make(element, plain.Root), expected);
-        if (expected != "?") ++found;
-      }
-    }
-  }
-  EXPECT_GT(found, 1000);
+  EXPECT_GT(Compare_With_Plain_Expansion(plain, remembering, texts, 1616), 1000);
+}
+
+// See note [filtered memory]: within a walk a filtered answer is kept while its search finds
+// the same thing, across elements. Every kind of filter that reads the node found, its label
+// or the untrimmed text, or that looks a table up in that node's scope, from searches that
+// many elements share (the toplevel, a parent) and that each element answers differently.
+TEST(Filters, FilteredAnswersKeptThroughAWalkGiveWhatAnswersAfreshGive) {
+  const Context_Fixture plain;
+  Shared_Search_Fixture walked(plain.Root);
+  const Walk_Scope walking(walked.Searches);
+  const std::vector<std::string> texts = {"<%class.gtkmm ^/class>",
+                                          "<%class.parent ../class>",
+                                          "<%class.gtkmm ../../class>",
+                                          "<%name ../id>",
+                                          "<%name id>",
+                                          "<%name ^/id>",
+                                          "<%name handler>",
+                                          "<%overloaded handler>",
+                                          "<%widget ../id>",
+                                          "<%position ./>",
+                                          "<%index ../>",
+                                          "<%literal ./>",
+                                          "<%text ../property/>",
+                                          "<%cname %[1,3] @>",
+                                          "<%property.type name>",
+                                          "<%enum.gtkmm ./>",
+                                          "<%signal.ret@^/class name>",
+                                          "<%name $module>"};
+  EXPECT_GT(Compare_With_Plain_Expansion(plain, walked, texts, 2929), 1000);
 }
 
 TEST(Filters, ParentsThatRunInACircleEndTheLookUp) {

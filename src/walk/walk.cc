@@ -89,6 +89,7 @@ const Rule* Select_Rule(const Rule_Group& Group, xmlNodePtr Element, xmlNodePtr 
 void Walk(xmlNodePtr Node, Rule_Index& Rules, xmlNodePtr Root,
           std::vector<Converter::Blocks_Structure>& Blocks, std::vector<std::string>* Messages) {
   Block_Filer filer(Blocks);
+  const Walk_Scope walking(Rules.Searches());
   Apply_Work work{filer, Rules, Messages, {}, {}};
   std::vector<xmlNodePtr> chains{Node};
   while (!chains.empty()) {
