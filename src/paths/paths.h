@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace Vorn {
@@ -125,7 +126,9 @@ class Search_Table {
   std::string_view Answer(std::size_t Number, xmlNodePtr Node, xmlNodePtr Root);
 
   std::vector<Prepared_Search> Searches;
-  std::map<std::tuple<std::string, std::string, std::string, std::string>, std::size_t> Numbers;
+  // The number of each search by its texts, each written behind its length (Key_Of).
+  std::unordered_map<std::string, std::size_t> Numbers;
+  std::string Key_Room;  // where Add writes a key, kept so that asking allocates nothing
   std::vector<std::shared_ptr<const Value_Filter>> Filters;  // null for a plain search
   // The filtered answer of each search that has a filter. Answers are views of these, and a
   // search may be added while they are kept (see note [lazy blocks] in src/walk/walk.h): a

@@ -542,23 +542,35 @@ const char* Prepared_Search::Final_Label() const {
   }
 }
 
+namespace {
+
+// Each text behind its length, so that no two lists of texts write the same key.
+void Append_Key_Part(std::string& Key, std::string_view Part) {
+  const std::size_t size = Part.size();
+  Key.append(reinterpret_cast<const char*>(&size), sizeof size);
+  Key.append(Part);
+}
+
+}  // namespace
+
 std::size_t Search_Table::Add(std::string_view Path, std::string_view Pattern,
                               std::string_view Then_Path,
                               std::shared_ptr<const Value_Filter> Filter,
                               std::string_view Filter_Text) {
-  auto [entry, added] =
-      Numbers.emplace(std::make_tuple(std::string(Path), std::string(Pattern),
-                                      std::string(Then_Path), std::string(Filter_Text)),
-                      Searches.size());
-  if (added) {
-    Searches.emplace_back(Path, Pattern, Then_Path);
-    Filters.push_back(std::move(Filter));
-    Filtered.emplace_back();
-    Made_From.emplace_back();
-    Answered.push_back(0);
-    Answers.emplace_back();
+  Key_Room.clear();
+  for (const std::string_view part : {Path, Pattern, Then_Path, Filter_Text}) {
+    Append_Key_Part(Key_Room, part);
   }
-  return entry->second;
+  if (const auto known = Numbers.find(Key_Room); known != Numbers.end()) return known->second;
+  const std::size_t number = Searches.size();
+  Numbers.emplace(Key_Room, number);
+  Searches.emplace_back(Path, Pattern, Then_Path);
+  Filters.push_back(std::move(Filter));
+  Filtered.emplace_back();
+  Made_From.emplace_back();
+  Answered.push_back(0);
+  Answers.emplace_back();
+  return number;
 }
 
 // note [filtered memory]: a filter's value depends on what the search found (the value, the
