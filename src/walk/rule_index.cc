@@ -71,10 +71,11 @@ const std::string& Rule_Index::Key_For(const Block_Name& Name, xmlNodePtr Elemen
                                        xmlNodePtr Root, std::string& Room) {
   if (!Scope_Prefix || Scoped_Keys.count(Name.Key) == 0) return Name.Key;
   if (Element != Prefix_Element) {
-    Prefix = Scope_Prefix->Make(Element, Root);
+    Scope_Prefix->Make_Into(Element, Root, Prefix_Expanded, Prefix);
     Prefix_Element = Element;
   }
-  Room = Prefix + Name.Key;
+  Room.assign(Prefix);
+  Room += Name.Key;
   return Room;
 }
 

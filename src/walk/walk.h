@@ -272,6 +272,7 @@ class Rule_Index {
   // The prefix is the same for every block of one element.
   xmlNodePtr Prefix_Element = nullptr;
   std::string Prefix;
+  std::string Prefix_Expanded;  // the room of the prefix's expansion, kept for the next
   std::unordered_map<std::string, Rule_Group> Known;
   // The parser keeps one copy of each element name, so most lookups are by its address. A
   // name lives as long as its tree, which does not change while it is walked.
