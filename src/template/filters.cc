@@ -297,13 +297,19 @@ bool Named(xmlNodePtr Node, const std::string& Name) {
 }  // namespace
 
 std::string As_Name_Characters(std::string_view Value) {
-  std::string name;
-  name.reserve(Value.size());  // every character gives one byte
-  for (std::size_t i = 0; i < Value.size();) {
-    const std::size_t length = Character_Length(Value, i);
-    name += length == 1 && Is_Name_Byte(static_cast<unsigned char>(Value[i])) ? Value[i] : '_';
-    i += length;
+  // Every character gives one byte, so the name is never longer than the value.
+  std::string name(Value.size(), '_');
+  std::size_t written = 0;
+  for (std::size_t i = 0; i < Value.size(); ++written) {
+    const unsigned char byte = static_cast<unsigned char>(Value[i]);
+    if (byte < 0x80) {
+      if (Is_Name_Byte(byte)) name[written] = static_cast<char>(byte);
+      ++i;
+    } else {
+      i += Character_Length(Value, i);
+    }
   }
+  name.resize(written);
   return name;
 }
 
