@@ -513,6 +513,9 @@ TEST(Names, StandaloneMapping) {
       {"__x", "id___x"},          {"_lower", "_lower"},             {"", "id"},
       {"bot\xC3\xA3o", "bot_o"},  {"G_OBJECT", "id_G_OBJECT"},      {"x(); y", "x____y"},
       {"my__inner", "my__inner"}, {"\xFF", "_"},
+      // Only whole words are reserved; a prefix reserves itself too.
+      {"ad", "ad"},               {"adds", "adds"},                 {"G_", "id_G_"},
+      {"G", "G"},                 {"show_", "show_"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.value);

@@ -149,11 +149,17 @@ class Names {
   bool Is_Reserved(std::string_view Name) const;
 
  private:
+  // Fills the reserved words and prefixes from Used_Setting.
+  void Read_Reserved();
   struct Method {
     std::string Name;
     bool Overloaded = false;
   };
   Names_Setting Used_Setting;
+  // The setting's reserved words, sorted, and its prefixes without their '*': every name is
+  // tested against them, some twice.
+  std::vector<std::string> Reserved_Words;
+  std::vector<std::string> Reserved_Prefixes;
   std::unordered_map<xmlNodePtr, std::string> Elements;
   // For each toplevel, its widgets' names by their ids.
   std::unordered_map<xmlNodePtr, std::unordered_map<std::string, std::string>> By_Id;
