@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -104,6 +105,11 @@ class Search_Table {
   std::size_t Add(std::string_view Path, std::string_view Pattern, std::string_view Then_Path,
                   std::shared_ptr<const Value_Filter> Filter = nullptr,
                   std::string_view Filter_Text = {});
+  // The number of a search with these texts added before, or nullopt: a caller whose filter
+  // costs time to make asks first.
+  std::optional<std::size_t> Number_Of(std::string_view Path, std::string_view Pattern,
+                                       std::string_view Then_Path,
+                                       std::string_view Filter_Text = {});
   // Every answer kept so far is forgotten: the searches that follow are from another element.
   void Begin_Element();
   // Between these two the tree does not change and no node is freed, so a filtered answer is

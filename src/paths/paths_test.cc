@@ -450,11 +450,14 @@ TEST(PropSearch, TableNumbersEachListOfTextsOnce) {
   Search_Table table;
   std::vector<std::size_t> numbers;
   for (const Texts& row : rows) {
+    EXPECT_EQ(table.Number_Of(row.path, row.pattern, row.then_path, row.filter), std::nullopt);
     numbers.push_back(table.Add(row.path, row.pattern, row.then_path, nullptr, row.filter));
   }
   for (std::size_t i = 0; i < std::size(rows); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(numbers[i], i);
+    EXPECT_EQ(table.Number_Of(rows[i].path, rows[i].pattern, rows[i].then_path, rows[i].filter),
+              numbers[i]);
     EXPECT_EQ(table.Add(rows[i].path, rows[i].pattern, rows[i].then_path, nullptr, rows[i].filter),
               numbers[i]);
   }

@@ -553,15 +553,27 @@ void Append_Key_Part(std::string& Key, std::string_view Part) {
 
 }  // namespace
 
-std::size_t Search_Table::Add(std::string_view Path, std::string_view Pattern,
-                              std::string_view Then_Path,
-                              std::shared_ptr<const Value_Filter> Filter,
-                              std::string_view Filter_Text) {
+std::optional<std::size_t> Search_Table::Number_Of(std::string_view Path,
+                                                   std::string_view Pattern,
+                                                   std::string_view Then_Path,
+                                                   std::string_view Filter_Text) {
   Key_Room.clear();
   for (const std::string_view part : {Path, Pattern, Then_Path, Filter_Text}) {
     Append_Key_Part(Key_Room, part);
   }
-  if (const auto known = Numbers.find(Key_Room); known != Numbers.end()) return known->second;
+  const auto known = Numbers.find(Key_Room);
+  if (known == Numbers.end()) return std::nullopt;
+  return known->second;
+}
+
+std::size_t Search_Table::Add(std::string_view Path, std::string_view Pattern,
+                              std::string_view Then_Path,
+                              std::shared_ptr<const Value_Filter> Filter,
+                              std::string_view Filter_Text) {
+  if (const std::optional<std::size_t> known = Number_Of(Path, Pattern, Then_Path, Filter_Text)) {
+    return *known;
+  }
+  // Number_Of left the key in Key_Room.
   const std::size_t number = Searches.size();
   Numbers.emplace(Key_Room, number);
   Searches.emplace_back(Path, Pattern, Then_Path);

@@ -63,10 +63,16 @@ struct Searches_Of {
     if (Inputs.Filters.empty() && !special) {
       return Table->Add(Inputs.Path, Inputs.Pattern, Inputs.Then_Path);
     }
+    const std::string filter_text = (special ? "$ " : "% ") + Inputs.Filters;
+    // The table keeps the filters of the first equal search, so none are made for another.
+    if (const std::optional<std::size_t> known =
+            Table->Number_Of(Inputs.Path, Inputs.Pattern, Inputs.Then_Path, filter_text)) {
+      return *known;
+    }
     auto filters = std::make_shared<Filter_Chain>(
         Inputs.Filters, special ? std::string_view(Inputs.Path) : std::string_view(), Context);
     return Table->Add(Inputs.Path, Inputs.Pattern, Inputs.Then_Path, std::move(filters),
-                      (special ? "$ " : "% ") + Inputs.Filters);
+                      filter_text);
   }
   // Called at the start of every expansion: a table of its own knows nothing of the element.
   void Begin() const {
