@@ -80,7 +80,8 @@ const std::string& Rule_Index::Key_For(const Block_Name& Name, xmlNodePtr Elemen
 }
 
 // The rule document does not change during a walk, so the query for a name gives the
-// same elements every time: it runs once per name, and its rules are read once.
+// same elements every time: it runs once per name (most through the name index, note [name
+// index]), and its rules are read once.
 const Rule_Group& Rule_Index::Rules_For(const xmlChar* Name) {
   auto seen = Known_Names.find(Name);
   if (seen != Known_Names.end()) return *seen->second;
@@ -96,6 +97,14 @@ const Rule_Group& Rule_Index::Rules_Named(const std::string& Name) {
   Rule_Group& group = Known[Name];
   std::vector<Rule>& rules = group.Rules;
   if (!Context) return group;
+  if (Name_Index::Answers(Name)) {
+    if (!Rule_Elements) Rule_Elements.emplace(Context->doc);
+    for (xmlNodePtr element : Rule_Elements->Elements(Name)) {
+      rules.push_back(Read_Rule(element, &Table, &Context_Of_Texts));
+    }
+    group.Index();
+    return group;
+  }
   std::string query = "//" + Name;
   Xpath_Object found(xmlXPathEval(reinterpret_cast<const xmlChar*>(query.c_str()), Context));
   // A name that makes no valid query, or a query that yields no node set, gives no rule.

@@ -238,6 +238,24 @@ struct Rule_Group {
   void Index();
 };
 
+// note [name index]: the rules of a name are the elements that the query "//name" finds in
+// the rule document. Each query reads the whole document, and a conversion asks one for each
+// element name of its file, so the document is read once into the elements of each name, in
+// document order, as the query gives them. A name that the query might read otherwise than
+// as a plain name test (a prefix, a word of the query language, a character outside ASCII's
+// letters, digits, '_', '-' and '.') is still asked of the query; a test compares both on
+// every name of a document.
+class Name_Index {
+ public:
+  explicit Name_Index(xmlDocPtr Document);
+  // True when Elements gives what the query "//" + Name gives.
+  static bool Answers(std::string_view Name);
+  const std::vector<xmlNodePtr>& Elements(const std::string& Name) const;
+
+ private:
+  std::unordered_map<std::string, std::vector<xmlNodePtr>> By_Name;
+};
+
 // The rules of the rule document for an element name, in document order, and what the
 // document declares (note [declarations]).
 class Rule_Index {
@@ -274,6 +292,7 @@ class Rule_Index {
   std::string Prefix;
   std::string Prefix_Expanded;  // the room of the prefix's expansion, kept for the next
   std::unordered_map<std::string, Rule_Group> Known;
+  std::optional<Name_Index> Rule_Elements;  // made when a name is first asked
   // The parser keeps one copy of each element name, so most lookups are by its address. A
   // name lives as long as its tree, which does not change while it is walked.
   std::unordered_map<const xmlChar*, const Rule_Group*> Known_Names;
