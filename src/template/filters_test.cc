@@ -441,6 +441,67 @@ TEST(Filters, FilteredAnswersKeptThroughAWalkGiveWhatAnswersAfreshGive) {
   EXPECT_GT(Compare_With_Plain_Expansion(plain, walked, texts, 2929), 1000);
 }
 
+// See note [scope lines]: a scoped table cuts the rows of a scope when a lookup first asks
+// for it. The rows in the order of the text are the reference: the row of a scope and a key
+// is the first whose scope cell is the scope and whose key cell holds the key, whichever
+// scopes were asked before, and a row found stays where it is as later scopes are cut.
+TEST(Tables, RowsOfAScopeAreTheFirstOfTheirKeyInTheText) {
+  Parsed_Xml rules(R"(<table name="t" columns="scope key value" scope="&lt;../class&gt;">
+A	x	a-x-1
+B	x y	b-xy
+A	y	a-y
+
+A	x	a-x-2
+one-cell line
+	x	empty-scope
+B	  z	b-z
+C	w
+A	 y  v	a-yv
+B	x	b-x-2
+</table>)");
+  ASSERT_TRUE(rules);
+  std::string error;
+  const Table reference = Table::Read(rules.Root(), error);
+  ASSERT_EQ(error, "");
+  const std::vector<std::vector<std::string_view>>& rows = reference.Every_Row();
+  ASSERT_EQ(rows.size(), 9u);
+  auto first_row = [&rows](std::string_view Scope, std::string_view Key) {
+    for (const std::vector<std::string_view>& row : rows) {
+      if (row[0] != Scope) continue;
+      std::string words(row[1]);
+      for (std::size_t at = 0; at < words.size();) {
+        while (at < words.size() && words[at] == ' ') ++at;
+        std::size_t end = words.find(' ', at);
+        if (end == std::string::npos) end = words.size();
+        if (end > at && std::string_view(words).substr(at, end - at) == Key) return &row;
+        at = end;
+      }
+    }
+    return static_cast<const std::vector<std::string_view>*>(nullptr);
+  };
+  std::vector<std::pair<std::string, std::string>> asked;
+  for (const char* scope : {"A", "B", "C", "", "D", "A\tx"}) {
+    for (const char* key : {"x", "y", "z", "v", "w", "", "a-x-1"}) asked.emplace_back(scope, key);
+  }
+  std::mt19937 random(77);
+  for (int order = 0; order < 20; ++order) {
+    std::shuffle(asked.begin(), asked.end(), random);
+    std::string read_error;
+    const Table table = Table::Read(rules.Root(), read_error);
+    std::vector<std::pair<const std::vector<std::string_view>*, std::vector<std::string_view>>> kept;
+    for (const auto& [scope, key] : asked) {
+      SCOPED_TRACE(scope + " / " + key);
+      const std::vector<std::string_view>* expected = first_row(scope, key);
+      const std::vector<std::string_view>* found = table.Row(scope, key);
+      ASSERT_EQ(found == nullptr, expected == nullptr);
+      if (!found) continue;
+      EXPECT_EQ(*found, *expected);
+      kept.emplace_back(found, *found);
+    }
+    for (const auto& [address, cells] : kept) EXPECT_EQ(*address, cells);
+  }
+}
+
 TEST(Filters, ParentsThatRunInACircleEndTheLookUp) {
   const Context_Fixture fixture;
   Parsed_Xml tree(R"(<glade-interface><widget class="GtkLoop" id="w">

@@ -112,33 +112,59 @@ Table Table::Read(xmlNodePtr Element, std::string& Error) {
   return table;
 }
 
-// The rows are cut and indexed when the table is first asked for one: a conversion asks few
-// of the rule document's tables, most of them for a handful of rows.
+// note [scope lines]: the rows are cut and indexed when the table is first asked for one: a
+// conversion asks few of the rule document's tables, most of them for a handful of rows. A
+// scoped table is asked for the rows of a few scopes only (the classes of a file's widgets and
+// the classes they inherit from, of some hundred), so its lines are only sorted by their scope
+// at first, and a scope's rows are cut and indexed when a lookup first asks for that scope. The
+// first row of a key within its scope is the one found either way.
 void Table::Index_Rows() const {
   if (Indexed) return;
   Indexed = true;
-  const std::size_t key_cells = Scoped() ? 2 : 1;
   const std::string_view text = *Text;
-  const std::size_t lines = Count_Of(text, '\n') + 1;
-  Rows.reserve(lines);
-  Index.reserve(lines);
+  if (!Scoped()) Index.reserve(Count_Of(text, '\n') + 1);
+  Scope_Lines* last = nullptr;  // the scope of the line before, which most lines share
   for (std::size_t start = 0; start < text.size();) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     const std::string_view line = text.substr(start, end - start);
     start = end + 1;
     if (Trimmed(line).empty()) continue;
-    std::vector<std::string_view> cells = Cells_Of(line);
-    if (cells.size() < key_cells) continue;
-    const std::size_t row = Rows.size();
-    const std::string_view scope = Scoped() ? cells[0] : std::string_view();
-    const std::string_view key_cell = cells[key_cells - 1];
-    For_Each_Word(key_cell, [&](std::string_view Key) {
-      // The first row of a key is the one found.
-      Index.emplace(Index_Entry(scope, Key, key_cell), row);
-    });
-    Rows.push_back(std::move(cells));
+    if (!Scoped()) {
+      Index_Line(line);
+      continue;
+    }
+    const std::size_t mark = line.find(kCellMark);
+    // A line of one cell has no key; it is no row.
+    if (mark == std::string_view::npos) continue;
+    const std::string_view scope = line.substr(0, mark);
+    if (!last || last->Scope != scope) {
+      last = &Lines_Of_Scope[scope];
+      last->Scope = scope;
+    }
+    last->Lines.push_back(line);
   }
+}
+
+void Table::Index_Scope(std::string_view Scope) const {
+  const auto found = Lines_Of_Scope.find(Scope);
+  if (found == Lines_Of_Scope.end() || found->second.Indexed) return;
+  found->second.Indexed = true;
+  for (const std::string_view line : found->second.Lines) Index_Line(line);
+}
+
+void Table::Index_Line(std::string_view Line) const {
+  const std::size_t key_cells = Scoped() ? 2 : 1;
+  std::vector<std::string_view> cells = Cells_Of(Line);
+  if (cells.size() < key_cells) return;
+  const std::size_t row = Rows.size();
+  const std::string_view scope = Scoped() ? cells[0] : std::string_view();
+  const std::string_view key_cell = cells[key_cells - 1];
+  For_Each_Word(key_cell, [&](std::string_view Key) {
+    // The first row of a key is the one found.
+    Index.emplace(Index_Entry(scope, Key, key_cell), row);
+  });
+  Rows.push_back(std::move(cells));
 }
 
 // note [row index]: a row's scope and first key stand in the text as the index wants them,
@@ -155,9 +181,22 @@ std::string_view Table::Index_Entry(std::string_view Scope, std::string_view Key
   return written;
 }
 
+// Every row in the order of the text, cut apart from the index (note [scope lines]).
 const std::vector<std::vector<std::string_view>>& Table::Every_Row() const {
-  Index_Rows();
-  return Rows;
+  if (All_Cut) return All_Rows;
+  All_Cut = true;
+  const std::size_t key_cells = Scoped() ? 2 : 1;
+  const std::string_view text = *Text;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    if (Trimmed(line).empty()) continue;
+    std::vector<std::string_view> cells = Cells_Of(line);
+    if (cells.size() >= key_cells) All_Rows.push_back(std::move(cells));
+  }
+  return All_Rows;
 }
 
 void Table::Link(const Expansion_Context& Context, Search_Table* Shared) {
@@ -189,6 +228,7 @@ std::optional<std::size_t> Table::Column(std::string_view Name) const {
 const std::vector<std::string_view>* Table::Row(std::string_view Scope,
                                                 std::string_view Key) const {
   Index_Rows();
+  if (Scoped()) Index_Scope(Scope);
   const auto found = Index.find(Index_Key_In(Key_Room, Scope, Key, Scoped(), kCellMark));
   return found == Index.end() ? nullptr : &Rows[found->second];
 }

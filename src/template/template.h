@@ -71,13 +71,27 @@ class Table {
 
   std::string Table_Name;
   std::vector<std::string> Columns;
-  // Cuts the text into Rows and fills Index, once.
+  // Cuts the text into Rows and fills Index, once; a scoped table only sorts its lines by
+  // scope, and Index_Scope cuts and indexes a scope's rows when it is first asked
+  // (note [scope lines]).
   void Index_Rows() const;
+  void Index_Scope(std::string_view Scope) const;
+  void Index_Line(std::string_view Line) const;
 
   // The rows' text, which the cells are views of; it stays where it is when the table moves.
   std::shared_ptr<const std::string> Text;
   mutable bool Indexed = false;
-  mutable std::vector<std::vector<std::string_view>> Rows;
+  // The rows cut so far; a deque, since the rows that lookups came to are kept by address
+  // while later scopes add theirs.
+  mutable std::deque<std::vector<std::string_view>> Rows;
+  struct Scope_Lines {
+    std::string_view Scope;
+    std::vector<std::string_view> Lines;  // in the order of the text
+    bool Indexed = false;
+  };
+  mutable std::unordered_map<std::string_view, Scope_Lines> Lines_Of_Scope;
+  mutable bool All_Cut = false;
+  mutable std::vector<std::vector<std::string_view>> All_Rows;  // Every_Row's, when asked
   // Scope, tab and key (or the key of a table without scopes) to the row; views of Text or of
   // Keys (note [row index]).
   mutable std::unordered_map<std::string_view, std::size_t> Index;
