@@ -24,6 +24,12 @@ std::string Attribute(xmlNodePtr Element, const char* Name) {
 }
 
 std::string Text_Of(xmlNodePtr Element) {
+  // A table's rows are one text node, whose content is the element's: copied once, not built
+  // up in a growing buffer first.
+  const xmlNodePtr only = Element->children;
+  if (only && !only->next && only->type == XML_TEXT_NODE) {
+    return only->content ? reinterpret_cast<const char*>(only->content) : "";
+  }
   xmlChar* content = xmlNodeGetContent(Element);
   std::string text = content ? reinterpret_cast<const char*>(content) : "";
   xmlFree(content);
