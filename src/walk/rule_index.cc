@@ -29,15 +29,24 @@ Rule Read_Rule(xmlNodePtr Rule_Element, Search_Table* Searches,
       Cut_Condition_List(First_Child_Text(Rule_Element));
   if (!conditions) return rule;
   rule.Applicable = true;
-  for (std::string& condition : *conditions) {
-    rule.Conditions.emplace_back(std::move(condition), Searches, Context);
-  }
+  rule.Condition_Texts = std::move(*conditions);
+  // See note [lazy blocks]: the first condition is read for the dispatch now.
+  if (!rule.Condition_Texts.empty()) rule.Condition(0);
   for (xmlNodePtr child = Rule_Element->children; child; child = child->next) {
     if (!Is_Block_Element(child)) continue;
     std::string name = reinterpret_cast<const char*>(child->name);
     rule.Blocks.push_back({Cut_Block_Name(name), First_Child_Text(child)});
   }
   return rule;
+}
+
+// See note [lazy blocks]. The conditions are prepared in order, so a condition's place is
+// its place in the texts.
+const Prepared_Condition& Rule::Prepare_Condition(std::size_t I) const {
+  while (Conditions.size() <= I) {
+    Conditions.emplace_back(Condition_Texts[Conditions.size()], Searches, Context);
+  }
+  return Conditions[I];
 }
 
 // See note [lazy blocks].
@@ -123,8 +132,8 @@ const Rule_Group& Rule_Index::Rules_Named(const std::string& Name) {
 namespace {
 
 const Prepared_Condition::Equality_Key* Key_Of(const Rule& Candidate) {
-  if (!Candidate.Applicable || Candidate.Conditions.empty()) return nullptr;
-  const auto& key = Candidate.Conditions.front().Key();
+  if (!Candidate.Applicable || Candidate.Condition_Texts.empty()) return nullptr;
+  const auto& key = Candidate.Condition(0).Key();
   return key ? &*key : nullptr;
 }
 

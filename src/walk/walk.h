@@ -174,22 +174,31 @@ class Block_Filer {
 // prepared as the rule is read, and the blocks on the rule's first application. A template
 // depends on its text, the search table and the expansion context only, none of which a walk
 // changes, so it is the same whenever it is made; the search table takes new searches at any
-// time (note [search answers]).
+// time (note [search answers]). Likewise of the conditions only the first, which the dispatch
+// reads (note [dispatch]), is prepared as the rule is read; each later one when a rule's
+// conditions up to it have held, which for most rules of a name never happens.
 struct Rule {
   struct Block {
     Block_Name Name;
     std::string Text;  // the text of the block element's first child
   };
   bool Applicable = false;  // false for a rule without children or with a malformed list
-  std::vector<Prepared_Condition> Conditions;
+  std::vector<std::string> Condition_Texts;
   std::vector<Block> Blocks;
   Search_Table* Searches = nullptr;
   const Expansion_Context* Context = nullptr;
 
+  // Condition I of Condition_Texts, prepared on the first call for it (note [lazy blocks]).
+  const Prepared_Condition& Condition(std::size_t I) const {
+    return I < Conditions.size() ? Conditions[I] : Prepare_Condition(I);
+  }
   // The prepared templates of Blocks, one for each, made on the first call.
   const std::vector<Prepared_Template>& Templates() const;
 
  private:
+  const Prepared_Condition& Prepare_Condition(std::size_t I) const;
+  // The conditions prepared so far, the first ones of Condition_Texts.
+  mutable std::vector<Prepared_Condition> Conditions;
   mutable std::vector<Prepared_Template> Prepared;
   mutable bool Made = false;
 };
