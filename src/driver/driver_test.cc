@@ -1,9 +1,12 @@
 #include "driver/driver.h"
 
 #include <bzlib.h>
+#include <libxml/parser.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace Vorn {
@@ -77,15 +80,47 @@ TEST(UnpackRules, BuiltInDocumentUnpacksWithANulBehindIt) {
   EXPECT_EQ(std::string(vector_buffer.data(), vector_length), std::string(buffer.get(), length));
 }
 
-// See note [plain rules]: what conversions parse is what Comprimido packs, byte for byte (its
-// bytes above 0x7F and its quotes, backslashes and line ends came through the literal).
+// The document's tree as libxml2 writes it back: every node, attribute and text, with each
+// '>' of a text or an attribute value written as a reference. Empty when it does not parse.
+std::string Tree_Of(const char* Text, std::size_t Length) {
+  const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(
+      xmlReadMemory(Text, static_cast<int>(Length), nullptr, nullptr, XML_PARSE_NONET),
+      xmlFreeDoc);
+  if (!document) return "";
+  xmlChar* dumped = nullptr;
+  int size = 0;
+  xmlDocDumpMemory(document.get(), &dumped, &size);
+  std::string tree(reinterpret_cast<const char*>(dumped), static_cast<std::size_t>(size));
+  xmlFree(dumped);
+  return tree;
+}
+
+// See note [plain rules]: what conversions parse is the tree that Comprimido packs (its bytes
+// above 0x7F and its quotes, backslashes and line ends came through the literal), though the
+// text writes its references to '>' plain (note [plain greater-than]) and nothing else
+// differs.
 TEST(UnpackRules, PlainTextIsThePackedDocument) {
   std::vector<char> buffer;
   unsigned length = 0;
   ASSERT_EQ(Unpack_Rules(Comprimido, Comprimido_Length, buffer, length), "");
-  EXPECT_EQ(std::string(Built_In_Rules_Text, Built_In_Rules_Length),
-            std::string(buffer.data(), length));
+  const std::string packed(buffer.data(), length);
+  const std::string plain(Built_In_Rules_Text, Built_In_Rules_Length);
+  const std::string packed_tree = Tree_Of(packed.data(), packed.size());
+  ASSERT_FALSE(packed_tree.empty());
+  EXPECT_EQ(Tree_Of(plain.data(), plain.size()), packed_tree);
   EXPECT_EQ(Built_In_Rules_Text[Built_In_Rules_Length], '\0');
+  // Only references became the byte they stand for.
+  EXPECT_LT(plain.size(), packed.size());
+  std::string restored;
+  for (std::size_t i = 0, j = 0; i < plain.size(); ++i, ++j) {
+    if (plain[i] == '>' && packed.compare(j, 4, "&gt;") == 0) {
+      restored += "&gt;";
+      j += 3;
+    } else {
+      restored += plain[i];
+    }
+  }
+  EXPECT_EQ(restored, packed);
 }
 
 TEST(UnpackRules, RefusesDamagedOrOversizedStreams) {

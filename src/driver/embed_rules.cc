@@ -1,6 +1,7 @@
 // Build-time tool: writes the assembled rule document as a C++ source that defines
 // Vorn::Built_In_Rules_Text and Vorn::Built_In_Rules_Length, the text that conversions parse
-// without unpacking Comprimido first (see note [plain rules] in src/driver/driver.h).
+// without unpacking Comprimido first (see note [plain rules] in src/driver/driver.h), its
+// references to '>' written plain (note [plain greater-than]).
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -19,6 +20,71 @@ bool Read(const char* Program, const char* Path, std::string& Text) {
   }
   Text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return true;
+}
+
+bool Starts_At(const std::string& Text, std::size_t Position, const char* Prefix) {
+  return Text.compare(Position, std::char_traits<char>::length(Prefix), Prefix) == 0;
+}
+
+// The position behind the first End at or after From, or the text's end.
+std::size_t Behind(const std::string& Text, std::size_t From, const char* End) {
+  const std::size_t found = Text.find(End, From);
+  return found == std::string::npos ? Text.size() : found + std::char_traits<char>::length(End);
+}
+
+// The position behind a declaration that begins at From ("<!DOCTYPE ..."): its '>' is the
+// first outside quotes and outside an internal subset's brackets.
+std::size_t Behind_Declaration(const std::string& Text, std::size_t From) {
+  int depth = 0;
+  char quote = 0;
+  for (std::size_t i = From + 2; i < Text.size(); ++i) {
+    const char byte = Text[i];
+    if (quote) {
+      if (byte == quote) quote = 0;
+    } else if (byte == '"' || byte == '\'') {
+      quote = byte;
+    } else if (byte == '[') {
+      ++depth;
+    } else if (byte == ']') {
+      --depth;
+    } else if (byte == '>' && depth <= 0) {
+      return i + 1;
+    }
+  }
+  return Text.size();
+}
+
+// note [plain greater-than]: the text conversions parse writes each "&gt;" of the document's
+// content and attribute values as the '>' it stands for, which XML allows there, so that the
+// parser meets a third fewer references (each costs it as much as a dozen plain bytes); the
+// tree it builds is the same, and a test holds the two documents' trees to one. Comments,
+// CDATA sections, processing instructions and declarations keep their text as it is, and a
+// '>' after "]]" stays a reference, since "]]>" may not stand in content.
+std::string With_Plain_Greater_Than(const std::string& Text) {
+  std::string out;
+  out.reserve(Text.size());
+  for (std::size_t i = 0; i < Text.size();) {
+    std::size_t end = i;
+    if (Starts_At(Text, i, "<!--")) {
+      end = Behind(Text, i + 4, "-->");
+    } else if (Starts_At(Text, i, "<![CDATA[")) {
+      end = Behind(Text, i + 9, "]]>");
+    } else if (Starts_At(Text, i, "<?")) {
+      end = Behind(Text, i + 2, "?>");
+    } else if (Starts_At(Text, i, "<!")) {
+      end = Behind_Declaration(Text, i);
+    } else if (Starts_At(Text, i, "&gt;") &&
+               !(out.size() >= 2 && out.compare(out.size() - 2, 2, "]]") == 0)) {
+      out += '>';
+      i += 4;
+      continue;
+    } else {
+      end = i + 1;
+    }
+    out.append(Text, i, end - i);
+    i = end;
+  }
+  return out;
 }
 
 // An array of numbers, not a string literal: a literal of the document's length is longer than
@@ -56,7 +122,7 @@ int main(int argc, char** argv) {
   std::string text;
   if (!Read(argv[0], argv[1], text)) return 1;
   std::ofstream file(argv[2], std::ios::binary | std::ios::trunc);
-  file << Source_Of(text);
+  file << Source_Of(With_Plain_Greater_Than(text));
   file.close();
   if (!file) {
     std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);

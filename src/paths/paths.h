@@ -9,9 +9,11 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace Vorn {
@@ -103,8 +105,17 @@ class Search_Table {
   std::size_t Add(std::string_view Path, std::string_view Pattern, std::string_view Then_Path,
                   std::shared_ptr<const Value_Filter> Filter = nullptr,
                   std::string_view Filter_Text = {});
+  // The number of a search with these texts added before, or nullopt: a caller whose filter
+  // costs time to make asks first.
+  std::optional<std::size_t> Number_Of(std::string_view Path, std::string_view Pattern,
+                                       std::string_view Then_Path,
+                                       std::string_view Filter_Text = {});
   // Every answer kept so far is forgotten: the searches that follow are from another element.
   void Begin_Element();
+  // Between these two the tree does not change and no node is freed, so a filtered answer is
+  // kept across elements as well (note [filtered memory]). A walk calls them; Walk_Scope does.
+  void Begin_Walk();
+  void End_Walk();
   // Tells the elements apart: it changes with every Begin_Element and is never 0.
   std::uint64_t Current_Element() const { return Element; }
   // The answer of search Number from Node, found once per element.
@@ -121,7 +132,9 @@ class Search_Table {
   std::string_view Answer(std::size_t Number, xmlNodePtr Node, xmlNodePtr Root);
 
   std::vector<Prepared_Search> Searches;
-  std::map<std::tuple<std::string, std::string, std::string, std::string>, std::size_t> Numbers;
+  // The number of each search by its texts, each written behind its length (Key_Of).
+  std::unordered_map<std::string, std::size_t> Numbers;
+  std::string Key_Room;  // where Add writes a key, kept so that asking allocates nothing
   std::vector<std::shared_ptr<const Value_Filter>> Filters;  // null for a plain search
   // The filtered answer of each search that has a filter. Answers are views of these, and a
   // search may be added while they are kept (see note [lazy blocks] in src/walk/walk.h): a
@@ -129,9 +142,33 @@ class Search_Table {
   std::deque<std::string> Filtered;
   std::vector<std::uint64_t> Answered;  // the element each answer was found for
   std::vector<std::string_view> Answers;
+  // What each filtered answer in Filtered was made from, and in which walk (note [filtered
+  // memory]); Walk is 0 outside a walk, and a walk's number is never 0.
+  struct Filtered_From {
+    xmlNodePtr Node = nullptr;
+    xmlNodePtr Root = nullptr;
+    std::string_view Value;
+    const char* Label = nullptr;
+    std::uint64_t Walk = 0;
+  };
+  std::vector<Filtered_From> Made_From;
+  std::uint64_t Walk = 0;
+  std::uint64_t Walks = 0;
   std::uint64_t Element = 1;
   xmlNodePtr Answers_Node = nullptr;
   xmlNodePtr Answers_Root = nullptr;
+};
+
+// Begins a walk of a search table for as long as it lives.
+class Walk_Scope {
+ public:
+  explicit Walk_Scope(Search_Table& Searches) : Searches(Searches) { Searches.Begin_Walk(); }
+  ~Walk_Scope() { Searches.End_Walk(); }
+  Walk_Scope(const Walk_Scope&) = delete;
+  Walk_Scope& operator=(const Walk_Scope&) = delete;
+
+ private:
+  Search_Table& Searches;
 };
 
 // Trims a value found in the tree: 0x01..0x1F at the front, 0x01..0x20 at the back.

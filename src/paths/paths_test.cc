@@ -434,6 +434,35 @@ TEST(PropSearch, TableGivesEachSearchItsValue) {
   }
 }
 
+// Equal texts share a number; texts that would read alike run together (a path's end taken
+// for a pattern's start, a filter's text for a follow-up path) do not.
+TEST(PropSearch, TableNumbersEachListOfTextsOnce) {
+  struct Texts {
+    const char* path;
+    const char* pattern;
+    const char* then_path;
+    const char* filter;
+  };
+  const Texts rows[] = {{"child/id", "a", "", ""}, {"child/i", "da", "", ""},
+                        {"child/ida", "", "", ""},  {"child/id", "", "a", ""},
+                        {"child/id", "", "", "a"},  {"child/id", "a", "", "x"},
+                        {"", "", "", ""},           {"child/id", "*", "", ""}};
+  Search_Table table;
+  std::vector<std::size_t> numbers;
+  for (const Texts& row : rows) {
+    EXPECT_EQ(table.Number_Of(row.path, row.pattern, row.then_path, row.filter), std::nullopt);
+    numbers.push_back(table.Add(row.path, row.pattern, row.then_path, nullptr, row.filter));
+  }
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(numbers[i], i);
+    EXPECT_EQ(table.Number_Of(rows[i].path, rows[i].pattern, rows[i].then_path, rows[i].filter),
+              numbers[i]);
+    EXPECT_EQ(table.Add(rows[i].path, rows[i].pattern, rows[i].then_path, nullptr, rows[i].filter),
+              numbers[i]);
+  }
+}
+
 std::string Repeat(const std::string& Text, int Times) {
   std::string result;
   for (int i = 0; i < Times; ++i) result += Text;

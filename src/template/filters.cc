@@ -297,12 +297,19 @@ bool Named(xmlNodePtr Node, const std::string& Name) {
 }  // namespace
 
 std::string As_Name_Characters(std::string_view Value) {
-  std::string name;
-  for (std::size_t i = 0; i < Value.size();) {
-    const std::size_t length = Character_Length(Value, i);
-    name += length == 1 && Is_Name_Byte(static_cast<unsigned char>(Value[i])) ? Value[i] : '_';
-    i += length;
+  // Every character gives one byte, so the name is never longer than the value.
+  std::string name(Value.size(), '_');
+  std::size_t written = 0;
+  for (std::size_t i = 0; i < Value.size(); ++written) {
+    const unsigned char byte = static_cast<unsigned char>(Value[i]);
+    if (byte < 0x80) {
+      if (Is_Name_Byte(byte)) name[written] = static_cast<char>(byte);
+      ++i;
+    } else {
+      i += Character_Length(Value, i);
+    }
   }
+  name.resize(written);
   return name;
 }
 
@@ -419,8 +426,9 @@ std::shared_ptr<const Filter> Read_Filter(std::string_view Word,
 
 std::string Name_Of(const Found_Value& Found, std::string_view Value,
                     const Expansion_Context* Context) {
-  Names standalone;
-  const Names& names = Context ? Context->Names : standalone;
+  // Without a context names are mapped alone, by names that know no element.
+  static const Names kStandalone;
+  const Names& names = Context ? Context->Names : kStandalone;
   const Names_Setting& setting = names.Setting();
   if (Found.Node && Found.Label == setting.Id && Named(Found.Node, setting.Element)) {
     if (const std::string* name = names.Of_Element(Found.Node)) return *name;
@@ -549,22 +557,29 @@ void Filter_Chain::Apply(const Found_Value& Found, xmlNodePtr Root, std::string&
   Out = kNotFound;
   if (Unknown) return;
   Found_Value from = Found;
-  std::string value;
+  // The value the next filter takes: the found one as it is, until a filter makes one in Made.
+  std::string_view value;
+  std::string made;
   if (!Special.empty()) {
     if (!Context) return;
     value = Context->Module;
     from = Found_Value{value, nullptr, ""};
   } else {
     if (!Found.Node && Found.Value == kNotFound) return;
-    value = !Filters.empty() && Filters.back() && Makes_Literal(*Filters.back()) ? Untrimmed(Found)
-                                                                                : std::string(Found.Value);
+    if (!Filters.empty() && Filters.back() && Makes_Literal(*Filters.back())) {
+      made = Untrimmed(Found);
+      value = made;
+    } else {
+      value = Found.Value;
+    }
   }
   for (auto filter = Filters.rbegin(); filter != Filters.rend(); ++filter) {
     std::optional<std::string> next = Apply_Filter(**filter, from, value, Root, Context);
     if (!next) return;
-    value = std::move(*next);
+    made = std::move(*next);
+    value = made;
   }
-  Out = std::move(value);
+  Out.assign(value);
 }
 
 std::string Expression_Value(const Search_Inputs& Inputs, xmlNodePtr Node, xmlNodePtr Root,

@@ -344,22 +344,61 @@ void Collect_Elements(xmlNodePtr Node, std::vector<xmlNodePtr>& Elements) {
   }
 }
 
+// The tables of kDeclarations linked to a shared search table, as the walk links them.
+struct Shared_Search_Fixture {
+  Parsed_Xml Rules{kDeclarations};
+  Search_Table Searches;
+  Expansion_Context Context;
+
+  explicit Shared_Search_Fixture(xmlNodePtr Root) {
+    Declarations declared = Read_Declarations(Rules.Root());
+    for (Table& table : declared.Tables) {
+      std::string name = table.Name();
+      Context.Tables.emplace(std::move(name), std::move(table));
+    }
+    for (auto& [name, table] : Context.Tables) table.Link(Context, &Searches);
+    Context.Names.Compute(Root, declared.Names, &Context);
+    Context.Module = "my-window";
+  }
+};
+
+// Prepares Texts with the shared searches and asks them of every element of the plain
+// fixture's tree, in random orders, a dozen times an element, some texts again within one
+// element; the plain expansion, which keeps nothing, is the reference. Gives the number of
+// answers that found something.
+int Compare_With_Plain_Expansion(const Context_Fixture& Plain, Shared_Search_Fixture& Shared,
+                                 const std::vector<std::string>& Texts, unsigned Seed) {
+  std::vector<Prepared_Template> prepared;
+  for (const std::string& text : Texts) {
+    prepared.emplace_back(text.c_str(), &Shared.Searches, &Shared.Context);
+  }
+  std::vector<xmlNodePtr> elements;
+  Collect_Elements(Plain.Root, elements);
+  std::mt19937 random(Seed);
+  int found = 0;
+  for (int round = 0; round < 40; ++round) {
+    std::shuffle(elements.begin(), elements.end(), random);
+    for (xmlNodePtr element : elements) {
+      Shared.Searches.Begin_Element();
+      for (int ask = 0; ask < 12; ++ask) {
+        const std::size_t i = random() % Texts.size();
+        SCOPED_TRACE(Texts[i]);
+        const std::string expected =
+            MakeOutput(Texts[i].c_str(), element, Plain.Root, &Plain.Context);
+        EXPECT_EQ(prepared[i].Make(element, Plain.Root), expected);
+        if (expected != "?") ++found;
+      }
+    }
+  }
+  return found;
+}
+
 // See note [lookup memory]: tables linked to a shared search table, as the walk links them,
-// keep rows and scopes between lookups. Lookups without that memory are the reference, on
-// every element, in random orders, with the same texts asked again within an element and
+// keep rows and scopes between lookups. Lookups without that memory are the reference, with
 // texts that reach one table through another (the enum's scope is a property lookup).
 TEST(Filters, LookUpsWithMemoryGiveWhatLookUpsWithoutGive) {
   const Context_Fixture plain;
-  Parsed_Xml rules{kDeclarations};
-  Search_Table searches;
-  Expansion_Context remembering;
-  Declarations declared = Read_Declarations(rules.Root());
-  for (Table& table : declared.Tables) {
-    std::string name = table.Name();
-    remembering.Tables.emplace(std::move(name), std::move(table));
-  }
-  for (auto& [name, table] : remembering.Tables) table.Link(remembering, &searches);
-  remembering.Names.Compute(plain.Root, declared.Names, &remembering);
+  Shared_Search_Fixture remembering(plain.Root);
   const std::vector<std::string> texts = {"<%property.type name>",
                                           "<%property.scope %cname name>",
                                           "<%enum.gtkmm ./>",
@@ -370,29 +409,97 @@ TEST(Filters, LookUpsWithMemoryGiveWhatLookUpsWithoutGive) {
                                           "<%class.parent ../class>",
                                           "<%property.type ../property/name>",
                                           "<%enum.gtkmm ../property/>"};
-  std::vector<Prepared_Template> prepared;
-  for (const std::string& text : texts) {
-    prepared.emplace_back(text.c_str(), &searches, &remembering);
-  }
-  std::vector<xmlNodePtr> elements;
-  Collect_Elements(plain.Root, elements);
-  std::mt19937 random(1616);
-  int found = 0;
-  for (int round = 0; round < 40; ++round) {
-    std::shuffle(elements.begin(), elements.end(), random);
-    for (xmlNodePtr element : elements) {
-      searches.Begin_Element();
-      for (int ask = 0; ask < 12; ++ask) {
-        const std::size_t i = random() % texts.size();
-        SCOPED_TRACE(texts[i]);
-        const std::string expected =
-            MakeOutput(texts[i].c_str(), element, plain.Root, &plain.Context);
-        ASSERT_EQ(prepared[i].Make(element, plain.Root), expected);
-        if (expected != "?") ++found;
+  EXPECT_GT(Compare_With_Plain_Expansion(plain, remembering, texts, 1616), 1000);
+}
+
+// See note [filtered memory]: within a walk a filtered answer is kept while its search finds
+// the same thing, across elements. Every kind of filter that reads the node found, its label
+// or the untrimmed text, or that looks a table up in that node's scope, from searches that
+// many elements share (the toplevel, a parent) and that each element answers differently.
+TEST(Filters, FilteredAnswersKeptThroughAWalkGiveWhatAnswersAfreshGive) {
+  const Context_Fixture plain;
+  Shared_Search_Fixture walked(plain.Root);
+  const Walk_Scope walking(walked.Searches);
+  const std::vector<std::string> texts = {"<%class.gtkmm ^/class>",
+                                          "<%class.parent ../class>",
+                                          "<%class.gtkmm ../../class>",
+                                          "<%name ../id>",
+                                          "<%name id>",
+                                          "<%name ^/id>",
+                                          "<%name handler>",
+                                          "<%overloaded handler>",
+                                          "<%widget ../id>",
+                                          "<%position ./>",
+                                          "<%index ../>",
+                                          "<%literal ./>",
+                                          "<%text ../property/>",
+                                          "<%cname %[1,3] @>",
+                                          "<%property.type name>",
+                                          "<%enum.gtkmm ./>",
+                                          "<%signal.ret@^/class name>",
+                                          "<%name $module>"};
+  EXPECT_GT(Compare_With_Plain_Expansion(plain, walked, texts, 2929), 1000);
+}
+
+// See note [scope lines]: a scoped table cuts the rows of a scope when a lookup first asks
+// for it. The rows in the order of the text are the reference: the row of a scope and a key
+// is the first whose scope cell is the scope and whose key cell holds the key, whichever
+// scopes were asked before, and a row found stays where it is as later scopes are cut.
+TEST(Tables, RowsOfAScopeAreTheFirstOfTheirKeyInTheText) {
+  Parsed_Xml rules(R"(<table name="t" columns="scope key value" scope="&lt;../class&gt;">
+A	x	a-x-1
+B	x y	b-xy
+A	y	a-y
+
+A	x	a-x-2
+one-cell line
+	x	empty-scope
+B	  z	b-z
+C	w
+A	 y  v	a-yv
+B	x	b-x-2
+</table>)");
+  ASSERT_TRUE(rules);
+  std::string error;
+  const Table reference = Table::Read(rules.Root(), error);
+  ASSERT_EQ(error, "");
+  const std::vector<std::vector<std::string_view>>& rows = reference.Every_Row();
+  ASSERT_EQ(rows.size(), 9u);
+  auto first_row = [&rows](std::string_view Scope, std::string_view Key) {
+    for (const std::vector<std::string_view>& row : rows) {
+      if (row[0] != Scope) continue;
+      std::string words(row[1]);
+      for (std::size_t at = 0; at < words.size();) {
+        while (at < words.size() && words[at] == ' ') ++at;
+        std::size_t end = words.find(' ', at);
+        if (end == std::string::npos) end = words.size();
+        if (end > at && std::string_view(words).substr(at, end - at) == Key) return &row;
+        at = end;
       }
     }
+    return static_cast<const std::vector<std::string_view>*>(nullptr);
+  };
+  std::vector<std::pair<std::string, std::string>> asked;
+  for (const char* scope : {"A", "B", "C", "", "D", "A\tx"}) {
+    for (const char* key : {"x", "y", "z", "v", "w", "", "a-x-1"}) asked.emplace_back(scope, key);
   }
-  EXPECT_GT(found, 1000);
+  std::mt19937 random(77);
+  for (int order = 0; order < 20; ++order) {
+    std::shuffle(asked.begin(), asked.end(), random);
+    std::string read_error;
+    const Table table = Table::Read(rules.Root(), read_error);
+    std::vector<std::pair<const std::vector<std::string_view>*, std::vector<std::string_view>>> kept;
+    for (const auto& [scope, key] : asked) {
+      SCOPED_TRACE(scope + " / " + key);
+      const std::vector<std::string_view>* expected = first_row(scope, key);
+      const std::vector<std::string_view>* found = table.Row(scope, key);
+      ASSERT_EQ(found == nullptr, expected == nullptr);
+      if (!found) continue;
+      EXPECT_EQ(*found, *expected);
+      kept.emplace_back(found, *found);
+    }
+    for (const auto& [address, cells] : kept) EXPECT_EQ(*address, cells);
+  }
 }
 
 TEST(Filters, ParentsThatRunInACircleEndTheLookUp) {
@@ -467,6 +574,9 @@ TEST(Names, StandaloneMapping) {
       {"__x", "id___x"},          {"_lower", "_lower"},             {"", "id"},
       {"bot\xC3\xA3o", "bot_o"},  {"G_OBJECT", "id_G_OBJECT"},      {"x(); y", "x____y"},
       {"my__inner", "my__inner"}, {"\xFF", "_"},
+      // Only whole words are reserved; a prefix reserves itself too.
+      {"ad", "ad"},               {"adds", "adds"},                 {"G_", "id_G_"},
+      {"G", "G"},                 {"show_", "show_"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.value);

@@ -1,5 +1,7 @@
 // The names that generated code gives elements and methods; see note [names].
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <set>
 #include <unordered_set>
@@ -73,13 +75,13 @@ class Name_Giver {
 
   std::vector<std::string> Give(const std::vector<std::string>& Wanted) {
     std::vector<std::string> given(Wanted.size());
+    std::vector<std::string> standalone(Wanted.size());
     for (std::size_t i = 0; i < Wanted.size(); ++i) {
-      if (Mapping.Standalone(Wanted[i]) == Wanted[i] && Taken.insert(Wanted[i]).second) {
-        given[i] = Wanted[i];
-      }
+      standalone[i] = Mapping.Standalone(Wanted[i]);
+      if (standalone[i] == Wanted[i] && Taken.insert(Wanted[i]).second) given[i] = Wanted[i];
     }
     for (std::size_t i = 0; i < Wanted.size(); ++i) {
-      if (given[i].empty()) given[i] = Free_Name(Mapping.Standalone(Wanted[i]));
+      if (given[i].empty()) given[i] = Free_Name(standalone[i]);
     }
     return given;
   }
@@ -102,16 +104,27 @@ class Name_Giver {
 bool Names::Is_Reserved(std::string_view Name) const {
   if (kKeywords.count(Name) > 0) return true;
   if (Name.size() >= 2 && Name[0] == '_' && (Name[1] == '_' || Is_Upper(Name[1]))) return true;
-  for (const std::string& word : Used_Setting.Reserved) {
-    if (!word.empty() && word.back() == '*') {
-      if (Name.substr(0, word.size() - 1) == std::string_view(word).substr(0, word.size() - 1)) {
-        return true;
-      }
-    } else if (Name == word) {
-      return true;
-    }
+  if (std::binary_search(Reserved_Words.begin(), Reserved_Words.end(), Name,
+                         std::less<std::string_view>())) {
+    return true;
+  }
+  for (const std::string& prefix : Reserved_Prefixes) {
+    if (Name.substr(0, prefix.size()) == prefix) return true;
   }
   return false;
+}
+
+void Names::Read_Reserved() {
+  Reserved_Words.clear();
+  Reserved_Prefixes.clear();
+  for (const std::string& word : Used_Setting.Reserved) {
+    if (!word.empty() && word.back() == '*') {
+      Reserved_Prefixes.push_back(word.substr(0, word.size() - 1));
+    } else {
+      Reserved_Words.push_back(word);
+    }
+  }
+  std::sort(Reserved_Words.begin(), Reserved_Words.end());
 }
 
 std::string Names::Standalone(std::string_view Value) const {
@@ -129,6 +142,7 @@ std::string Names::Standalone(std::string_view Value) const {
 void Names::Compute(xmlNodePtr Root, const Names_Setting& Setting,
                     const Expansion_Context* Context) {
   Used_Setting = Setting;
+  Read_Reserved();
   Elements.clear();
   By_Id.clear();
   Handlers.clear();

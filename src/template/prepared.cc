@@ -63,10 +63,16 @@ struct Searches_Of {
     if (Inputs.Filters.empty() && !special) {
       return Table->Add(Inputs.Path, Inputs.Pattern, Inputs.Then_Path);
     }
+    const std::string filter_text = (special ? "$ " : "% ") + Inputs.Filters;
+    // The table keeps the filters of the first equal search, so none are made for another.
+    if (const std::optional<std::size_t> known =
+            Table->Number_Of(Inputs.Path, Inputs.Pattern, Inputs.Then_Path, filter_text)) {
+      return *known;
+    }
     auto filters = std::make_shared<Filter_Chain>(
         Inputs.Filters, special ? std::string_view(Inputs.Path) : std::string_view(), Context);
     return Table->Add(Inputs.Path, Inputs.Pattern, Inputs.Then_Path, std::move(filters),
-                      (special ? "$ " : "% ") + Inputs.Filters);
+                      filter_text);
   }
   // Called at the start of every expansion: a table of its own knows nothing of the element.
   void Begin() const {
@@ -473,8 +479,13 @@ std::string Prepared_Template::Make(xmlNodePtr Node, xmlNodePtr Root) const {
 }
 
 const std::string& Prepared_Template::Make(xmlNodePtr Node, xmlNodePtr Root, Buffers& Work) const {
-  Finish_Output(Expand_Into(Node, Root, Work.Expanded), Work.Made);
+  Make_Into(Node, Root, Work.Expanded, Work.Made);
   return Work.Made;
+}
+
+void Prepared_Template::Make_Into(xmlNodePtr Node, xmlNodePtr Root, std::string& Expanded,
+                                  std::string& Made) const {
+  Finish_Output(Expand_Into(Node, Root, Expanded), Made);
 }
 
 Prepared_Condition::Prepared_Condition(std::string Condition, Search_Table* Searches,

@@ -7,7 +7,8 @@
 namespace Vorn {
 namespace {
 
-// Separates the scope and the key of a scoped table's index entries; no cell holds it.
+// Separates the scope and the key of the rows that lookups came to; no cell holds it. The
+// index of the rows separates them by the cell mark, as the text does (note [row index]).
 constexpr char kScopeMark = '\x1F';
 // Inherited scopes followed before a lookup gives up: a hierarchy deeper than GTK's, and a
 // guard against a table whose parents run in a circle.
@@ -23,6 +24,12 @@ std::string Attribute(xmlNodePtr Element, const char* Name) {
 }
 
 std::string Text_Of(xmlNodePtr Element) {
+  // A table's rows are one text node, whose content is the element's: copied once, not built
+  // up in a growing buffer first.
+  const xmlNodePtr only = Element->children;
+  if (only && !only->next && only->type == XML_TEXT_NODE) {
+    return only->content ? reinterpret_cast<const char*>(only->content) : "";
+  }
   xmlChar* content = xmlNodeGetContent(Element);
   std::string text = content ? reinterpret_cast<const char*>(content) : "";
   xmlFree(content);
@@ -49,8 +56,31 @@ std::vector<std::string> Words_Of(std::string_view Text) {
   return words;
 }
 
+// Each blank-separated word of Text, as a view into it, to Take.
+template <typename Taker>
+void For_Each_Word(std::string_view Text, Taker Take) {
+  for (std::size_t position = 0; position < Text.size();) {
+    while (position < Text.size() && Is_Blank(Text[position])) ++position;
+    std::size_t end = position;
+    while (end < Text.size() && !Is_Blank(Text[end])) ++end;
+    if (end > position) Take(Text.substr(position, end - position));
+    position = end;
+  }
+}
+
+// How often Byte stands in Text; memchr finds them faster than a loop over every byte.
+std::size_t Count_Of(std::string_view Text, char Byte) {
+  std::size_t count = 0;
+  if (Text.empty()) return count;
+  for (const char* at = Text.data(), *end = Text.data() + Text.size();; ++at, ++count) {
+    at = static_cast<const char*>(std::memchr(at, Byte, static_cast<std::size_t>(end - at)));
+    if (!at) return count;
+  }
+}
+
 std::vector<std::string_view> Cells_Of(std::string_view Line) {
   std::vector<std::string_view> cells;
+  cells.reserve(Count_Of(Line, kCellMark) + 1);
   for (std::size_t start = 0;;) {
     const std::size_t mark = Line.find(kCellMark, start);
     cells.push_back(Line.substr(start, mark == std::string_view::npos ? mark : mark - start));
@@ -59,21 +89,13 @@ std::vector<std::string_view> Cells_Of(std::string_view Line) {
   }
 }
 
-std::string Index_Key(std::string_view Scope, std::string_view Key, bool Scoped) {
-  if (!Scoped) return std::string(Key);
-  std::string key(Scope);
-  key += kScopeMark;
-  key += Key;
-  return key;
-}
-
 // The same key written into Room, whose space a lookup reuses.
 const std::string& Index_Key_In(std::string& Room, std::string_view Scope, std::string_view Key,
-                                bool Scoped) {
+                                bool Scoped, char Mark) {
   Room.clear();
   if (Scoped) {
     Room += Scope;
-    Room += kScopeMark;
+    Room += Mark;
   }
   Room += Key;
   return Room;
@@ -96,11 +118,79 @@ Table Table::Read(xmlNodePtr Element, std::string& Error) {
   return table;
 }
 
-// The rows are cut and indexed when the table is first asked for one: a conversion asks few
-// of the rule document's tables, most of them for a handful of rows.
+// note [scope lines]: the rows are cut and indexed when the table is first asked for one: a
+// conversion asks few of the rule document's tables, most of them for a handful of rows. A
+// scoped table is asked for the rows of a few scopes only (the classes of a file's widgets and
+// the classes they inherit from, of some hundred), so its lines are only sorted by their scope
+// at first, and a scope's rows are cut and indexed when a lookup first asks for that scope. The
+// first row of a key within its scope is the one found either way.
 void Table::Index_Rows() const {
   if (Indexed) return;
   Indexed = true;
+  const std::string_view text = *Text;
+  if (!Scoped()) Index.reserve(Count_Of(text, '\n') + 1);
+  Scope_Lines* last = nullptr;  // the scope of the line before, which most lines share
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    if (Trimmed(line).empty()) continue;
+    if (!Scoped()) {
+      Index_Line(line);
+      continue;
+    }
+    const std::size_t mark = line.find(kCellMark);
+    // A line of one cell has no key; it is no row.
+    if (mark == std::string_view::npos) continue;
+    const std::string_view scope = line.substr(0, mark);
+    if (!last || last->Scope != scope) {
+      last = &Lines_Of_Scope[scope];
+      last->Scope = scope;
+    }
+    last->Lines.push_back(line);
+  }
+}
+
+void Table::Index_Scope(std::string_view Scope) const {
+  const auto found = Lines_Of_Scope.find(Scope);
+  if (found == Lines_Of_Scope.end() || found->second.Indexed) return;
+  found->second.Indexed = true;
+  for (const std::string_view line : found->second.Lines) Index_Line(line);
+}
+
+void Table::Index_Line(std::string_view Line) const {
+  const std::size_t key_cells = Scoped() ? 2 : 1;
+  std::vector<std::string_view> cells = Cells_Of(Line);
+  if (cells.size() < key_cells) return;
+  const std::size_t row = Rows.size();
+  const std::string_view scope = Scoped() ? cells[0] : std::string_view();
+  const std::string_view key_cell = cells[key_cells - 1];
+  For_Each_Word(key_cell, [&](std::string_view Key) {
+    // The first row of a key is the one found.
+    Index.emplace(Index_Entry(scope, Key, key_cell), row);
+  });
+  Rows.push_back(std::move(cells));
+}
+
+// note [row index]: a row's scope and first key stand in the text as the index wants them,
+// the scope, a tab and the key, so most entries are views of the text; only a key after the
+// first of its cell, or one with blanks before it, is written out in Keys.
+std::string_view Table::Index_Entry(std::string_view Scope, std::string_view Key,
+                                    std::string_view Key_Cell) const {
+  if (!Scoped()) return Key;
+  if (Key.data() == Key_Cell.data()) return {Scope.data(), Scope.size() + 1 + Key.size()};
+  if (!Keys) Keys = std::make_shared<std::deque<std::string>>();
+  std::string& written = Keys->emplace_back(Scope);
+  written += kCellMark;
+  written += Key;
+  return written;
+}
+
+// Every row in the order of the text, cut apart from the index (note [scope lines]).
+const std::vector<std::vector<std::string_view>>& Table::Every_Row() const {
+  if (All_Cut) return All_Rows;
+  All_Cut = true;
   const std::size_t key_cells = Scoped() ? 2 : 1;
   const std::string_view text = *Text;
   for (std::size_t start = 0; start < text.size();) {
@@ -110,20 +200,9 @@ void Table::Index_Rows() const {
     start = end + 1;
     if (Trimmed(line).empty()) continue;
     std::vector<std::string_view> cells = Cells_Of(line);
-    if (cells.size() < key_cells) continue;
-    const std::size_t row = Rows.size();
-    const std::string_view scope = Scoped() ? cells[0] : std::string_view();
-    for (const std::string& key : Words_Of(cells[key_cells - 1])) {
-      // The first row of a key is the one found.
-      Index.emplace(Index_Key(scope, key, Scoped()), row);
-    }
-    Rows.push_back(std::move(cells));
+    if (cells.size() >= key_cells) All_Rows.push_back(std::move(cells));
   }
-}
-
-const std::vector<std::vector<std::string_view>>& Table::Every_Row() const {
-  Index_Rows();
-  return Rows;
+  return All_Rows;
 }
 
 void Table::Link(const Expansion_Context& Context, Search_Table* Shared) {
@@ -155,7 +234,8 @@ std::optional<std::size_t> Table::Column(std::string_view Name) const {
 const std::vector<std::string_view>* Table::Row(std::string_view Scope,
                                                 std::string_view Key) const {
   Index_Rows();
-  const auto found = Index.find(Index_Key_In(Key_Room, Scope, Key, Scoped()));
+  if (Scoped()) Index_Scope(Scope);
+  const auto found = Index.find(Index_Key_In(Key_Room, Scope, Key, Scoped(), kCellMark));
   return found == Index.end() ? nullptr : &Rows[found->second];
 }
 
@@ -168,7 +248,7 @@ const std::vector<std::string_view>* Table::Row(std::string_view Scope,
 // nothing tells one walk from the next, and the scope is expanded every time.
 const std::vector<std::string_view>* Table::Row_In_Scope(std::string_view Scope,
                                                          std::string_view Key) const {
-  const auto known = Resolved.find(Index_Key_In(Resolved_Room, Scope, Key, true));
+  const auto known = Resolved.find(Index_Key_In(Resolved_Room, Scope, Key, true, kScopeMark));
   if (known != Resolved.end()) return known->second;
   std::string memory_key = Resolved_Room;
   const std::vector<std::string_view>* found = nullptr;
@@ -199,7 +279,15 @@ const std::string& Table::Scope_At(xmlNodePtr Found, xmlNodePtr Root) const {
       Searches->Current_Element() == Scope_Element) {
     return Scope_Found;
   }
-  Scope_Found = Scope_Template->Make(Found, Root);
+  if (Scope_Expanding) {
+    // A scope template that looks this table up again: the kept room holds the expansion
+    // that asked, so this one is made in room of its own.
+    Scope_Found = Scope_Template->Make(Found, Root);
+  } else {
+    Scope_Expanding = true;
+    Scope_Template->Make_Into(Found, Root, Scope_Expanded, Scope_Found);
+    Scope_Expanding = false;
+  }
   Scope_Node = Found;
   Scope_Root = Root;
   Scope_Element = Searches ? Searches->Current_Element() : 0;

@@ -5,6 +5,7 @@
 #include <libxml/tree.h>
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,14 +71,33 @@ class Table {
 
   std::string Table_Name;
   std::vector<std::string> Columns;
-  // Cuts the text into Rows and fills Index, once.
+  // Cuts the text into Rows and fills Index, once; a scoped table only sorts its lines by
+  // scope, and Index_Scope cuts and indexes a scope's rows when it is first asked
+  // (note [scope lines]).
   void Index_Rows() const;
+  void Index_Scope(std::string_view Scope) const;
+  void Index_Line(std::string_view Line) const;
 
   // The rows' text, which the cells are views of; it stays where it is when the table moves.
   std::shared_ptr<const std::string> Text;
   mutable bool Indexed = false;
-  mutable std::vector<std::vector<std::string_view>> Rows;
-  mutable std::unordered_map<std::string, std::size_t> Index;
+  // The rows cut so far; a deque, since the rows that lookups came to are kept by address
+  // while later scopes add theirs.
+  mutable std::deque<std::vector<std::string_view>> Rows;
+  struct Scope_Lines {
+    std::string_view Scope;
+    std::vector<std::string_view> Lines;  // in the order of the text
+    bool Indexed = false;
+  };
+  mutable std::unordered_map<std::string_view, Scope_Lines> Lines_Of_Scope;
+  mutable bool All_Cut = false;
+  mutable std::vector<std::vector<std::string_view>> All_Rows;  // Every_Row's, when asked
+  // Scope, tab and key (or the key of a table without scopes) to the row; views of Text or of
+  // Keys (note [row index]).
+  mutable std::unordered_map<std::string_view, std::size_t> Index;
+  mutable std::shared_ptr<std::deque<std::string>> Keys;
+  std::string_view Index_Entry(std::string_view Scope, std::string_view Key,
+                               std::string_view Key_Cell) const;
   std::string Scope_Text;
   std::shared_ptr<const Prepared_Template> Scope_Template;
   // See note [lookup memory]: the last scope expanded and where, and the row each scope and
@@ -87,6 +107,8 @@ class Table {
   mutable xmlNodePtr Scope_Root = nullptr;
   mutable std::uint64_t Scope_Element = 0;
   mutable std::string Scope_Found;
+  mutable std::string Scope_Expanded;  // the room of its expansion, kept for the next one
+  mutable bool Scope_Expanding = false;
   mutable std::unordered_map<std::string, const std::vector<std::string_view>*> Resolved;
   // Room for the keys that lookups build, kept so that a lookup allocates nothing.
   mutable std::string Key_Room;
@@ -141,11 +163,17 @@ class Names {
   bool Is_Reserved(std::string_view Name) const;
 
  private:
+  // Fills the reserved words and prefixes from Used_Setting.
+  void Read_Reserved();
   struct Method {
     std::string Name;
     bool Overloaded = false;
   };
   Names_Setting Used_Setting;
+  // The setting's reserved words, sorted, and its prefixes without their '*': every name is
+  // tested against them, some twice.
+  std::vector<std::string> Reserved_Words;
+  std::vector<std::string> Reserved_Prefixes;
   std::unordered_map<xmlNodePtr, std::string> Elements;
   // For each toplevel, its widgets' names by their ids.
   std::unordered_map<xmlNodePtr, std::unordered_map<std::string, std::string>> By_Id;
@@ -194,6 +222,8 @@ class Prepared_Template {
   std::string Make(xmlNodePtr Node, xmlNodePtr Root) const;
   // Make's result, in Work.Made.
   const std::string& Make(xmlNodePtr Node, xmlNodePtr Root, Buffers& Work) const;
+  // Make's result, in Made; Expanded is the room of the expansion before it is finished.
+  void Make_Into(xmlNodePtr Node, xmlNodePtr Root, std::string& Expanded, std::string& Made) const;
   // True for a text that is expanded by the plain scan every time.
   bool Uses_Plain_Scan() const { return !Program; }
 

@@ -66,7 +66,23 @@ std::string Random_Rules(std::mt19937& Random) {
   return rules + "</vorn-glade>";
 }
 
-// Trying every rule in order is the reference: the runs must choose the same rule.
+// The first rule whose every condition holds by the plain scan of its text.
+const Rule* Chosen_By_Plain_Scan(const std::vector<Rule>& Rules, xmlNodePtr Element,
+                                 xmlNodePtr Root) {
+  for (const Rule& rule : Rules) {
+    if (!rule.Applicable) continue;
+    bool holds = true;
+    for (const std::string& condition : rule.Condition_Texts) {
+      holds = holds && PrepareOutput(condition.c_str(), Element, Root, true) != kConditionFalse;
+    }
+    if (holds) return &rule;
+  }
+  return nullptr;
+}
+
+// Trying every rule in order is the reference: the runs must choose the same rule, and both
+// the rule whose conditions hold by the plain scan, though only the conditions tried are
+// prepared (note [lazy blocks]).
 TEST(Dispatch, ChoosesTheRuleThatTryingEveryRuleChooses) {
   Parsed_Xml glade(R"(<glade-interface>
     <widget class="GtkFrame" id="a"><property name="visible">True</property>
@@ -93,6 +109,7 @@ TEST(Dispatch, ChoosesTheRuleThatTryingEveryRuleChooses) {
       runs += static_cast<int>(group.Runs.size());
       const Rule* expected = Select_Rule(group.Rules, element, glade.Root());
       ASSERT_EQ(Select_Rule(group, element, glade.Root()), expected);
+      ASSERT_EQ(Chosen_By_Plain_Scan(group.Rules, element, glade.Root()), expected);
       if (expected) ++chosen;
     }
   }

@@ -29,15 +29,24 @@ Rule Read_Rule(xmlNodePtr Rule_Element, Search_Table* Searches,
       Cut_Condition_List(First_Child_Text(Rule_Element));
   if (!conditions) return rule;
   rule.Applicable = true;
-  for (std::string& condition : *conditions) {
-    rule.Conditions.emplace_back(std::move(condition), Searches, Context);
-  }
+  rule.Condition_Texts = std::move(*conditions);
+  // See note [lazy blocks]: the first condition is read for the dispatch now.
+  if (!rule.Condition_Texts.empty()) rule.Condition(0);
   for (xmlNodePtr child = Rule_Element->children; child; child = child->next) {
     if (!Is_Block_Element(child)) continue;
     std::string name = reinterpret_cast<const char*>(child->name);
     rule.Blocks.push_back({Cut_Block_Name(name), First_Child_Text(child)});
   }
   return rule;
+}
+
+// See note [lazy blocks]. The conditions are prepared in order, so a condition's place is
+// its place in the texts.
+const Prepared_Condition& Rule::Prepare_Condition(std::size_t I) const {
+  while (Conditions.size() <= I) {
+    Conditions.emplace_back(Condition_Texts[Conditions.size()], Searches, Context);
+  }
+  return Conditions[I];
 }
 
 // See note [lazy blocks].
@@ -71,15 +80,17 @@ const std::string& Rule_Index::Key_For(const Block_Name& Name, xmlNodePtr Elemen
                                        xmlNodePtr Root, std::string& Room) {
   if (!Scope_Prefix || Scoped_Keys.count(Name.Key) == 0) return Name.Key;
   if (Element != Prefix_Element) {
-    Prefix = Scope_Prefix->Make(Element, Root);
+    Scope_Prefix->Make_Into(Element, Root, Prefix_Expanded, Prefix);
     Prefix_Element = Element;
   }
-  Room = Prefix + Name.Key;
+  Room.assign(Prefix);
+  Room += Name.Key;
   return Room;
 }
 
 // The rule document does not change during a walk, so the query for a name gives the
-// same elements every time: it runs once per name, and its rules are read once.
+// same elements every time: it runs once per name (most through the name index, note [name
+// index]), and its rules are read once.
 const Rule_Group& Rule_Index::Rules_For(const xmlChar* Name) {
   auto seen = Known_Names.find(Name);
   if (seen != Known_Names.end()) return *seen->second;
@@ -95,6 +106,14 @@ const Rule_Group& Rule_Index::Rules_Named(const std::string& Name) {
   Rule_Group& group = Known[Name];
   std::vector<Rule>& rules = group.Rules;
   if (!Context) return group;
+  if (Name_Index::Answers(Name)) {
+    if (!Rule_Elements) Rule_Elements.emplace(Context->doc);
+    for (xmlNodePtr element : Rule_Elements->Elements(Name)) {
+      rules.push_back(Read_Rule(element, &Table, &Context_Of_Texts));
+    }
+    group.Index();
+    return group;
+  }
   std::string query = "//" + Name;
   Xpath_Object found(xmlXPathEval(reinterpret_cast<const xmlChar*>(query.c_str()), Context));
   // A name that makes no valid query, or a query that yields no node set, gives no rule.
@@ -113,8 +132,8 @@ const Rule_Group& Rule_Index::Rules_Named(const std::string& Name) {
 namespace {
 
 const Prepared_Condition::Equality_Key* Key_Of(const Rule& Candidate) {
-  if (!Candidate.Applicable || Candidate.Conditions.empty()) return nullptr;
-  const auto& key = Candidate.Conditions.front().Key();
+  if (!Candidate.Applicable || Candidate.Condition_Texts.empty()) return nullptr;
+  const auto& key = Candidate.Condition(0).Key();
   return key ? &*key : nullptr;
 }
 

@@ -43,8 +43,8 @@ void Apply_Rule(const Rule& Chosen, xmlNodePtr Element, xmlNodePtr Root, Apply_W
 
 bool Holds(const Rule& Candidate, xmlNodePtr Element, xmlNodePtr Root, std::size_t From = 0) {
   if (!Candidate.Applicable) return false;
-  for (std::size_t i = From; i < Candidate.Conditions.size(); ++i) {
-    if (!Candidate.Conditions[i].Holds(Element, Root)) return false;
+  for (std::size_t i = From; i < Candidate.Condition_Texts.size(); ++i) {
+    if (!Candidate.Condition(i).Holds(Element, Root)) return false;
   }
   return true;
 }
@@ -69,7 +69,7 @@ const Rule* Select_Rule(const Rule_Group& Group, xmlNodePtr Element, xmlNodePtr 
     // whose literal the value is, and never for the not-found marker.
     const Rule_Group::Run& run = Group.Runs[Group.Run_At[i]];
     const std::optional<std::string_view> value =
-        Group.Rules[run.First].Conditions.front().Keyed_Value(Element, Root);
+        Group.Rules[run.First].Condition(0).Keyed_Value(Element, Root);
     if (value && *value != kNotFound) {
       const auto candidates = run.By_Literal.find(*value);
       if (candidates != run.By_Literal.end()) {
@@ -89,6 +89,7 @@ const Rule* Select_Rule(const Rule_Group& Group, xmlNodePtr Element, xmlNodePtr 
 void Walk(xmlNodePtr Node, Rule_Index& Rules, xmlNodePtr Root,
           std::vector<Converter::Blocks_Structure>& Blocks, std::vector<std::string>* Messages) {
   Block_Filer filer(Blocks);
+  const Walk_Scope walking(Rules.Searches());
   Apply_Work work{filer, Rules, Messages, {}, {}};
   std::vector<xmlNodePtr> chains{Node};
   while (!chains.empty()) {

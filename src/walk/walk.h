@@ -174,22 +174,31 @@ class Block_Filer {
 // prepared as the rule is read, and the blocks on the rule's first application. A template
 // depends on its text, the search table and the expansion context only, none of which a walk
 // changes, so it is the same whenever it is made; the search table takes new searches at any
-// time (note [search answers]).
+// time (note [search answers]). Likewise of the conditions only the first, which the dispatch
+// reads (note [dispatch]), is prepared as the rule is read; each later one when a rule's
+// conditions up to it have held, which for most rules of a name never happens.
 struct Rule {
   struct Block {
     Block_Name Name;
     std::string Text;  // the text of the block element's first child
   };
   bool Applicable = false;  // false for a rule without children or with a malformed list
-  std::vector<Prepared_Condition> Conditions;
+  std::vector<std::string> Condition_Texts;
   std::vector<Block> Blocks;
   Search_Table* Searches = nullptr;
   const Expansion_Context* Context = nullptr;
 
+  // Condition I of Condition_Texts, prepared on the first call for it (note [lazy blocks]).
+  const Prepared_Condition& Condition(std::size_t I) const {
+    return I < Conditions.size() ? Conditions[I] : Prepare_Condition(I);
+  }
   // The prepared templates of Blocks, one for each, made on the first call.
   const std::vector<Prepared_Template>& Templates() const;
 
  private:
+  const Prepared_Condition& Prepare_Condition(std::size_t I) const;
+  // The conditions prepared so far, the first ones of Condition_Texts.
+  mutable std::vector<Prepared_Condition> Conditions;
   mutable std::vector<Prepared_Template> Prepared;
   mutable bool Made = false;
 };
@@ -238,6 +247,24 @@ struct Rule_Group {
   void Index();
 };
 
+// note [name index]: the rules of a name are the elements that the query "//name" finds in
+// the rule document. Each query reads the whole document, and a conversion asks one for each
+// element name of its file, so the document is read once into the elements of each name, in
+// document order, as the query gives them. A name that the query might read otherwise than
+// as a plain name test (a prefix, a word of the query language, a character outside ASCII's
+// letters, digits, '_', '-' and '.') is still asked of the query; a test compares both on
+// every name of a document.
+class Name_Index {
+ public:
+  explicit Name_Index(xmlDocPtr Document);
+  // True when Elements gives what the query "//" + Name gives.
+  static bool Answers(std::string_view Name);
+  const std::vector<xmlNodePtr>& Elements(const std::string& Name) const;
+
+ private:
+  std::unordered_map<std::string, std::vector<xmlNodePtr>> By_Name;
+};
+
 // The rules of the rule document for an element name, in document order, and what the
 // document declares (note [declarations]).
 class Rule_Index {
@@ -272,7 +299,9 @@ class Rule_Index {
   // The prefix is the same for every block of one element.
   xmlNodePtr Prefix_Element = nullptr;
   std::string Prefix;
+  std::string Prefix_Expanded;  // the room of the prefix's expansion, kept for the next
   std::unordered_map<std::string, Rule_Group> Known;
+  std::optional<Name_Index> Rule_Elements;  // made when a name is first asked
   // The parser keeps one copy of each element name, so most lookups are by its address. A
   // name lives as long as its tree, which does not change while it is walked.
   std::unordered_map<const xmlChar*, const Rule_Group*> Known_Names;

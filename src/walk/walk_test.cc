@@ -266,5 +266,52 @@ TEST(Walk, WalksAContainerOfManyChildren) {
   EXPECT_EQ(calls.size(), 2288890u);
 }
 
+// See note [name index]: the index gives each name the elements, in document order, that the
+// query gives it: names nested in themselves, repeated at several depths, the root's own, in a
+// namespace (none of them found), behind a prefix, inside comments, text, CDATA and
+// instructions (none found), and names that the index leaves to the query.
+TEST(Name_Index, GivesWhatTheQueryGives) {
+  Parsed_Xml rules(R"(<?xml version="1.0"?>
+<!DOCTYPE vorn-glade [<!ENTITY e "<widget/>">]>
+<vorn-glade>
+  <widget><widget>&lt;widget&gt;<property/></widget><child><widget/></child></widget>
+  <!-- <widget/> --><![CDATA[<widget/>]]><?widget <widget/>?>
+  <property><a.b/><a-b/><_x/><x1/></property>
+  <ns xmlns="urn:x"><widget/><property/></ns>
+  <p:widget xmlns:p="urn:p"/>
+  <and/><node/><text/><div/><vorn-glade/>
+  <h..01..before/><cc..52/>
+  &e;
+</vorn-glade>)");
+  ASSERT_TRUE(rules);
+  Xpath_Context context(xmlXPathNewContext(rules.Doc()));
+  const Name_Index index(rules.Doc());
+  const struct {
+    const char* name;
+    bool answered;
+  } rows[] = {{"widget", true},  {"property", true},  {"child", true}, {"vorn-glade", true},
+              {"a.b", true},     {"a-b", true},       {"_x", true},    {"x1", true},
+              {"ns", true},      {"h..01..before", true}, {"cc..52", true}, {"nothing", true},
+              {"and", false},    {"node", false},     {"text", false}, {"div", false},
+              {"p:widget", false}, {"1x", false},     {"", false},     {"a|b", false},
+              {"x\xC3\xA3", false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_EQ(Name_Index::Answers(row.name), row.answered);
+    if (!row.answered) continue;
+    const std::string query = std::string("//") + row.name;
+    Xpath_Object found(xmlXPathEval(reinterpret_cast<const xmlChar*>(query.c_str()), context.get()));
+    ASSERT_TRUE(found && found->type == XPATH_NODESET);
+    std::vector<xmlNodePtr> expected;
+    if (found->nodesetval) {
+      expected.assign(found->nodesetval->nodeTab,
+                      found->nodesetval->nodeTab + found->nodesetval->nodeNr);
+    }
+    EXPECT_EQ(index.Elements(row.name), expected);
+  }
+  // The two nested ones and the child's: none in a namespace, a comment or an entity.
+  EXPECT_EQ(index.Elements("widget").size(), 3u);
+}
+
 }  // namespace
 }  // namespace Vorn
