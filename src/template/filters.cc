@@ -203,13 +203,6 @@ std::string As_Char(std::string_view Value) {
   return std::to_string(point);
 }
 
-// A file's name without its folders and from its first '.' on.
-std::string As_Stem(std::string_view Value) {
-  const std::size_t slash = Value.rfind('/');
-  std::string_view name = slash == std::string_view::npos ? Value : Value.substr(slash + 1);
-  return std::string(name.substr(0, name.find('.')));
-}
-
 bool Is_Plain_Shell_Byte(char Byte) {
   return Is_Name_Byte(static_cast<unsigned char>(Byte)) || Byte == '.' || Byte == '/' ||
          Byte == '-' || Byte == '+' || Byte == ',';
@@ -313,6 +306,14 @@ std::string As_Name_Characters(std::string_view Value) {
   return name;
 }
 
+std::string As_Stem(std::string_view Value) {
+  const std::size_t slash = Value.rfind('/');
+  std::string_view name = slash == std::string_view::npos ? Value : Value.substr(slash + 1);
+  return std::string(name.substr(0, name.find('.')));
+}
+
+std::string As_Picture_Stem(std::string_view File) { return As_Name_Characters(As_Stem(File)); }
+
 std::string As_Literal(std::string_view Value) { return Protect(Body_Of(Value, false)); }
 
 std::optional<std::string> As_Latin1_Literal(std::string_view Value) {
@@ -335,6 +336,7 @@ struct Filter_Chain::Filter {
     kDouble,
     kBool,
     kStem,
+    kPicture,
     kShell,
     kLines,
     kPosition,
@@ -372,7 +374,7 @@ constexpr Built_In kBuiltIns[] = {
     {"stem", Filter::Kind::kStem},          {"shell", Filter::Kind::kShell},
     {"lines", Filter::Kind::kLines},        {"position", Filter::Kind::kPosition},
     {"widget", Filter::Kind::kWidget},      {"doubles", Filter::Kind::kDoubles},
-    {"index", Filter::Kind::kIndex},
+    {"index", Filter::Kind::kIndex},        {"picture", Filter::Kind::kPicture},
 };
 
 // A word "table.column" or "table.column@path"; null when no such table or column is known.
@@ -466,6 +468,10 @@ std::optional<std::string> Apply_Filter(const Filter& Applied, const Found_Value
       return As_Bool(Value);
     case Filter::Kind::kStem:
       return As_Stem(Value);
+    case Filter::Kind::kPicture: {
+      const std::string* name = Context ? Context->Names.Of_Picture(Value) : nullptr;
+      return name ? *name : As_Picture_Stem(Value);
+    }
     case Filter::Kind::kShell:
       return As_Shell_Word(Value);
     case Filter::Kind::kLines:

@@ -64,15 +64,18 @@ Four
     </child>
   </widget>
   <widget class="GtkDialog" id="window1">
+    <property name="icon">my icon.xpm</property>
     <signal name="response" handler="on_quit"/>
   </widget>
-  <widget class="GtkDialog" id="my-dialog"/>
+  <widget class="GtkDialog" id="my-dialog">
+    <property name="icon">pixmaps/my icon.png</property>
+  </widget>
 </glade-interface>
 )";
 
 // Tables and the name pass's setting as a rule document declares them.
 const char* const kDeclarations = R"(<vorn-glade>
-<names strip="Vorn__" signature="%signal.params name" result="%signal.ret name" reserved="add Window G_*"/>
+<names strip="Vorn__" signature="%signal.params name" result="%signal.ret name" pictures="pixbuf icon" reserved="add Window G_*"/>
 <table name="class" columns="key parent gtkmm">
 GtkWidget		Widget
 GtkContainer	GtkWidget	Container
@@ -182,6 +185,12 @@ const Node_Of kFirstDialog = [](const Context_Fixture& F) { return F.First_Dialo
 const Node_Of kSecondDialog = [](const Context_Fixture& F) { return F.Second_Dialog(); };
 const Node_Of kSecondDup = [](const Context_Fixture& F) { return F.Second_Dup(); };
 
+Node_Of Icon_Of(const Node_Of& Toplevel) {
+  return [Toplevel](const Context_Fixture& F) {
+    return Find_Element(Toplevel(F), "property", "name", "icon");
+  };
+}
+
 TEST(Filters, NamesOfElementsHandlersAndTheModule) {
   const Context_Fixture fixture;
   const Template_Row rows[] = {
@@ -228,6 +237,14 @@ TEST(Filters, NamesOfElementsHandlersAndTheModule) {
       {"name characters only", Property("border-width"), "<%cname name>", "border_width",
        "border_width"},
       {"name characters keep a leading digit", Widget("2nd"), "<%cname id>", "2nd", "2nd"},
+      {"a picture's inline data are named after its stem", Property("pixbuf"), "Pb_<%picture ./>",
+       "Pb_my_icon", "Pb_my_icon"},
+      {"another file of that stem, later in the file, gets a number", Icon_Of(kFirstDialog),
+       "Pb_<%picture ./>", "Pb_my_icon_2", "Pb_my_icon_2"},
+      {"the same file is the same name wherever it is", Icon_Of(kSecondDialog), "Pb_<%picture ./>",
+       "Pb_my_icon", "Pb_my_icon"},
+      {"a file that no picture property holds is named after its stem",
+       Property("title"), "<%picture ./>", "Diga__oi____tchau", "Diga__oi____tchau"},
   };
   Check_Templates(fixture, rows, std::size(rows));
 }

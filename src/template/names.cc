@@ -6,6 +6,7 @@
 #include <set>
 #include <unordered_set>
 
+#include "paths/paths.h"
 #include "template/filters.h"
 #include "template/template.h"
 
@@ -13,6 +14,7 @@ namespace Vorn {
 namespace {
 
 using Template_Internal::As_Name_Characters;
+using Template_Internal::As_Picture_Stem;
 
 // What an unusable name gets in front of it, and what a reserved word gets behind it.
 constexpr const char* kFrontMark = "id_";
@@ -147,7 +149,9 @@ void Names::Compute(xmlNodePtr Root, const Names_Setting& Setting,
   By_Id.clear();
   Handlers.clear();
   Methods.clear();
+  Pictures.clear();
   if (!Root) return;
+  Name_Pictures(Root);
   std::optional<Template_Internal::Prepared_Expression> signature;
   if (!Setting.Signature.empty()) signature.emplace(Setting.Signature, Context);
   std::optional<Template_Internal::Prepared_Expression> result;
@@ -220,6 +224,40 @@ void Names::Compute(xmlNodePtr Root, const Names_Setting& Setting,
       method_of[i]->Overloaded = signatures[i].size() > 1;
     }
   }
+}
+
+// note [picture names]: every picture of a module becomes an array of inline data in the one
+// imagens.c of its makefile, named after the file's stem. Two different files of one stem
+// ("a.png", "sub/a.png", "a.xpm") would define one name twice, so in document order the first
+// file of a stem keeps the stem's name and each other gets "_2", "_3", ... behind, as clashes
+// of ids do; the same file is the same name wherever it is used.
+void Names::Name_Pictures(xmlNodePtr Root) {
+  if (Used_Setting.Pictures.empty()) return;
+  std::vector<xmlNodePtr> properties;
+  Collect(Root, "property", properties);
+  std::unordered_set<std::string> taken;
+  for (xmlNodePtr property : properties) {
+    const std::string name = Attribute(property, "name");
+    if (std::find(Used_Setting.Pictures.begin(), Used_Setting.Pictures.end(), name) ==
+        Used_Setting.Pictures.end()) {
+      continue;
+    }
+    xmlChar* content = xmlNodeGetContent(property);
+    const std::string file(Trim_Ctrl_Chars(content ? reinterpret_cast<const char*>(content) : ""));
+    xmlFree(content);
+    if (Pictures.count(file)) continue;
+    const std::string stem = As_Picture_Stem(file);
+    std::string given = stem;
+    for (int number = 2; !taken.insert(given).second; ++number) {
+      given = stem + "_" + std::to_string(number);
+    }
+    Pictures.emplace(file, given);
+  }
+}
+
+const std::string* Names::Of_Picture(std::string_view File) const {
+  const auto found = Pictures.find(std::string(File));
+  return found == Pictures.end() ? nullptr : &found->second;
 }
 
 const std::string* Names::Of_Element(xmlNodePtr Element) const {

@@ -130,6 +130,9 @@ struct Names_Setting {
   std::string Signature;  // an expression that tells a method's overloads apart
   std::string Result;     // an expression for what a method returns: see note [names]
   std::vector<std::string> Reserved;  // words, or prefixes when they end in '*'
+  // The properties (`property` elements by their `name`) whose values are picture files, whose
+  // inline data get names of the module's own: see note [picture names].
+  std::vector<std::string> Pictures;
 };
 
 // note [names]: every element that gets a name, every method a handler names and the module
@@ -158,6 +161,8 @@ class Names {
   // last of them, as libglade finds a widget by its name), or null.
   const std::string* Of_Id(xmlNodePtr Element, std::string_view Id) const;
   const Names_Setting& Setting() const { return Used_Setting; }
+  // The name of a picture file's inline data, or null for a file no picture property holds.
+  const std::string* Of_Picture(std::string_view File) const;
   // A value as a C++ name without a scope: the mapping above without the numbers.
   std::string Standalone(std::string_view Value) const;
   bool Is_Reserved(std::string_view Name) const;
@@ -179,6 +184,8 @@ class Names {
   std::unordered_map<xmlNodePtr, std::unordered_map<std::string, std::string>> By_Id;
   std::unordered_map<xmlNodePtr, const Method*> Handlers;
   std::vector<std::unique_ptr<Method>> Methods;
+  std::unordered_map<std::string, std::string> Pictures;
+  void Name_Pictures(xmlNodePtr Root);
 };
 
 // What an expansion may consult besides the Glade tree: the rule document's tables, the names

@@ -43,6 +43,7 @@ void Read_Names(xmlNodePtr Element, Names_Setting& Setting) {
   Setting.Signature = Attribute(Element, "signature");
   Setting.Result = Attribute(Element, "result");
   Setting.Reserved = Words_Of(Attribute(Element, "reserved"));
+  Setting.Pictures = Words_Of(Attribute(Element, "pictures"));
 }
 
 }  // namespace
