@@ -129,6 +129,18 @@ bool Ends_With(const std::string& Text, const std::string& End) {
   return Text.size() >= End.size() && Text.compare(Text.size() - End.size(), End.size(), End) == 0;
 }
 
+// The parts of Text between the bytes of Separators.
+std::vector<std::string> Split(const std::string& Text, const char* Separators) {
+  std::vector<std::string> parts;
+  for (std::size_t start = 0; start < Text.size();) {
+    std::size_t end = Text.find_first_of(Separators, start);
+    if (end == std::string::npos) end = Text.size();
+    parts.push_back(Text.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
+}
+
 // The module files that the generated text names and that are not in Folder: quoted includes
 // beside the file, and the words of the makefile that name a source or header.
 std::vector<std::string> Named_But_Missing(const std::string& Folder, std::size_t& Named) {
@@ -139,18 +151,13 @@ std::vector<std::string> Named_But_Missing(const std::string& Folder, std::size_
   };
   for (const auto& [file, text] : Folder_Texts(Folder)) {
     if (Ends_With(file, ".mkf")) {
-      std::size_t start = 0;
-      while (start < text.size()) {
-        std::size_t end = text.find_first_of(" \t\n", start);
-        if (end == std::string::npos) end = text.size();
-        std::string word = text.substr(start, end - start);
+      for (std::string word : Split(text, " \t\n")) {
         if (!word.empty() && word.back() == ':') word.pop_back();
         if (word.compare(0, 2, "./") == 0) word.erase(0, 2);
         const bool source = Ends_With(word, ".cpp") || Ends_With(word, ".cc") ||
                             Ends_With(word, ".h") || Ends_With(word, ".hh") ||
                             Ends_With(word, ".members");
         if (source && word.find_first_of("/$") == std::string::npos) check(word);
-        start = end + 1;
       }
       continue;
     }
@@ -170,22 +177,11 @@ std::vector<std::string> Named_But_Missing(const std::string& Folder, std::size_
 std::vector<std::string> Recipe_Words_Read_As_Options(const std::string& Makefile,
                                                       const std::string& Base) {
   std::vector<std::string> options;
-  std::size_t line_start = 0;
-  while (line_start < Makefile.size()) {
-    std::size_t line_end = Makefile.find('\n', line_start);
-    if (line_end == std::string::npos) line_end = Makefile.size();
-    const std::string line = Makefile.substr(line_start, line_end - line_start);
-    line_start = line_end + 1;
+  if (Base[0] != '-') return options;
+  for (const std::string& line : Split(Makefile, "\n")) {
     if (line.empty() || (line[0] != '\t' && line.find(" = ") == std::string::npos)) continue;
-    std::size_t start = 0;
-    while (start < line.size()) {
-      std::size_t end = line.find_first_of(" \t", start);
-      if (end == std::string::npos) end = line.size();
-      const std::string word = line.substr(start, end - start);
-      start = end + 1;
-      if (Base[0] == '-' && word.compare(0, Base.size(), Base) == 0) {
-        options.push_back(word);
-      }
+    for (const std::string& word : Split(line, " \t")) {
+      if (word.compare(0, Base.size(), Base) == 0) options.push_back(word);
     }
   }
   return options;

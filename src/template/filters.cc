@@ -203,6 +203,13 @@ std::string As_Char(std::string_view Value) {
   return std::to_string(point);
 }
 
+// A file's name without its folders and from its first '.' on.
+std::string As_Stem(std::string_view Value) {
+  const std::size_t slash = Value.rfind('/');
+  std::string_view name = slash == std::string_view::npos ? Value : Value.substr(slash + 1);
+  return std::string(name.substr(0, name.find('.')));
+}
+
 bool Is_Plain_Shell_Byte(char Byte) {
   return Is_Name_Byte(static_cast<unsigned char>(Byte)) || Byte == '.' || Byte == '/' ||
          Byte == '-' || Byte == '+' || Byte == ',';
@@ -304,12 +311,6 @@ std::string As_Name_Characters(std::string_view Value) {
   }
   name.resize(written);
   return name;
-}
-
-std::string As_Stem(std::string_view Value) {
-  const std::size_t slash = Value.rfind('/');
-  std::string_view name = slash == std::string_view::npos ? Value : Value.substr(slash + 1);
-  return std::string(name.substr(0, name.find('.')));
 }
 
 std::string As_Picture_Stem(std::string_view File) { return As_Name_Characters(As_Stem(File)); }

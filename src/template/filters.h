@@ -71,8 +71,6 @@ std::string As_Literal(std::string_view Value);
 std::optional<std::string> As_Latin1_Literal(std::string_view Value);
 // Each character that cannot stand in a C++ name as '_'.
 std::string As_Name_Characters(std::string_view Value);
-// A file's name without its folders and from its first '.' on.
-std::string As_Stem(std::string_view Value);
 // The stem of a picture file as a C++ name, which its inline data are named after.
 std::string As_Picture_Stem(std::string_view File);
 

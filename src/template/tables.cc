@@ -68,6 +68,18 @@ void For_Each_Word(std::string_view Text, Taker Take) {
   }
 }
 
+// Each line of a table's text that holds more than blanks, in the order of the text.
+template <typename Taker>
+void For_Each_Filled_Line(std::string_view Text, Taker Take) {
+  for (std::size_t start = 0; start < Text.size();) {
+    std::size_t end = Text.find('\n', start);
+    if (end == std::string_view::npos) end = Text.size();
+    const std::string_view line = Text.substr(start, end - start);
+    start = end + 1;
+    if (!Trimmed(line).empty()) Take(line);
+  }
+}
+
 // How often Byte stands in Text; memchr finds them faster than a loop over every byte.
 std::size_t Count_Of(std::string_view Text, char Byte) {
   std::size_t count = 0;
@@ -130,26 +142,21 @@ void Table::Index_Rows() const {
   const std::string_view text = *Text;
   if (!Scoped()) Index.reserve(Count_Of(text, '\n') + 1);
   Scope_Lines* last = nullptr;  // the scope of the line before, which most lines share
-  for (std::size_t start = 0; start < text.size();) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    if (Trimmed(line).empty()) continue;
+  For_Each_Filled_Line(text, [&](std::string_view line) {
     if (!Scoped()) {
       Index_Line(line);
-      continue;
+      return;
     }
     const std::size_t mark = line.find(kCellMark);
     // A line of one cell has no key; it is no row.
-    if (mark == std::string_view::npos) continue;
+    if (mark == std::string_view::npos) return;
     const std::string_view scope = line.substr(0, mark);
     if (!last || last->Scope != scope) {
       last = &Lines_Of_Scope[scope];
       last->Scope = scope;
     }
     last->Lines.push_back(line);
-  }
+  });
 }
 
 void Table::Index_Scope(std::string_view Scope) const {
@@ -192,16 +199,10 @@ const std::vector<std::vector<std::string_view>>& Table::Every_Row() const {
   if (All_Cut) return All_Rows;
   All_Cut = true;
   const std::size_t key_cells = Scoped() ? 2 : 1;
-  const std::string_view text = *Text;
-  for (std::size_t start = 0; start < text.size();) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    if (Trimmed(line).empty()) continue;
+  For_Each_Filled_Line(*Text, [&](std::string_view line) {
     std::vector<std::string_view> cells = Cells_Of(line);
     if (cells.size() >= key_cells) All_Rows.push_back(std::move(cells));
-  }
+  });
   return All_Rows;
 }
 
