@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "driver/driver.h"
+#include "rules/built_in.h"
+#include "rules/unpack_rules.h"
 #include "output/output.h"
 #include "paths/paths.h"
 #include "template/template.h"
 #include "tests/test_util.h"
-#include "walk/walk.h"
+#include "rules/dispatch.h"
+#include "rules/rule_index.h"
+#include "walk/block_filer.h"
 
 namespace {
 
@@ -221,7 +224,7 @@ BENCHMARK_CAPTURE(Choose_Rule, signal_by_runs, &Fixture::Signal, true);
 void BM_FileExclusiveBlocks(benchmark::State& State) {
   const Vorn::Block_Name name = Vorn::Cut_Block_Name("h..50..exclusive");
   for (auto _ : State) {
-    std::vector<Vorn::Converter::Blocks_Structure> list;
+    std::vector<Vorn::Blocks_Structure> list;
     Vorn::Block_Filer filer(list);
     for (int i = 0; i < State.range(0); ++i) {
       filer.File(name, "    void on_button" + std::to_string(i) + "_clicked();\n");

@@ -20,7 +20,8 @@
 #include <vector>
 
 #include "driver/converter.h"
-#include "driver/driver.h"
+#include "rules/built_in.h"
+#include "rules/unpack_rules.h"
 #include "fuzz/code_check.h"
 
 namespace {

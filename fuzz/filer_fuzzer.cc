@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "walk/walk.h"
+#include "walk/block_filer.h"
 
 namespace {
 
-using Blocks = std::vector<Vorn::Converter::Blocks_Structure>;
+using Blocks = std::vector<Vorn::Blocks_Structure>;
 
 struct Filing {
   Vorn::Block_Name Name;
@@ -43,7 +43,7 @@ std::vector<Filing> Read_Filings(const std::uint8_t* Data, std::size_t Size) {
 }
 
 void Plain_File(Blocks& List, const Filing& Filing) {
-  for (Vorn::Converter::Blocks_Structure& entry : List) {
+  for (Vorn::Blocks_Structure& entry : List) {
     if (Filing.Name.Key.empty() || entry.Extension != Filing.Name.Kind ||
         entry.Order != Filing.Name.Key) {
       continue;

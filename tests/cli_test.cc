@@ -6,7 +6,8 @@
 #include <cstdlib>
 #include <map>
 
-#include "driver/driver.h"
+#include "rules/built_in.h"
+#include "rules/unpack_rules.h"
 #include "tests/test_util.h"
 
 namespace Vorn::Test {

@@ -17,7 +17,7 @@ namespace {
 // Runs Save_Output in a child limited to Limit bytes per file, with its standard error in
 // Errors_Path; returns the child's exit status: 0 when Save_Output returned true.
 int Save_With_File_Size_Limit(const std::string& Module,
-                              std::vector<Converter::Blocks_Structure> Blocks, rlim_t Limit,
+                              std::vector<Blocks_Structure> Blocks, rlim_t Limit,
                               const std::string& Errors_Path) {
   pid_t child = fork();
   if (child == 0) {

@@ -20,7 +20,8 @@
 #include "template/template.h"
 #include "tests/test_util.h"
 #include "template/filters.h"
-#include "walk/walk.h"
+#include "rules/block_name.h"
+#include "rules/declarations.h"
 
 namespace Vorn::Test {
 namespace {

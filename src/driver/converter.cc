@@ -4,8 +4,11 @@
 
 #include <clocale>
 
-#include "driver/driver.h"
+#include "model/module_name.h"
+#include "model/read_xml.h"
 #include "output/output.h"
+#include "rules/rule_index.h"
+#include "walk/walk.h"
 
 namespace Vorn {
 
@@ -104,6 +107,13 @@ std::string Converter::Save_Convertion(std::string Module) {
   source.reset();
   xmlCleanupParser();
   return error;
+}
+
+// Convert has no failure of its own; outside a conversion there is no context and so no rule.
+std::string Converter::Convert(xmlNodePtr Node) {
+  Rule_Index rules(Rules_Context.get(), Source_Root, Module_Base_Name(Module_Written));
+  Walk(Node, rules, Source_Root, Blocks, &Messages);
+  return "";
 }
 
 }  // namespace Vorn

@@ -3,41 +3,21 @@
 #define VORN_DRIVER_CONVERTER_H
 
 #include <libxml/tree.h>
-#include <libxml/xpath.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-namespace Vorn {
+#include "model/blocks.h"
+#include "model/file_change.h"
+#include "model/xml_holders.h"
 
-struct Xml_Document_Free {
-  void operator()(xmlDocPtr Document) const { xmlFreeDoc(Document); }
-};
-struct Xpath_Context_Free {
-  void operator()(xmlXPathContextPtr Context) const { xmlXPathFreeContext(Context); }
-};
-struct Xpath_Object_Free {
-  void operator()(xmlXPathObjectPtr Object) const { xmlXPathFreeObject(Object); }
-};
-using Xml_Document = std::unique_ptr<xmlDoc, Xml_Document_Free>;
-using Xpath_Context = std::unique_ptr<xmlXPathContext, Xpath_Context_Free>;
-using Xpath_Object = std::unique_ptr<xmlXPathObject, Xpath_Object_Free>;
+namespace Vorn {
 
 class Converter {
  public:
-  // One section of one output file.
-  struct Blocks_Structure {
-    std::string Extension;  // the kind: selects the output file
-    std::string Order;      // the section key: orders the sections of a file
-    std::string Text;       // the section's text, UTF-8
-  };
-  // A file that Save_Convertion writes, as a dry run foresees it.
-  struct File_Change {
-    enum class Kind { kNew, kChanged, kMerged };  // kMerged: new units merged into the file
-    std::string Name;
-    Kind What = Kind::kNew;
-  };
+  // The block list's sections and a dry run's files, by the names callers know them by.
+  using Blocks_Structure = Vorn::Blocks_Structure;
+  using File_Change = Vorn::File_Change;
 
   Converter(std::string Source, std::string Rules);              // rules from a file
   Converter(std::string Source, const char* Rules, int Length);  // rules from memory, borrowed

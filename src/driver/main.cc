@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "driver/converter.h"
-#include "driver/driver.h"
+#include "driver/options.h"
+#include "driver/standard_streams.h"
+#include "model/module_name.h"
+#include "rules/built_in.h"
+#include "rules/unpack_rules.h"
 
 namespace {
 

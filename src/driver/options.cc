@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "driver/driver.h"
+#include "driver/options.h"
 
 namespace Vorn {
 

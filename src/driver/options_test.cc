@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "driver/driver.h"
+#include "driver/options.h"
 
 namespace Vorn {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "driver/driver.h"
+#include "driver/standard_streams.h"
 
 namespace Vorn {
 

@@ -5,10 +5,10 @@
 
 namespace Vorn {
 
-std::vector<Kind_Blocks> Split_By_Kind(std::vector<Converter::Blocks_Structure>& Blocks) {
+std::vector<Kind_Blocks> Split_By_Kind(std::vector<Blocks_Structure>& Blocks) {
   std::vector<Kind_Blocks> kinds;
   std::map<std::string, std::size_t> index_of_kind;
-  for (Converter::Blocks_Structure& block : Blocks) {
+  for (Blocks_Structure& block : Blocks) {
     auto [entry, is_new] = index_of_kind.emplace(block.Extension, kinds.size());
     if (is_new) kinds.push_back({block.Extension, {}});
     kinds[entry->second].Blocks.push_back(std::move(block));
@@ -21,11 +21,6 @@ std::string File_Suffix(const std::string& Kind) {
   if (Kind.empty() || Kind == ".") return "";
   if (Kind.front() == '.') return Kind;
   return "." + Kind;
-}
-
-std::string Module_Base_Name(const std::string& Module) {
-  std::string::size_type slash = Module.rfind('/');
-  return slash == std::string::npos ? Module : Module.substr(slash + 1);
 }
 
 namespace {
@@ -51,21 +46,21 @@ std::string Assemble_In_Order(Block_List& Blocks, Take Take_Text) {
 
 }  // namespace
 
-std::string Assemble_Sections(const std::vector<Converter::Blocks_Structure>& Blocks) {
-  return Assemble_In_Order(Blocks, [](std::string& Text, const Converter::Blocks_Structure& Block) {
+std::string Assemble_Sections(const std::vector<Blocks_Structure>& Blocks) {
+  return Assemble_In_Order(Blocks, [](std::string& Text, const Blocks_Structure& Block) {
     Text += Block.Text;
   });
 }
 
-std::string Assemble_Sections(std::vector<Converter::Blocks_Structure>&& Blocks) {
-  return Assemble_In_Order(Blocks, [](std::string& Text, Converter::Blocks_Structure& Block) {
+std::string Assemble_Sections(std::vector<Blocks_Structure>&& Blocks) {
+  return Assemble_In_Order(Blocks, [](std::string& Text, Blocks_Structure& Block) {
     Text += Block.Text;
     std::string().swap(Block.Text);
   });
 }
 
-bool Has_Callbacks_Section(const std::vector<Converter::Blocks_Structure>& Blocks) {
-  return std::any_of(Blocks.begin(), Blocks.end(), [](const Converter::Blocks_Structure& Block) {
+bool Has_Callbacks_Section(const std::vector<Blocks_Structure>& Blocks) {
+  return std::any_of(Blocks.begin(), Blocks.end(), [](const Blocks_Structure& Block) {
     return Block.Order == kCallbacksKey;
   });
 }
@@ -89,13 +84,13 @@ std::string Name_As_Text(const std::string& Bytes) {
 // the base name and HOME, which name files, are taken byte for byte, so the file gets the very
 // bytes the file system names them with and an include or a makefile rule finds its file
 // ("janela\u20AC.h" would name none).
-std::string File_Text(const std::vector<Converter::Blocks_Structure>& Blocks,
+std::string File_Text(const std::vector<Blocks_Structure>& Blocks,
                       const std::string& Old, const std::string& Base,
                       const std::optional<std::string>& Home) {
-  return File_Text(std::vector<Converter::Blocks_Structure>(Blocks), Old, Base, Home);
+  return File_Text(std::vector<Blocks_Structure>(Blocks), Old, Base, Home);
 }
 
-std::string File_Text(std::vector<Converter::Blocks_Structure>&& Blocks, const std::string& Old,
+std::string File_Text(std::vector<Blocks_Structure>&& Blocks, const std::string& Old,
                       const std::string& Base, const std::optional<std::string>& Home) {
   const std::string base = Name_As_Text(Base);
   std::optional<std::string> home;

@@ -5,7 +5,7 @@
 namespace Vorn {
 namespace {
 
-using Block = Converter::Blocks_Structure;
+using Block = Blocks_Structure;
 const std::string kDefault(6, '\xFF');
 
 TEST(KeyOrder, BuiltInKeysInFileOrder) {
@@ -165,15 +165,15 @@ TEST(FileText, FinishedInDiskFormAndStableOnRerun) {
 
 // Assembling blocks that are handed over gives the same text and lets go of their texts.
 TEST(Assembly, HandedOverBlocksGiveTheSameText) {
-  const std::vector<Converter::Blocks_Structure> blocks = {{"h", "99-Class_End", "end\n"},
+  const std::vector<Blocks_Structure> blocks = {{"h", "99-Class_End", "end\n"},
                                                            {"h", "01", "one\n"},
                                                            {"h", "\xFF\xFF\xFF\xFF\xFF\xFF", "x"},
                                                            {"h", "01", "again\n"},
                                                            {"h", "00", "zero\n"}};
-  std::vector<Converter::Blocks_Structure> handed = blocks;
+  std::vector<Blocks_Structure> handed = blocks;
   EXPECT_EQ(Assemble_Sections(std::move(handed)), Assemble_Sections(blocks));
   EXPECT_EQ(Assemble_Sections(blocks), "zero\none\nagain\nend\nx");
-  for (const Converter::Blocks_Structure& block : handed) EXPECT_EQ(block.Text, "");
+  for (const Blocks_Structure& block : handed) EXPECT_EQ(block.Text, "");
 }
 
 }  // namespace

@@ -26,10 +26,10 @@ struct Replaceable {
 
 // Every file the run may replace: each kind's output and its backup.
 std::vector<Replaceable> Replaceable_Files(const std::string& Module,
-                                           const std::vector<Converter::Blocks_Structure>& Blocks) {
+                                           const std::vector<Blocks_Structure>& Blocks) {
   std::vector<Replaceable> files;
   std::set<std::string> kinds;
-  for (const Converter::Blocks_Structure& block : Blocks) {
+  for (const Blocks_Structure& block : Blocks) {
     if (!kinds.insert(block.Extension).second) continue;
     const std::string name = Module + File_Suffix(block.Extension);
     files.push_back({name, "output"});
@@ -41,7 +41,7 @@ std::vector<Replaceable> Replaceable_Files(const std::string& Module,
 }  // namespace
 
 std::string Check_Inputs_Kept(const std::vector<Run_Input>& Inputs, const std::string& Module,
-                              const std::vector<Converter::Blocks_Structure>& Blocks) {
+                              const std::vector<Blocks_Structure>& Blocks) {
   const std::vector<Replaceable> replaceable = Replaceable_Files(Module, Blocks);
   for (const Run_Input& input : Inputs) {
     struct stat input_identity;

@@ -12,7 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/converter.h"
+#include "model/blocks.h"
+#include "model/file_change.h"
+#include "model/module_name.h"
 
 namespace Vorn {
 
@@ -30,15 +32,15 @@ void Tell_Messages(const std::vector<std::string>& Messages);
 // Writes one file per kind under the module name and empties Blocks. Returns false when
 // a file that had to change could not be written (the reason is on standard error).
 [[nodiscard]] bool Save_Output(const std::string& Module,
-                               std::vector<Converter::Blocks_Structure>& Blocks);
+                               std::vector<Blocks_Structure>& Blocks);
 
 // Everything Save_Output does but the writing: reads each file, computes its text and adds to
 // Changes, in the order in which Save_Output writes them, the files whose text changes. Only
 // what the texts show is foreseen: a file that a real run finds read-only is still listed.
 // Returns false when a file that had to change could not be read.
 [[nodiscard]] bool Preview_Output(const std::string& Module,
-                                  std::vector<Converter::Blocks_Structure>& Blocks,
-                                  std::vector<Converter::File_Change>& Changes);
+                                  std::vector<Blocks_Structure>& Blocks,
+                                  std::vector<File_Change>& Changes);
 
 // Empty when no input of the run is a file that the run would replace; otherwise the error
 // text, which names both. Inputs are compared with every output of Module that Blocks make,
@@ -49,35 +51,32 @@ struct Run_Input {
 };
 [[nodiscard]] std::string Check_Inputs_Kept(const std::vector<Run_Input>& Inputs,
                                             const std::string& Module,
-                                            const std::vector<Converter::Blocks_Structure>& Blocks);
+                                            const std::vector<Blocks_Structure>& Blocks);
 
 // ---- The text of one file, computed without a disk ----
 
 // The blocks of one kind, in list order.
 struct Kind_Blocks {
   std::string Kind;
-  std::vector<Converter::Blocks_Structure> Blocks;
+  std::vector<Blocks_Structure> Blocks;
 };
 
 // Moves every block into its kind's group; kinds come in the order of their first block.
-std::vector<Kind_Blocks> Split_By_Kind(std::vector<Converter::Blocks_Structure>& Blocks);
+std::vector<Kind_Blocks> Split_By_Kind(std::vector<Blocks_Structure>& Blocks);
 
 // "." and the kind; nothing for an empty kind or "."; the kind itself when it begins with '.'.
 std::string File_Suffix(const std::string& Kind);
-
-// The module name behind its last '/'.
-std::string Module_Base_Name(const std::string& Module);
 
 // True when section key Left is written before section key Right.
 bool Key_Comes_Before(const std::string& Left, const std::string& Right);
 
 // True when the blocks of a kind hold a "callbacks" section: their file is merged into.
-bool Has_Callbacks_Section(const std::vector<Converter::Blocks_Structure>& Blocks);
+bool Has_Callbacks_Section(const std::vector<Blocks_Structure>& Blocks);
 
 // The texts of the blocks one after the other, in key order; equal keys keep list order.
-std::string Assemble_Sections(const std::vector<Converter::Blocks_Structure>& Blocks);
+std::string Assemble_Sections(const std::vector<Blocks_Structure>& Blocks);
 // The same, letting go of each block's text as soon as it is in.
-std::string Assemble_Sections(std::vector<Converter::Blocks_Structure>&& Blocks);
+std::string Assemble_Sections(std::vector<Blocks_Structure>&& Blocks);
 
 // Adds to Old the units of Block whose first line Old does not hold yet (see note [merge]).
 std::string Merge_Callbacks(const std::string& Block, std::string Old, const std::string& Base);
@@ -94,11 +93,11 @@ std::string Finish_Text(std::string Text, const std::string& Base,
 
 // The finished text a file of this kind must hold, in its on-disk form (see note [disk form]),
 // given the file's old text (UTF-8, as read back from disk).
-std::string File_Text(const std::vector<Converter::Blocks_Structure>& Blocks,
+std::string File_Text(const std::vector<Blocks_Structure>& Blocks,
                       const std::string& Old, const std::string& Base,
                       const std::optional<std::string>& Home);
 // The same, taking the blocks' texts over.
-std::string File_Text(std::vector<Converter::Blocks_Structure>&& Blocks, const std::string& Old,
+std::string File_Text(std::vector<Blocks_Structure>&& Blocks, const std::string& Old,
                       const std::string& Base, const std::optional<std::string>& Home);
 
 // ---- Character sets ----

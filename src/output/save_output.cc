@@ -166,7 +166,7 @@ void Tell_Messages(const std::vector<std::string>& Messages) {
   }
 }
 
-bool Save_Output(const std::string& Module, std::vector<Converter::Blocks_Structure>& Blocks) {
+bool Save_Output(const std::string& Module, std::vector<Blocks_Structure>& Blocks) {
   std::vector<Kind_Blocks> kinds = Split_By_Kind(Blocks);
   if (kinds.empty()) return true;
   // From the first old text read to the last file renamed (see note [module lock]).
@@ -180,9 +180,9 @@ bool Save_Output(const std::string& Module, std::vector<Converter::Blocks_Struct
   });
 }
 
-bool Preview_Output(const std::string& Module, std::vector<Converter::Blocks_Structure>& Blocks,
-                    std::vector<Converter::File_Change>& Changes) {
-  using Change = Converter::File_Change;
+bool Preview_Output(const std::string& Module, std::vector<Blocks_Structure>& Blocks,
+                    std::vector<File_Change>& Changes) {
+  using Change = File_Change;
   std::vector<Kind_Blocks> kinds = Split_By_Kind(Blocks);
   return For_Each_Changed_File(Module, kinds, [&Changes](const Output_File& File) {
     Change::Kind what = !Exists(File.Name) ? Change::Kind::kNew

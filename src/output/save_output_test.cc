@@ -12,7 +12,7 @@
 namespace Vorn {
 namespace {
 
-using Block = Converter::Blocks_Structure;
+using Block = Blocks_Structure;
 using Test::File_Exists;
 using Test::List_Files;
 using Test::Read_File;
@@ -236,7 +236,7 @@ std::map<std::string, std::string> Snapshot(const Scratch_Dir& Dir) {
 }
 
 TEST(PreviewOutput, ListsTheFilesARunWouldWriteAndWritesNothing) {
-  using Kind = Converter::File_Change::Kind;
+  using Kind = File_Change::Kind;
   struct Row {
     const char* name;
     void (*prepare)(const Scratch_Dir& Dir);  // after a first run of Module_Blocks
@@ -284,12 +284,12 @@ TEST(PreviewOutput, ListsTheFilesARunWouldWriteAndWritesNothing) {
     row.prepare(dir);
     const std::map<std::string, std::string> before = Snapshot(dir);
     std::vector<Block> blocks = Module_Blocks();
-    std::vector<Converter::File_Change> changes;
+    std::vector<File_Change> changes;
     testing::internal::CaptureStderr();
     EXPECT_TRUE(Preview_Output(dir.File("Main"), blocks, changes));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     std::vector<std::pair<std::string, Kind>> found;
-    for (const Converter::File_Change& change : changes) {
+    for (const File_Change& change : changes) {
       found.emplace_back(change.Name.substr(dir.Path().size() + 1), change.What);
     }
     EXPECT_EQ(found, row.changes);

@@ -137,7 +137,7 @@ class Search_Table {
   std::string Key_Room;  // where Add writes a key, kept so that asking allocates nothing
   std::vector<std::shared_ptr<const Value_Filter>> Filters;  // null for a plain search
   // The filtered answer of each search that has a filter. Answers are views of these, and a
-  // search may be added while they are kept (see note [lazy blocks] in src/walk/walk.h): a
+  // search may be added while they are kept (see note [lazy blocks] in src/rules/rule.h): a
   // deque's elements stay where they are as it grows.
   std::deque<std::string> Filtered;
   std::vector<std::uint64_t> Answered;  // the element each answer was found for

@@ -9,7 +9,7 @@
 
 #include "template/template.h"
 #include "tests/test_util.h"
-#include "walk/walk.h"
+#include "rules/declarations.h"
 
 namespace Vorn {
 namespace {

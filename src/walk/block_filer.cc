@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "walk/walk.h"
+#include "walk/block_filer.h"
 
 namespace Vorn {
 
@@ -44,7 +44,7 @@ void Block_Filer::Two_Ended_Text::Prepend(std::string_view Text) {
 
 // Entries already in the list take part exactly as if this filer had opened them: the
 // first entry of each kind and key is the one that later blocks join.
-Block_Filer::Block_Filer(std::vector<Converter::Blocks_Structure>& List)
+Block_Filer::Block_Filer(std::vector<Blocks_Structure>& List)
     : Blocks(List), Memory(List.size()) {
   for (std::size_t position = 0; position < Blocks.size(); ++position) {
     Positions.emplace(Section_Key(Blocks[position].Extension, Blocks[position].Order), position);

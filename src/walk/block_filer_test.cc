@@ -2,12 +2,12 @@
 
 #include <random>
 
-#include "walk/walk.h"
+#include "walk/block_filer.h"
 
 namespace Vorn {
 namespace {
 
-using Blocks = std::vector<Converter::Blocks_Structure>;
+using Blocks = std::vector<Blocks_Structure>;
 
 const std::string kNoKey = "\xFF\xFF\xFF\xFF\xFF\xFF";
 
@@ -18,7 +18,7 @@ struct Filing {
 
 std::string Describe(const Blocks& List) {
   std::string out;
-  for (const Converter::Blocks_Structure& block : List) {
+  for (const Blocks_Structure& block : List) {
     out += "{" + block.Extension + "|" + block.Order + "|" + block.Text + "}\n";
   }
   return out;
@@ -28,7 +28,7 @@ std::string Describe(const Blocks& List) {
 // and a plain substring search of the section. The filer must give the same lists.
 void File_Plainly(Blocks& List, const std::string& Name, const std::string& Text) {
   Block_Name parts = Cut_Block_Name(Name);
-  for (Converter::Blocks_Structure& block : List) {
+  for (Blocks_Structure& block : List) {
     if (block.Extension != parts.Kind || block.Order != parts.Key) continue;
     if (parts.Third == "exclusive" && block.Text.find(Text) != std::string::npos) return;
     if (parts.Fourth == "before") {

@@ -1,7 +1,7 @@
 #include "walk/walk.h"
 
-#include "paths/paths.h"
 #include "template/template.h"
+#include "walk/block_filer.h"
 
 namespace Vorn {
 
@@ -41,53 +41,13 @@ void Apply_Rule(const Rule& Chosen, xmlNodePtr Element, xmlNodePtr Root, Apply_W
   }
 }
 
-bool Holds(const Rule& Candidate, xmlNodePtr Element, xmlNodePtr Root, std::size_t From = 0) {
-  if (!Candidate.Applicable) return false;
-  for (std::size_t i = From; i < Candidate.Condition_Texts.size(); ++i) {
-    if (!Candidate.Condition(i).Holds(Element, Root)) return false;
-  }
-  return true;
-}
-
 }  // namespace
-
-const Rule* Select_Rule(const std::vector<Rule>& Rules, xmlNodePtr Element, xmlNodePtr Root) {
-  for (const Rule& rule : Rules) {
-    if (Holds(rule, Element, Root)) return &rule;
-  }
-  return nullptr;
-}
-
-const Rule* Select_Rule(const Rule_Group& Group, xmlNodePtr Element, xmlNodePtr Root) {
-  for (std::size_t i = 0; i < Group.Rules.size();) {
-    if (Group.Run_At[i] == std::string::npos) {
-      if (Holds(Group.Rules[i], Element, Root)) return &Group.Rules[i];
-      ++i;
-      continue;
-    }
-    // See note [dispatch]: the first condition of the rules of a run holds for exactly those
-    // whose literal the value is, and never for the not-found marker.
-    const Rule_Group::Run& run = Group.Runs[Group.Run_At[i]];
-    const std::optional<std::string_view> value =
-        Group.Rules[run.First].Condition(0).Keyed_Value(Element, Root);
-    if (value && *value != kNotFound) {
-      const auto candidates = run.By_Literal.find(*value);
-      if (candidates != run.By_Literal.end()) {
-        for (const std::size_t candidate : candidates->second) {
-          if (Holds(Group.Rules[candidate], Element, Root, 1)) return &Group.Rules[candidate];
-        }
-      }
-    }
-    i = run.End;
-  }
-  return nullptr;
-}
 
 // The sibling chains still to walk are kept on a stack of our own: a container with
 // hundreds of thousands of children must not cost one call level per child. The chain
 // behind an element is pushed before its children, so the children are walked first.
 void Walk(xmlNodePtr Node, Rule_Index& Rules, xmlNodePtr Root,
-          std::vector<Converter::Blocks_Structure>& Blocks, std::vector<std::string>* Messages) {
+          std::vector<Blocks_Structure>& Blocks, std::vector<std::string>* Messages) {
   Block_Filer filer(Blocks);
   const Walk_Scope walking(Rules.Searches());
   Apply_Work work{filer, Rules, Messages, {}, {}};

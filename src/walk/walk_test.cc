@@ -7,14 +7,14 @@
 namespace Vorn {
 namespace {
 
-using Blocks = std::vector<Converter::Blocks_Structure>;
+using Blocks = std::vector<Blocks_Structure>;
 using Test::Parsed_Xml;
 
 const std::string kNoKey = "\xFF\xFF\xFF\xFF\xFF\xFF";
 
 std::string Describe(const Blocks& List) {
   std::string out;
-  for (const Converter::Blocks_Structure& block : List) {
+  for (const Blocks_Structure& block : List) {
     out += "{" + block.Extension + "|" + block.Order + "|" + block.Text + "}\n";
   }
   return out;

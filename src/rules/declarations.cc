@@ -1,7 +1,7 @@
 // What the rule document declares besides its rules; see note [declarations].
 #include <cstring>
 
-#include "walk/walk.h"
+#include "rules/declarations.h"
 
 namespace Vorn {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "walk/walk.h"
+#include "rules/condition_list.h"
 
 namespace Vorn {
 namespace {

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "walk/walk.h"
+#include "walk/text_sieves.h"
 
 namespace Vorn {
 

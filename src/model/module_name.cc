@@ -1,8 +1,8 @@
+// The module name and the characters its makefile cannot hold.
+#include "model/module_name.h"
+
 #include <cstdio>
 #include <string_view>
-
-#include "driver/driver.h"
-#include "output/output.h"
 
 namespace Vorn {
 
@@ -45,6 +45,12 @@ std::string Printable(std::string_view Name) {
 std::string Module_Name(const std::string& Source) {
   std::string::size_type dot = Source.rfind('.');
   return dot == std::string::npos ? Source : Source.substr(0, dot);
+}
+
+// Only the base name is written into the files, so it is the name checked.
+std::string Module_Base_Name(const std::string& Module) {
+  std::string::size_type slash = Module.rfind('/');
+  return slash == std::string::npos ? Module : Module.substr(slash + 1);
 }
 
 // Only the base name is written into the files; the folders in front of it may hold anything.

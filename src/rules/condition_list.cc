@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "walk/walk.h"
+#include "rules/condition_list.h"
 
 namespace Vorn {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "walk/walk.h"
+#include "rules/block_name.h"
 
 namespace Vorn {
 namespace {

@@ -3,7 +3,7 @@
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 
-#include "driver/driver.h"
+#include "model/read_xml.h"
 
 namespace Vorn {
 

@@ -2,7 +2,7 @@
 #include <libxml/parser.h>
 #include <sys/stat.h>
 
-#include "driver/driver.h"
+#include "model/read_xml.h"
 #include "tests/test_util.h"
 
 namespace Vorn {

@@ -1,7 +1,7 @@
 // The elements of the rule document by name; see note [name index] in walk.h.
 #include <cstring>
 
-#include "walk/walk.h"
+#include "rules/name_index.h"
 
 namespace Vorn {
 namespace {

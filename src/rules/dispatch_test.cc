@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "tests/test_util.h"
-#include "walk/walk.h"
+#include "rules/dispatch.h"
+#include "rules/rule_index.h"
 
 namespace Vorn {
 namespace {

@@ -1,4 +1,4 @@
-#include "walk/walk.h"
+#include "rules/block_name.h"
 
 namespace Vorn {
 

@@ -1,6 +1,6 @@
 // Build-time tool: writes the assembled rule document as a C++ source that defines
 // Vorn::Built_In_Rules_Text and Vorn::Built_In_Rules_Length, the text that conversions parse
-// without unpacking Comprimido first (see note [plain rules] in src/driver/driver.h), its
+// without unpacking Comprimido first (see note [plain rules] in src/rules/built_in.h), its
 // references to '>' written plain (note [plain greater-than]).
 #include <cstdio>
 #include <fstream>

@@ -1,6 +1,6 @@
 #include <bzlib.h>
 
-#include "driver/driver.h"
+#include "rules/unpack_rules.h"
 
 namespace Vorn {
 

@@ -1,0 +1,21 @@
+// The module's name: taken from the Glade file's, cut to its base, checked for the makefile.
+#ifndef VORN_MODEL_MODULE_NAME_H
+#define VORN_MODEL_MODULE_NAME_H
+
+#include <string>
+
+namespace Vorn {
+
+// The argument without its last '.' and everything after it, wherever that '.' stands.
+std::string Module_Name(const std::string& Source);
+
+// The module name behind its last '/'.
+std::string Module_Base_Name(const std::string& Module);
+
+// The error text for a module whose base name the generated makefile cannot hold (a space,
+// '#', ':', '$', '%', a line break and the like); empty for a name that may be used.
+[[nodiscard]] std::string Check_Module_Name(const std::string& Module);
+
+}  // namespace Vorn
+
+#endif

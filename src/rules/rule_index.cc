@@ -1,0 +1,79 @@
+#include "rules/rule_index.h"
+
+#include "model/xml_holders.h"
+#include "rules/declarations.h"
+
+namespace Vorn {
+
+Rule_Index::Rule_Index(xmlXPathContextPtr Context, xmlNodePtr Source_Root, std::string Module)
+    : Context(Context) {
+  Context_Of_Texts.Module = std::move(Module);
+  if (!Context || !Context->doc) return;
+  Declarations declared = Read_Declarations(xmlDocGetRootElement(Context->doc));
+  for (Vorn::Table& table : declared.Tables) {
+    std::string name = table.Name();
+    Context_Of_Texts.Tables.emplace(std::move(name), std::move(table));
+  }
+  for (auto& [name, table] : Context_Of_Texts.Tables) table.Link(Context_Of_Texts, &Table);
+  Context_Of_Texts.Names.Compute(Source_Root, declared.Names, &Context_Of_Texts);
+  Scoped_Keys = std::move(declared.Scoped_Keys);
+  if (!Scoped_Keys.empty()) {
+    Scope_Prefix.emplace(declared.Scope_Prefix.c_str(), &Table, &Context_Of_Texts);
+  }
+  Message_Kind = std::move(declared.Message_Kind);
+}
+
+const std::string& Rule_Index::Key_For(const Block_Name& Name, xmlNodePtr Element,
+                                       xmlNodePtr Root, std::string& Room) {
+  if (!Scope_Prefix || Scoped_Keys.count(Name.Key) == 0) return Name.Key;
+  if (Element != Prefix_Element) {
+    Scope_Prefix->Make_Into(Element, Root, Prefix_Expanded, Prefix);
+    Prefix_Element = Element;
+  }
+  Room.assign(Prefix);
+  Room += Name.Key;
+  return Room;
+}
+
+// The rule document does not change during a walk, so the query for a name gives the
+// same elements every time: it runs once per name (most through the name index, note [name
+// index]), and its rules are read once.
+const Rule_Group& Rule_Index::Rules_For(const xmlChar* Name) {
+  auto seen = Known_Names.find(Name);
+  if (seen != Known_Names.end()) return *seen->second;
+  const Rule_Group& rules = Rules_Named(reinterpret_cast<const char*>(Name));
+  Known_Names.emplace(Name, &rules);
+  return rules;
+}
+
+// std::unordered_map never moves its values, so the addresses kept above stay valid.
+const Rule_Group& Rule_Index::Rules_Named(const std::string& Name) {
+  auto known = Known.find(Name);
+  if (known != Known.end()) return known->second;
+  Rule_Group& group = Known[Name];
+  std::vector<Rule>& rules = group.Rules;
+  if (!Context) return group;
+  if (Name_Index::Answers(Name)) {
+    if (!Rule_Elements) Rule_Elements.emplace(Context->doc);
+    for (xmlNodePtr element : Rule_Elements->Elements(Name)) {
+      rules.push_back(Read_Rule(element, &Table, &Context_Of_Texts));
+    }
+    group.Index();
+    return group;
+  }
+  std::string query = "//" + Name;
+  Xpath_Object found(xmlXPathEval(reinterpret_cast<const xmlChar*>(query.c_str()), Context));
+  // A name that makes no valid query, or a query that yields no node set, gives no rule.
+  if (!found || found->type != XPATH_NODESET || !found->nodesetval) {
+    group.Index();
+    return group;
+  }
+  const xmlNodeSet& nodes = *found->nodesetval;
+  for (int i = 0; i < nodes.nodeNr; ++i) {
+    rules.push_back(Read_Rule(nodes.nodeTab[i], &Table, &Context_Of_Texts));
+  }
+  group.Index();
+  return group;
+}
+
+}  // namespace Vorn

@@ -1,0 +1,64 @@
+// The loaded rule document: its rules by element name, its declarations applied.
+#ifndef VORN_RULES_RULE_INDEX_H
+#define VORN_RULES_RULE_INDEX_H
+
+#include <libxml/tree.h>
+#include <libxml/xpath.h>
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "rules/block_name.h"
+#include "rules/dispatch.h"
+#include "rules/name_index.h"
+#include "template/template.h"
+
+namespace Vorn {
+
+// The rules of the rule document for an element name, in document order, and what the
+// document declares (note [declarations]).
+class Rule_Index {
+ public:
+  // Context may be null: then no name has a rule. With a source root the name pass runs over
+  // it; Module is the module's base name.
+  explicit Rule_Index(xmlXPathContextPtr Context, xmlNodePtr Source_Root = nullptr,
+                      std::string Module = "");
+  Rule_Index(const Rule_Index&) = delete;
+  Rule_Index& operator=(const Rule_Index&) = delete;
+
+  const Rule_Group& Rules_For(const xmlChar* Name);
+  // The searches of every rule read so far; see note [search answers].
+  Search_Table& Searches() { return Table; }
+  const Expansion_Context& Expansion() const { return Context_Of_Texts; }
+  // The key a block of this element files into: its own, or the prefix's expansion and it.
+  const std::string& Key_For(const Block_Name& Name, xmlNodePtr Element, xmlNodePtr Root,
+                             std::string& Room);
+  bool Is_Message(const Block_Name& Name) const {
+    return !Message_Kind.empty() && Name.Kind == Message_Kind;
+  }
+
+ private:
+  const Rule_Group& Rules_Named(const std::string& Name);
+
+  xmlXPathContextPtr Context;
+  Expansion_Context Context_Of_Texts;
+  Search_Table Table;  // before the rules, which point into it
+  std::unordered_set<std::string> Scoped_Keys;
+  std::optional<Prepared_Template> Scope_Prefix;
+  std::string Message_Kind;
+  // The prefix is the same for every block of one element.
+  xmlNodePtr Prefix_Element = nullptr;
+  std::string Prefix;
+  std::string Prefix_Expanded;  // the room of the prefix's expansion, kept for the next
+  std::unordered_map<std::string, Rule_Group> Known;
+  std::optional<Name_Index> Rule_Elements;  // made when a name is first asked
+  // The parser keeps one copy of each element name, so most lookups are by its address. A
+  // name lives as long as its tree, which does not change while it is walked.
+  std::unordered_map<const xmlChar*, const Rule_Group*> Known_Names;
+};
+
+}  // namespace Vorn
+
+#endif
