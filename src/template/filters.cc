@@ -13,8 +13,10 @@
 namespace Vorn::Template_Internal {
 namespace {
 
-// The special value that is the module's base name.
+// The special values: the module's base name, and the number of picture files the module
+// names (a makefile without pictures needs no folder of them).
 constexpr std::string_view kModuleValue = "$module";
+constexpr std::string_view kPicturesValue = "$pictures";
 // Each position filter writes this many digits, so that positions sort as section keys do.
 constexpr int kPositionDigits = 8;
 // The module-name placeholder of the output, and the home sequence.
@@ -557,7 +559,7 @@ Filter_Chain::Filter_Chain(std::string_view Words, std::string_view Special_Path
     Filters.push_back(std::move(filter));
     position = Skip_Blanks(Words, end);
   }
-  if (!Special.empty() && Special != kModuleValue) Unknown = true;
+  if (!Special.empty() && Special != kModuleValue && Special != kPicturesValue) Unknown = true;
 }
 
 void Filter_Chain::Apply(const Found_Value& Found, xmlNodePtr Root, std::string& Out) const {
@@ -569,7 +571,12 @@ void Filter_Chain::Apply(const Found_Value& Found, xmlNodePtr Root, std::string&
   std::string made;
   if (!Special.empty()) {
     if (!Context) return;
-    value = Context->Module;
+    if (Special == kPicturesValue) {
+      made = std::to_string(Context->Names.Picture_Count());
+      value = made;
+    } else {
+      value = Context->Module;
+    }
     from = Found_Value{value, nullptr, ""};
   } else {
     if (!Found.Node && Found.Value == kNotFound) return;

@@ -24,7 +24,8 @@ namespace Vorn::Template_Internal {
 // after '@' gives (%table.column@path) or that follows "@=" (%table.column@=scope), if one is
 // written, else in the table's own; a filter "%[start,end]",
 // written without blanks, cuts the value as a selection does, before the filters in front of it. A path that begins with
-// '$' names a special value instead of a search: $module, the module's base name.
+// '$' names a special value instead of a search: $module, the module's base name, and
+// $pictures, the number of picture files that the module names (see note [picture names]).
 class Filter_Chain : public Value_Filter {
  public:
   // Filters holds the words, separated by blanks; Special the special value's name, empty for

@@ -228,6 +228,7 @@ TEST(Filters, NamesOfElementsHandlersAndTheModule) {
       {"the module", kWindow, "<$module>", "my-window", "my-window"},
       {"the module as a name", kWindow, "#ifndef <%name $module>_h", "#ifndef my_window_h",
        "#ifndef my_window_h"},
+      {"the picture files the module names, each once", kWindow, "<$pictures>", "2", "2"},
       {"an unknown special value", kWindow, "<$nothing>", "?", "?"},
       {"a widget named by its id in the same class", Property("title"),
        "<%widget ../child/widget/1child/widget/id>", "add_", "add_"},
@@ -566,6 +567,7 @@ TEST(Filters, WithoutAContextNamesAreMappedAlone) {
   } rows[] = {{"<%name id>", "dialog_vbox1"},
               {"<%class.gtkmm class>", "?"},
               {"<$module>", "?"},
+              {"<$pictures>", "?"},
               {"<%literal ../../id>", "window1"}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.input);

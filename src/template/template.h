@@ -163,6 +163,8 @@ class Names {
   const Names_Setting& Setting() const { return Used_Setting; }
   // The name of a picture file's inline data, or null for a file no picture property holds.
   const std::string* Of_Picture(std::string_view File) const;
+  // The number of picture files the module names.
+  std::size_t Picture_Count() const { return Pictures.size(); }
   // A value as a C++ name without a scope: the mapping above without the numbers.
   std::string Standalone(std::string_view Value) const;
   bool Is_Reserved(std::string_view Name) const;
