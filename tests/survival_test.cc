@@ -194,11 +194,14 @@ TEST(RealUse, ModuleNamesReachTheFilesAsTheBytesThatNameThem) {
     const char* name;
     std::string folder;  // where the Glade file is, below the scratch folder
     std::string base;
+    std::string guard;  // the include guard: the name itself wherever a macro name may be
   };
   const Row rows[] = {
-      {"beyond ASCII", "", "janela\xE2\x82\xAC\xC3\xA7\xC3\xA3o"},
-      {"beginning with a dash", "", "-w"},
-      {"in a folder whose name holds a space", "my dir", "Main"},
+      {"beyond ASCII", "", "janela\xE2\x82\xAC\xC3\xA7\xC3\xA3o", "janela___o_h"},
+      {"beginning with a dash", "", "-w", "_w_h"},
+      {"in a folder whose name holds a space", "my dir", "Main", "Main_h"},
+      {"a word that C++ reserves", "", "class", "class_h"},
+      {"beginning with a digit", "", "2nd", "id_2nd_h"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -226,6 +229,9 @@ TEST(RealUse, ModuleNamesReachTheFilesAsTheBytesThatNameThem) {
         Occurrences(makefile, "\n" + row.base + ".obj: " + row.base + ".cpp " + row.base + ".h "),
         1u);
     EXPECT_EQ(Recipe_Words_Read_As_Options(makefile, row.base), std::vector<std::string>{});
+    const std::string header = Read_File(folder + "/" + row.base + ".h");
+    EXPECT_EQ(Occurrences(header, "\n#ifndef " + row.guard + "\n#define " + row.guard + "\n"), 1u);
+    EXPECT_EQ(header.substr(header.rfind("#endif")), "#endif // " + row.guard + "\n");
   }
 }
 

@@ -317,6 +317,14 @@ std::string As_Name_Characters(std::string_view Value) {
 
 std::string As_Picture_Stem(std::string_view File) { return As_Name_Characters(As_Stem(File)); }
 
+std::string As_Macro_Name(std::string_view Value) {
+  std::string name = As_Name_Characters(Value);
+  if (name.empty()) return "id";
+  // A macro name cannot begin with a digit; the mark is the one a C++ name gets there.
+  if (name[0] >= '0' && name[0] <= '9') return "id_" + name;
+  return name;
+}
+
 std::string As_Literal(std::string_view Value) { return Protect(Body_Of(Value, false)); }
 
 std::optional<std::string> As_Latin1_Literal(std::string_view Value) {
@@ -330,6 +338,7 @@ struct Filter_Chain::Filter {
   enum class Kind {
     kName,
     kNameCharacters,
+    kMacro,
     kOverloaded,
     kLiteral,
     kText,
@@ -370,14 +379,15 @@ struct Built_In {
 
 constexpr Built_In kBuiltIns[] = {
     {"name", Filter::Kind::kName},          {"cname", Filter::Kind::kNameCharacters},
-    {"overloaded", Filter::Kind::kOverloaded}, {"literal", Filter::Kind::kLiteral},
-    {"text", Filter::Kind::kText},          {"char", Filter::Kind::kChar},
-    {"int", Filter::Kind::kInt},            {"uint", Filter::Kind::kUnsigned},
-    {"double", Filter::Kind::kDouble},      {"bool", Filter::Kind::kBool},
-    {"stem", Filter::Kind::kStem},          {"shell", Filter::Kind::kShell},
-    {"lines", Filter::Kind::kLines},        {"position", Filter::Kind::kPosition},
-    {"widget", Filter::Kind::kWidget},      {"doubles", Filter::Kind::kDoubles},
-    {"index", Filter::Kind::kIndex},        {"picture", Filter::Kind::kPicture},
+    {"macro", Filter::Kind::kMacro},        {"overloaded", Filter::Kind::kOverloaded},
+    {"literal", Filter::Kind::kLiteral},    {"text", Filter::Kind::kText},
+    {"char", Filter::Kind::kChar},          {"int", Filter::Kind::kInt},
+    {"uint", Filter::Kind::kUnsigned},      {"double", Filter::Kind::kDouble},
+    {"bool", Filter::Kind::kBool},          {"stem", Filter::Kind::kStem},
+    {"shell", Filter::Kind::kShell},        {"lines", Filter::Kind::kLines},
+    {"position", Filter::Kind::kPosition},  {"widget", Filter::Kind::kWidget},
+    {"doubles", Filter::Kind::kDoubles},    {"index", Filter::Kind::kIndex},
+    {"picture", Filter::Kind::kPicture},
 };
 
 // A word "table.column" or "table.column@path"; null when no such table or column is known.
@@ -453,6 +463,8 @@ std::optional<std::string> Apply_Filter(const Filter& Applied, const Found_Value
       return Name_Of(Found, Value, Context);
     case Filter::Kind::kNameCharacters:
       return As_Name_Characters(Value);
+    case Filter::Kind::kMacro:
+      return As_Macro_Name(Value);
     case Filter::Kind::kOverloaded:
       return Context && Found.Node && Context->Names.Overloaded(Found.Node) ? "yes" : "no";
     case Filter::Kind::kLiteral:

@@ -72,6 +72,9 @@ std::string As_Literal(std::string_view Value);
 std::optional<std::string> As_Latin1_Literal(std::string_view Value);
 // Each character that cannot stand in a C++ name as '_'.
 std::string As_Name_Characters(std::string_view Value);
+// The value as a macro name: each character that cannot stand in one as '_', and "id_" in
+// front of a leading digit. Unlike a C++ name it keeps reserved words: a macro is in no scope.
+std::string As_Macro_Name(std::string_view Value);
 // The stem of a picture file as a C++ name, which its inline data are named after.
 std::string As_Picture_Stem(std::string_view File);
 
