@@ -18,7 +18,5 @@ inline Texto Traduz(const char* Literal) { return Glib::convert(Literal, "UTF-8"
 
 // A literal shown to the user (the framework's translation hook).
 #define TXT(text) ::Vorn::Traduz(text)
-// The same for a literal whose bytes are UTF-8 already: a text that ISO-8859-1 cannot hold.
-#define TXT8(text) ::Vorn::Texto(text)
 
 #endif
