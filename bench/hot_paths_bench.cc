@@ -9,14 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "rules/built_in.h"
-#include "rules/unpack_rules.h"
 #include "output/output.h"
-#include "paths/paths.h"
-#include "template/template.h"
-#include "tests/test_util.h"
+#include "paths/search.h"
+#include "paths/search_table.h"
+#include "rules/built_in.h"
 #include "rules/dispatch.h"
 #include "rules/rule_index.h"
+#include "rules/unpack_rules.h"
+#include "template/expand.h"
+#include "template/prepared.h"
+#include "tests/test_util.h"
 #include "walk/block_filer.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "fuzz/fuzz_window.h"
-#include "paths/paths.h"
+#include "paths/search.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
   static const Vorn::Fuzz::Window window;

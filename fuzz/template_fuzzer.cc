@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fuzz/fuzz_window.h"
-#include "template/template.h"
+#include "template/expand.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
   static const Vorn::Fuzz::Window window;

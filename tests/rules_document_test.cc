@@ -13,15 +13,15 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/block_name.h"
+#include "rules/declarations.h"
+#include "rules/names.h"
 #include "template/branches.h"
 #include "template/escapes.h"
 #include "template/expression.h"
-#include "template/scan_text.h"
-#include "template/template.h"
-#include "tests/test_util.h"
 #include "template/filters.h"
-#include "rules/block_name.h"
-#include "rules/declarations.h"
+#include "template/scan_text.h"
+#include "tests/test_util.h"
 
 namespace Vorn::Test {
 namespace {

@@ -1,4 +1,6 @@
-#include "paths/paths.h"
+#include "paths/search.h"
+#include "paths/search_table.h"
+#include "paths/trim.h"
 
 #include <gtest/gtest.h>
 #include <libxml/parser.h>

@@ -1,7 +1,7 @@
 // Trimming of the values that path queries hand back.
 #include <string_view>
 
-#include "paths/paths.h"
+#include "paths/trim.h"
 
 namespace Vorn {
 namespace {

@@ -8,7 +8,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "template/template.h"
+#include "rules/names.h"
+#include "rules/table.h"
 
 namespace Vorn {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "paths/paths.h"
+#include "paths/search.h"
 
 namespace Vorn {
 

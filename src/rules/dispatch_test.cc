@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/test_util.h"
 #include "rules/dispatch.h"
 #include "rules/rule_index.h"
+#include "template/expand.h"
+#include "tests/test_util.h"
 
 namespace Vorn {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "rules/block_name.h"
-#include "template/template.h"
+#include "template/prepared.h"
 
 namespace Vorn {
 

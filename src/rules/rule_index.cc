@@ -10,12 +10,8 @@ Rule_Index::Rule_Index(xmlXPathContextPtr Context, xmlNodePtr Source_Root, std::
   Context_Of_Texts.Module = std::move(Module);
   if (!Context || !Context->doc) return;
   Declarations declared = Read_Declarations(xmlDocGetRootElement(Context->doc));
-  for (Vorn::Table& table : declared.Tables) {
-    std::string name = table.Name();
-    Context_Of_Texts.Tables.emplace(std::move(name), std::move(table));
-  }
-  for (auto& [name, table] : Context_Of_Texts.Tables) table.Link(Context_Of_Texts, &Table);
-  Context_Of_Texts.Names.Compute(Source_Root, declared.Names, &Context_Of_Texts);
+  Context_Of_Texts.Take_Tables(std::move(declared.Tables), &Table);
+  Context_Of_Texts.Name_Elements(Source_Root, declared.Names);
   Scoped_Keys = std::move(declared.Scoped_Keys);
   if (!Scoped_Keys.empty()) {
     Scope_Prefix.emplace(declared.Scope_Prefix.c_str(), &Table, &Context_Of_Texts);

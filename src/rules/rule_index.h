@@ -13,7 +13,8 @@
 #include "rules/block_name.h"
 #include "rules/dispatch.h"
 #include "rules/name_index.h"
-#include "template/template.h"
+#include "rules/rule_context.h"
+#include "template/prepared.h"
 
 namespace Vorn {
 
@@ -43,7 +44,7 @@ class Rule_Index {
   const Rule_Group& Rules_Named(const std::string& Name);
 
   xmlXPathContextPtr Context;
-  Expansion_Context Context_Of_Texts;
+  Rule_Context Context_Of_Texts;
   Search_Table Table;  // before the rules, which point into it
   std::unordered_set<std::string> Scoped_Keys;
   std::optional<Prepared_Template> Scope_Prefix;

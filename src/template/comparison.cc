@@ -1,6 +1,6 @@
 #include "template/comparison.h"
 
-#include "paths/paths.h"
+#include "paths/search.h"
 
 namespace Vorn::Template_Internal {
 

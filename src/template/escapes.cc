@@ -1,7 +1,7 @@
 #include "template/escapes.h"
 
+#include "template/expand.h"
 #include "template/scan_text.h"
-#include "template/template.h"
 
 namespace Vorn::Template_Internal {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "template/template.h"
+#include "template/expand.h"
 
 namespace Vorn {
 namespace {

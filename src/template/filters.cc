@@ -7,6 +7,8 @@
 #include <cstring>
 #include <limits>
 
+#include "template/cpp_naming.h"
+#include "template/prepared.h"
 #include "template/scan_text.h"
 #include "template/selection.h"
 
@@ -291,11 +293,6 @@ std::string Position_Of(xmlNodePtr Node) {
   return digits;
 }
 
-bool Named(xmlNodePtr Node, const std::string& Name) {
-  return Node && Node->type == XML_ELEMENT_NODE && Node->name &&
-         Name == reinterpret_cast<const char*>(Node->name);
-}
-
 }  // namespace
 
 std::string As_Name_Characters(std::string_view Value) {
@@ -362,7 +359,7 @@ struct Filter_Chain::Filter {
   // kSelection: the selection's text, from its '[' to its ']', and the selection read.
   std::string Selection_Text;
   Prepared_Selection Cut;
-  const Table* Looked_Up = nullptr;
+  const Lookup_Table* Looked_Up = nullptr;
   std::size_t Column = 0;
   std::optional<Prepared_Search> Scope;  // a scope path written after '@', for a scoped table
   std::optional<std::string> Literal_Scope;  // a scope written after "@="
@@ -395,7 +392,7 @@ std::shared_ptr<const Filter> Look_Up_Filter(std::string_view Word,
                                              const Expansion_Context* Context) {
   const std::size_t dot = Word.find('.');
   if (!Context || dot == std::string_view::npos) return nullptr;
-  const Table* table = Context->Find_Table(Word.substr(0, dot));
+  const Lookup_Table* table = Context->Find_Table(Word.substr(0, dot));
   if (!table) return nullptr;
   std::string_view column_name = Word.substr(dot + 1);
   std::optional<std::string_view> scope;
@@ -441,17 +438,9 @@ std::shared_ptr<const Filter> Read_Filter(std::string_view Word,
 
 std::string Name_Of(const Found_Value& Found, std::string_view Value,
                     const Expansion_Context* Context) {
-  // Without a context names are mapped alone, by names that know no element.
-  static const Names kStandalone;
-  const Names& names = Context ? Context->Names : kStandalone;
-  const Names_Setting& setting = names.Setting();
-  if (Found.Node && Found.Label == setting.Id && Named(Found.Node, setting.Element)) {
-    if (const std::string* name = names.Of_Element(Found.Node)) return *name;
-  }
-  if (Found.Node && Found.Label == setting.Handler && Named(Found.Node, setting.Signal)) {
-    if (const std::string* name = names.Of_Handler(Found.Node)) return *name;
-  }
-  return names.Standalone(Value);
+  // Without a context names are mapped alone.
+  static const Cpp_Naming kStandalone;
+  return Context ? Context->Name_Of(Found, Value) : kStandalone.Standalone(Value);
 }
 
 // One filter's value; nullopt is the not-found marker.
@@ -466,7 +455,7 @@ std::optional<std::string> Apply_Filter(const Filter& Applied, const Found_Value
     case Filter::Kind::kMacro:
       return As_Macro_Name(Value);
     case Filter::Kind::kOverloaded:
-      return Context && Found.Node && Context->Names.Overloaded(Found.Node) ? "yes" : "no";
+      return Context && Found.Node && Context->Overloaded(Found.Node) ? "yes" : "no";
     case Filter::Kind::kLiteral:
       return As_Literal(Value);
     case Filter::Kind::kText:
@@ -484,7 +473,7 @@ std::optional<std::string> Apply_Filter(const Filter& Applied, const Found_Value
     case Filter::Kind::kStem:
       return As_Stem(Value);
     case Filter::Kind::kPicture: {
-      const std::string* name = Context ? Context->Names.Of_Picture(Value) : nullptr;
+      const std::string* name = Context ? Context->Picture_Name(Value) : nullptr;
       return name ? *name : As_Picture_Stem(Value);
     }
     case Filter::Kind::kShell:
@@ -499,7 +488,7 @@ std::optional<std::string> Apply_Filter(const Filter& Applied, const Found_Value
       return std::to_string(Index_Of(Found.Node));
     case Filter::Kind::kWidget: {
       const std::string* name =
-          Context && Found.Node ? Context->Names.Of_Id(Found.Node, Value) : nullptr;
+          Context && Found.Node ? Context->Widget_Name(Found.Node, Value) : nullptr;
       if (!name) return std::nullopt;
       return *name;
     }
@@ -584,10 +573,10 @@ void Filter_Chain::Apply(const Found_Value& Found, xmlNodePtr Root, std::string&
   if (!Special.empty()) {
     if (!Context) return;
     if (Special == kPicturesValue) {
-      made = std::to_string(Context->Names.Picture_Count());
+      made = std::to_string(Context->Picture_Count());
       value = made;
     } else {
-      value = Context->Module;
+      value = Context->Module_Base();
     }
     from = Found_Value{value, nullptr, ""};
   } else {
@@ -623,6 +612,16 @@ std::string Expression_Value(const Search_Inputs& Inputs, xmlNodePtr Node, xmlNo
   return value;
 }
 
+}  // namespace Vorn::Template_Internal
+
+namespace Vorn {
+
+using Template_Internal::Filter_Chain;
+using Template_Internal::Is_Special_Path;
+using Template_Internal::Search_Inputs;
+using Template_Internal::Split_Expression;
+using Template_Internal::Trim_Blanks;
+
 Prepared_Expression::Prepared_Expression(std::string_view Expression,
                                          const Expansion_Context* Context) {
   const std::optional<Search_Inputs> inputs = Split_Expression(Trim_Blanks(Expression));
@@ -645,4 +644,4 @@ std::string Prepared_Expression::Evaluate(xmlNodePtr Node, xmlNodePtr Root) cons
   return value;
 }
 
-}  // namespace Vorn::Template_Internal
+}  // namespace Vorn

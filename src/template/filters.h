@@ -9,9 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "paths/paths.h"
+#include "paths/search.h"
+#include "paths/search_table.h"
+#include "template/context.h"
+#include "template/cpp_naming.h"
 #include "template/expression.h"
-#include "template/template.h"
 
 namespace Vorn::Template_Internal {
 
@@ -52,31 +54,15 @@ bool Is_Built_In_Filter(std::string_view Word);
 std::string Expression_Value(const Search_Inputs& Inputs, xmlNodePtr Node, xmlNodePtr Root,
                              const Expansion_Context* Context);
 
-// An expression (what stands between the angle brackets) read once.
-class Prepared_Expression {
- public:
-  Prepared_Expression(std::string_view Expression, const Expansion_Context* Context);
-  // The not-found marker for a malformed expression.
-  std::string Evaluate(xmlNodePtr Node, xmlNodePtr Root) const;
-
- private:
-  std::optional<Prepared_Search> Search;
-  std::shared_ptr<const Filter_Chain> Filters;
-};
-
 // The value written as the body of a C++ string literal whose bytes are the value's UTF-8,
 // protected from the finishing pass and the placeholder and home passes of the output.
 std::string As_Literal(std::string_view Value);
 // The same for a literal in ISO-8859-1, as the framework's text macro takes it; nullopt when a
 // character of the value has no place in ISO-8859-1.
 std::optional<std::string> As_Latin1_Literal(std::string_view Value);
-// Each character that cannot stand in a C++ name as '_'.
-std::string As_Name_Characters(std::string_view Value);
 // The value as a macro name: each character that cannot stand in one as '_', and "id_" in
 // front of a leading digit. Unlike a C++ name it keeps reserved words: a macro is in no scope.
 std::string As_Macro_Name(std::string_view Value);
-// The stem of a picture file as a C++ name, which its inline data are named after.
-std::string As_Picture_Stem(std::string_view File);
 
 }  // namespace Vorn::Template_Internal
 

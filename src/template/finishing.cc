@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "template/template.h"
+#include "template/expand.h"
 
 namespace Vorn::Template_Internal {
 namespace {

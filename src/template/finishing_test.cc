@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "template/template.h"
+#include "template/expand.h"
 
 namespace Vorn::Template_Internal {
 namespace {

@@ -3,15 +3,15 @@
 #include <string>
 #include <string_view>
 
-#include "paths/paths.h"
+#include "paths/search.h"
 #include "template/branches.h"
 #include "template/comparison.h"
 #include "template/escapes.h"
+#include "template/expand.h"
 #include "template/expression.h"
 #include "template/filters.h"
 #include "template/scan_text.h"
 #include "template/selection.h"
-#include "template/template.h"
 
 namespace Vorn {
 namespace {

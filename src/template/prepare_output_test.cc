@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "template/template.h"
+#include "template/expand.h"
 #include "tests/test_util.h"
 
 namespace Vorn {

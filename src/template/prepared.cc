@@ -5,16 +5,18 @@
 #include <string_view>
 #include <vector>
 
-#include "paths/paths.h"
+#include "paths/search.h"
+#include "paths/search_table.h"
 #include "template/branches.h"
 #include "template/comparison.h"
 #include "template/escapes.h"
+#include "template/expand.h"
 #include "template/expression.h"
 #include "template/filters.h"
 #include "template/finishing.h"
+#include "template/prepared.h"
 #include "template/scan_text.h"
 #include "template/selection.h"
-#include "template/template.h"
 
 namespace Vorn {
 namespace Template_Internal {

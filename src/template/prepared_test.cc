@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "template/template.h"
+#include "template/context.h"
+#include "template/cpp_naming.h"
+#include "template/expand.h"
+#include "template/prepared.h"
 #include "tests/test_util.h"
 
 namespace Vorn {
@@ -48,18 +52,48 @@ const char* const kTree = R"(<?xml version="1.0"?>
 </glade-interface>
 )";
 
-// A context for the filters: a table keyed by classes and the names of the tree.
-struct Test_Context {
-  Parsed_Xml Rules{"<r><table name=\"t\" columns=\"key c\">\nGtkWindow\tWin\nGtkEntry\tE\\n\n"
-                   "window1\tw\n</table></r>"};
-  Expansion_Context Context;
-  explicit Test_Context(xmlNodePtr Root) {
-    std::string error;
-    Table table = Table::Read(Rules.Root()->children, error);
-    Context.Tables.emplace("t", std::move(table));
-    Context.Module = "mod-1";
-    Context.Names.Compute(Root, Names_Setting(), &Context);
+// A context for the filters, as small as the comparison with the plain scan needs: a table
+// keyed by classes, names that are the value with a mark, and a module.
+class Test_Table : public Lookup_Table {
+ public:
+  std::optional<std::size_t> Column(std::string_view Name) const override {
+    if (Name == "key") return 0;
+    if (Name == "c") return 1;
+    return std::nullopt;
   }
+  std::optional<std::string> Look_Up(std::string_view Value, std::size_t Column, xmlNodePtr,
+                                     xmlNodePtr, std::optional<std::string_view>) const override {
+    static const std::map<std::string, std::string, std::less<>> kCells = {
+        {"GtkWindow", "Win"}, {"GtkEntry", "E\\n"}, {"window1", "w"}};
+    const auto found = kCells.find(Value);
+    if (found == kCells.end()) return std::nullopt;
+    return Column == 0 ? std::string(Value) : found->second;
+  }
+};
+
+class Test_Expansion_Context : public Expansion_Context {
+ public:
+  const Lookup_Table* Find_Table(std::string_view Name) const override {
+    return Name == "t" ? &Table : nullptr;
+  }
+  std::string Name_Of(const Found_Value& Found, std::string_view Value) const override {
+    return Found.Node ? "n_" + Naming.Standalone(Value) : Naming.Standalone(Value);
+  }
+  bool Overloaded(xmlNodePtr) const override { return false; }
+  const std::string* Picture_Name(std::string_view) const override { return nullptr; }
+  const std::string* Widget_Name(xmlNodePtr, std::string_view) const override { return nullptr; }
+  std::size_t Picture_Count() const override { return 0; }
+  const std::string& Module_Base() const override { return Module; }
+
+ private:
+  Test_Table Table;
+  Cpp_Naming Naming;
+  std::string Module = "mod-1";
+};
+
+struct Test_Context {
+  explicit Test_Context(xmlNodePtr) {}
+  Test_Expansion_Context Context;
 };
 
 void Collect_Nodes(xmlNodePtr Node, std::vector<xmlNodePtr>& Nodes) {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "template/expand.h"
 #include "template/scan_text.h"
-#include "template/template.h"
 
 namespace Vorn::Template_Internal {
 namespace {

@@ -1,6 +1,6 @@
 #include "walk/walk.h"
 
-#include "template/template.h"
+#include "template/prepared.h"
 #include "walk/block_filer.h"
 
 namespace Vorn {

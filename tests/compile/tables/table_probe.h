@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "template/template.h"
+#include "rules/table.h"
 
 namespace Vorn::Table_Probe {
 

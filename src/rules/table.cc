@@ -1,8 +1,9 @@
 // The tables of the rule document; see note [tables].
+#include "rules/table.h"
+
 #include <cstring>
 
-#include "template/filters.h"
-#include "template/template.h"
+#include "rules/rule_context.h"
 
 namespace Vorn {
 namespace {
@@ -206,7 +207,7 @@ const std::vector<std::vector<std::string_view>>& Table::Every_Row() const {
   return All_Rows;
 }
 
-void Table::Link(const Expansion_Context& Context, Search_Table* Shared) {
+void Table::Link(const Rule_Context& Context, Search_Table* Shared) {
   Searches = Shared;
   if (Scoped()) {
     Scope_Template =
@@ -214,8 +215,9 @@ void Table::Link(const Expansion_Context& Context, Search_Table* Shared) {
   }
   const std::size_t dot = Inherit_Text.find('.');
   if (dot == std::string::npos) return;
-  Inherit_Table = Context.Find_Table(std::string_view(Inherit_Text).substr(0, dot));
-  if (!Inherit_Table) return;
+  const auto inherited = Context.Tables.find(Inherit_Text.substr(0, dot));
+  if (inherited == Context.Tables.end()) return;
+  Inherit_Table = &inherited->second;
   const std::optional<std::size_t> column =
       Inherit_Table->Column(std::string_view(Inherit_Text).substr(dot + 1));
   if (column) {
@@ -331,11 +333,6 @@ std::optional<std::string> Table::Look_Up(std::string_view Value, std::size_t Co
     if (mark == std::string_view::npos) return joined;
     start = mark + Split.size();
   }
-}
-
-const Table* Expansion_Context::Find_Table(std::string_view Name) const {
-  const auto found = Tables.find(std::string(Name));
-  return found == Tables.end() ? nullptr : &found->second;
 }
 
 }  // namespace Vorn

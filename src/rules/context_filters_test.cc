@@ -1,4 +1,6 @@
-#include "template/filters.h"
+// The filters of the template language over what the rule document gives them: its tables,
+// the names of the name pass and the module.
+#include "rules/rule_context.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "template/template.h"
-#include "tests/test_util.h"
 #include "rules/declarations.h"
+#include "rules/names.h"
+#include "rules/table.h"
+#include "template/expand.h"
+#include "template/prepared.h"
+#include "tests/test_util.h"
 
 namespace Vorn {
 namespace {
@@ -112,16 +117,12 @@ struct Context_Fixture {
   Parsed_Xml Tree{kTree};
   Parsed_Xml Rules{kDeclarations};
   xmlNodePtr Root = Tree.Root();
-  Expansion_Context Context;
+  Rule_Context Context;
 
   Context_Fixture() {
     Declarations declared = Read_Declarations(Rules.Root());
-    for (Table& table : declared.Tables) {
-      std::string name = table.Name();
-      Context.Tables.emplace(std::move(name), std::move(table));
-    }
-    for (auto& [name, table] : Context.Tables) table.Link(Context);
-    Context.Names.Compute(Root, declared.Names, &Context);
+    Context.Take_Tables(std::move(declared.Tables));
+    Context.Name_Elements(Root, declared.Names);
     Context.Module = "my-window";
   }
 
@@ -371,16 +372,12 @@ void Collect_Elements(xmlNodePtr Node, std::vector<xmlNodePtr>& Elements) {
 struct Shared_Search_Fixture {
   Parsed_Xml Rules{kDeclarations};
   Search_Table Searches;
-  Expansion_Context Context;
+  Rule_Context Context;
 
   explicit Shared_Search_Fixture(xmlNodePtr Root) {
     Declarations declared = Read_Declarations(Rules.Root());
-    for (Table& table : declared.Tables) {
-      std::string name = table.Name();
-      Context.Tables.emplace(std::move(name), std::move(table));
-    }
-    for (auto& [name, table] : Context.Tables) table.Link(Context, &Searches);
-    Context.Names.Compute(Root, declared.Names, &Context);
+    Context.Take_Tables(std::move(declared.Tables), &Searches);
+    Context.Name_Elements(Root, declared.Names);
     Context.Module = "my-window";
   }
 };

@@ -1,4 +1,6 @@
 // The names that generated code gives elements and methods; see note [names].
+#include "rules/names.h"
+
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -6,46 +8,12 @@
 #include <set>
 #include <unordered_set>
 
-#include "paths/paths.h"
-#include "template/filters.h"
-#include "template/template.h"
+#include "paths/trim.h"
+#include "template/cpp_naming.h"
+#include "template/prepared.h"
 
 namespace Vorn {
 namespace {
-
-using Template_Internal::As_Name_Characters;
-using Template_Internal::As_Picture_Stem;
-
-// What an unusable name gets in front of it, and what a reserved word gets behind it.
-constexpr const char* kFrontMark = "id_";
-constexpr const char* kBackMark = "_";
-// The name of a name that is empty.
-constexpr const char* kEmptyName = "id";
-
-// The words of C++ (keywords and alternative tokens), which no name may be.
-const std::unordered_set<std::string_view> kKeywords = {
-    "alignas",   "alignof",      "and",          "and_eq",      "asm",       "auto",
-    "bitand",    "bitor",        "bool",         "break",       "case",      "catch",
-    "char",      "char8_t",      "char16_t",     "char32_t",    "class",     "compl",
-    "concept",   "const",        "consteval",    "constexpr",   "constinit", "const_cast",
-    "continue",  "co_await",     "co_return",    "co_yield",    "decltype",  "default",
-    "delete",    "do",           "double",       "dynamic_cast", "else",     "enum",
-    "explicit",  "export",       "extern",       "false",       "float",     "for",
-    "friend",    "goto",         "if",           "inline",      "int",       "long",
-    "mutable",   "namespace",    "new",          "noexcept",    "not",       "not_eq",
-    "nullptr",   "operator",     "or",           "or_eq",       "private",   "protected",
-    "public",    "register",     "reinterpret_cast", "requires", "return",   "short",
-    "signed",    "sizeof",       "static",       "static_assert", "static_cast", "struct",
-    "switch",    "template",     "this",         "thread_local", "throw",    "true",
-    "try",       "typedef",      "typeid",       "typename",    "union",     "unsigned",
-    "using",     "virtual",      "void",         "volatile",    "wchar_t",   "while",
-    "xor",       "xor_eq"};
-
-bool Is_Letter(char Byte) {
-  return (Byte >= 'a' && Byte <= 'z') || (Byte >= 'A' && Byte <= 'Z') || Byte == '_';
-}
-
-bool Is_Upper(char Byte) { return Byte >= 'A' && Byte <= 'Z'; }
 
 bool Named(xmlNodePtr Node, const std::string& Name) {
   return Node && Node->type == XML_ELEMENT_NODE && Node->name &&
@@ -103,48 +71,10 @@ class Name_Giver {
 
 }  // namespace
 
-bool Names::Is_Reserved(std::string_view Name) const {
-  if (kKeywords.count(Name) > 0) return true;
-  if (Name.size() >= 2 && Name[0] == '_' && (Name[1] == '_' || Is_Upper(Name[1]))) return true;
-  if (std::binary_search(Reserved_Words.begin(), Reserved_Words.end(), Name,
-                         std::less<std::string_view>())) {
-    return true;
-  }
-  for (const std::string& prefix : Reserved_Prefixes) {
-    if (Name.substr(0, prefix.size()) == prefix) return true;
-  }
-  return false;
-}
-
-void Names::Read_Reserved() {
-  Reserved_Words.clear();
-  Reserved_Prefixes.clear();
-  for (const std::string& word : Used_Setting.Reserved) {
-    if (!word.empty() && word.back() == '*') {
-      Reserved_Prefixes.push_back(word.substr(0, word.size() - 1));
-    } else {
-      Reserved_Words.push_back(word);
-    }
-  }
-  std::sort(Reserved_Words.begin(), Reserved_Words.end());
-}
-
-std::string Names::Standalone(std::string_view Value) const {
-  std::string name = As_Name_Characters(Value);
-  if (name.empty()) return kEmptyName;
-  if (!Is_Letter(name[0]) || (name.size() >= 2 && name[0] == '_' && (name[1] == '_' || Is_Upper(name[1])))) {
-    return kFrontMark + name;
-  }
-  if (!Is_Reserved(name)) return name;
-  // A reserved word gets a mark behind it; a reserved prefix is still there after that.
-  std::string marked = name + kBackMark;
-  return Is_Reserved(marked) ? kFrontMark + name : marked;
-}
-
 void Names::Compute(xmlNodePtr Root, const Names_Setting& Setting,
                     const Expansion_Context* Context) {
   Used_Setting = Setting;
-  Read_Reserved();
+  Naming = Cpp_Naming(Used_Setting.Reserved);
   Elements.clear();
   By_Id.clear();
   Handlers.clear();
@@ -152,9 +82,9 @@ void Names::Compute(xmlNodePtr Root, const Names_Setting& Setting,
   Pictures.clear();
   if (!Root) return;
   Name_Pictures(Root);
-  std::optional<Template_Internal::Prepared_Expression> signature;
+  std::optional<Prepared_Expression> signature;
   if (!Setting.Signature.empty()) signature.emplace(Setting.Signature, Context);
-  std::optional<Template_Internal::Prepared_Expression> result;
+  std::optional<Prepared_Expression> result;
   if (!Setting.Result.empty()) result.emplace(Setting.Result, Context);
 
   auto wanted_of = [&Setting](xmlNodePtr Element) {

@@ -1,0 +1,123 @@
+// A table of the rule document: rows of cells, looked up by key and scope.
+#ifndef VORN_RULES_TABLE_H
+#define VORN_RULES_TABLE_H
+
+#include <libxml/tree.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "paths/search_table.h"
+#include "template/context.h"
+#include "template/prepared.h"
+
+namespace Vorn {
+
+class Rule_Context;
+
+// note [tables]: a table of the rule document, read once: rows of cells separated by tabs,
+// one row a line, named by the columns of its declaration. The first cell of a row is its key
+// (several keys separated by blanks name one row). A scoped table keys its rows by two cells,
+// a scope and a key; its lookups take the scope from a template of its own, expanded where the
+// looked-up value was found, and when the scope has no such row they try the scope that the
+// inherit column gives for it, and so on. A table with a split text looks up each part of a
+// value and joins what it finds.
+class Table : public Lookup_Table {
+ public:
+  // Reads a table element; an empty Error means it was read.
+  static Table Read(xmlNodePtr Element, std::string& Error);
+
+  const std::string& Name() const { return Table_Name; }
+  // Every row in the order of the text; a row may have fewer cells than columns (the rest are
+  // empty, as lookups take them).
+  const std::vector<std::vector<std::string_view>>& Every_Row() const;
+  // The number of the named column, or nullopt.
+  std::optional<std::size_t> Column(std::string_view Name) const override;
+  // The row of Key (within Scope when the table is scoped), or null.
+  const std::vector<std::string_view>* Row(std::string_view Scope, std::string_view Key) const;
+  // The cell of a looked-up value, or nullopt when no row holds it. Found is where the value
+  // was found: the scope expression is evaluated from there.
+  std::optional<std::string> Look_Up(std::string_view Value, std::size_t Column, xmlNodePtr Found,
+                                     xmlNodePtr Root,
+                                     std::optional<std::string_view> Scope) const override;
+  std::optional<std::string> Look_Up(std::string_view Value, std::size_t Column, xmlNodePtr Found,
+                                     xmlNodePtr Root) const {
+    return Look_Up(Value, Column, Found, Root, std::nullopt);
+  }
+  bool Scoped() const { return !Scope_Text.empty(); }
+  // Reads the scope template and finds the inherit table; once every table is known. With a
+  // shared search table the scope's searches are numbered there, and a lookup reuses the
+  // scope found for the same node within one element (see note [lookup memory]).
+  void Link(const Rule_Context& Context, Search_Table* Searches = nullptr);
+
+ private:
+  std::optional<std::string> Cell_In_Scope(std::string_view Scope, std::string_view Key,
+                                           std::size_t Column) const;
+  const std::vector<std::string_view>* Row_In_Scope(std::string_view Scope,
+                                                    std::string_view Key) const;
+  // The scope template's expansion at Found.
+  const std::string& Scope_At(xmlNodePtr Found, xmlNodePtr Root) const;
+  std::optional<std::string> Cell(std::string_view Value, std::size_t Column, xmlNodePtr Found,
+                                  xmlNodePtr Root, std::optional<std::string_view> Scope) const;
+
+  std::string Table_Name;
+  std::vector<std::string> Columns;
+  // Cuts the text into Rows and fills Index, once; a scoped table only sorts its lines by
+  // scope, and Index_Scope cuts and indexes a scope's rows when it is first asked
+  // (note [scope lines]).
+  void Index_Rows() const;
+  void Index_Scope(std::string_view Scope) const;
+  void Index_Line(std::string_view Line) const;
+
+  // The rows' text, which the cells are views of; it stays where it is when the table moves.
+  std::shared_ptr<const std::string> Text;
+  mutable bool Indexed = false;
+  // The rows cut so far; a deque, since the rows that lookups came to are kept by address
+  // while later scopes add theirs.
+  mutable std::deque<std::vector<std::string_view>> Rows;
+  struct Scope_Lines {
+    std::string_view Scope;
+    std::vector<std::string_view> Lines;  // in the order of the text
+    bool Indexed = false;
+  };
+  mutable std::unordered_map<std::string_view, Scope_Lines> Lines_Of_Scope;
+  mutable bool All_Cut = false;
+  mutable std::vector<std::vector<std::string_view>> All_Rows;  // Every_Row's, when asked
+  // Scope, tab and key (or the key of a table without scopes) to the row; views of Text or of
+  // Keys (note [row index]).
+  mutable std::unordered_map<std::string_view, std::size_t> Index;
+  mutable std::shared_ptr<std::deque<std::string>> Keys;
+  std::string_view Index_Entry(std::string_view Scope, std::string_view Key,
+                               std::string_view Key_Cell) const;
+  std::string Scope_Text;
+  std::shared_ptr<const Prepared_Template> Scope_Template;
+  // See note [lookup memory]: the last scope expanded and where, and the row each scope and
+  // key came to through the inherited scopes (null for none).
+  Search_Table* Searches = nullptr;
+  mutable xmlNodePtr Scope_Node = nullptr;
+  mutable xmlNodePtr Scope_Root = nullptr;
+  mutable std::uint64_t Scope_Element = 0;
+  mutable std::string Scope_Found;
+  mutable std::string Scope_Expanded;  // the room of its expansion, kept for the next one
+  mutable bool Scope_Expanding = false;
+  mutable std::unordered_map<std::string, const std::vector<std::string_view>*> Resolved;
+  // Room for the keys that lookups build, kept so that a lookup allocates nothing.
+  mutable std::string Key_Room;
+  mutable std::string Resolved_Room;
+  std::string Inherit_Text;  // "table.column"
+  const Table* Inherit_Table = nullptr;
+  std::size_t Inherit_Column = 0;
+  std::string Split;
+  std::string Join;
+};
+
+}  // namespace Vorn
+
+#endif
