@@ -39,7 +39,8 @@ TEST(CommandLine, WrongArgumentCountPrintsUsageOnly) {
   }
 }
 
-// Standard output keeps its one error line; standard error gets libxml2's reason on one line.
+// Standard output keeps its one error line; standard error gets libxml2's reason on one line,
+// or, for a document that is no Glade-2 file, what it is; nothing is written.
 TEST(CommandLine, LoadFailuresAreReportedAfterTheBanner) {
   struct Row {
     const char* name;
@@ -58,6 +59,17 @@ TEST(CommandLine, LoadFailuresAreReportedAfterTheBanner) {
        "Source document not parsed successfully.",
        "vorn-glade: error: Main.glade:3:19: Opening and ending tag mismatch: widget line 2 and "
        "glade-interface\n"},
+      {"another root",
+       "<?xml version=\"1.0\"?>\n<glade>\n  <widget class=\"GtkWindow\" id=\"w\"/>\n</glade>\n",
+       "The source is not a Glade-2 interface.",
+       "vorn-glade: Main.glade:2: error: the root element is <glade>; vorn-glade reads Glade-2 "
+       "files, whose root is <glade-interface>\n"},
+      {"a GtkBuilder file",
+       "<?xml version=\"1.0\"?>\n<!-- A window -->\n<interface>\n"
+       "  <object class=\"GtkWindow\" id=\"w\"/>\n</interface>\n",
+       "The source is not a Glade-2 interface.",
+       "vorn-glade: Main.glade:3: error: a GtkBuilder file, whose root is <interface>; vorn-glade "
+       "reads Glade-2 files, whose root is <glade-interface>\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -67,6 +79,8 @@ TEST(CommandLine, LoadFailuresAreReportedAfterTheBanner) {
     EXPECT_EQ(run.Out, kBanner + "\nError: " + row.error + "\n\n");
     EXPECT_EQ(run.Err, row.reason);
     EXPECT_EQ(run.Status, 255);
+    const std::vector<std::string> only_the_input = {"Main.glade"};
+    EXPECT_EQ(List_Files(dir.Path()), row.glade ? only_the_input : std::vector<std::string>{});
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "model/module_name.h"
 #include "model/read_xml.h"
+#include "model/source_kind.h"
 #include "output/output.h"
 #include "rules/rule_index.h"
 #include "walk/walk.h"
@@ -93,6 +94,14 @@ std::string Converter::Save_Convertion(std::string Module) {
     source.reset();
     xmlCleanupParser();
     return "The source is an empty document.";
+  }
+  if (std::string refusal = Refusal_Of_Source(Source_Root, Source_File); !refusal.empty()) {
+    Read_Report += refusal;
+    Source_Root = nullptr;
+    rules.reset();
+    source.reset();
+    xmlCleanupParser();
+    return "The source is not a Glade-2 interface.";
   }
   Rules_Context.reset(xmlXPathNewContext(rules.get()));
   Module_Written = Module;

@@ -1,0 +1,35 @@
+#include "model/source_kind.h"
+
+#include <cstring>
+
+namespace Vorn {
+
+namespace {
+
+bool Root_Named(xmlNodePtr Root, const char* Name) {
+  return Root && Root->name && std::strcmp(reinterpret_cast<const char*>(Root->name), Name) == 0;
+}
+
+}  // namespace
+
+Source_Kind Kind_Of_Source(xmlNodePtr Root) {
+  if (Root_Named(Root, "glade-interface")) return Source_Kind::kGlade2;
+  if (Root_Named(Root, "interface")) return Source_Kind::kGtkBuilder;
+  return Source_Kind::kOther;
+}
+
+std::string Refusal_Of_Source(xmlNodePtr Root, const std::string& File) {
+  const Source_Kind kind = Kind_Of_Source(Root);
+  if (kind == Source_Kind::kGlade2) return "";
+  const long line = Root ? xmlGetLineNo(Root) : 0;
+  const std::string what =
+      kind == Source_Kind::kGtkBuilder
+          ? std::string("a GtkBuilder file, whose root is <interface>")
+          : "the root element is <" +
+                std::string(Root && Root->name ? reinterpret_cast<const char*>(Root->name) : "") +
+                ">";
+  return "vorn-glade: " + File + ":" + std::to_string(line) + ": error: " + what +
+         "; vorn-glade reads Glade-2 files, whose root is <glade-interface>\n";
+}
+
+}  // namespace Vorn
