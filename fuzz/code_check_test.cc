@@ -161,9 +161,9 @@ TEST(CodeCheck, TwinSwapsPunctuationOfValuesOnly) {
   const Row rows[] = {
       {"values and texts, not markup", "<a x=\"(&quot;)\">t;{<!-- ( --><![CDATA[$]]></a>",
        "<?xml version=\"1.0\"?>\n<a x=\")#,\">t&lt;}<!-- ( --><![CDATA[&]]></a>\n"},
-      {"blanks, dashes and dots of other values stay",
+      {"blanks, dashes and dots of other values stay; a name's dash stays",
        "<p name=\"a-b.c\" id=\"a-b.c(\">-1.5e+3 ~/x|y?*(</p>",
-       "<?xml version=\"1.0\"?>\n<p name=\"a+b/c\" id=\"a-b.c)\">-1.5e+3 ~/x|y?*)</p>\n"},
+       "<?xml version=\"1.0\"?>\n<p name=\"a-b/c\" id=\"a-b.c)\">-1.5e+3 ~/x|y?*)</p>\n"},
       {"nothing to swap", "<a x=\"b-c\">d e</a>", ""},
       {"an entity reference", "<!DOCTYPE a [<!ENTITY e \"(\">]><a x=\"(\">&e;</a>", ""},
       {"no document", "<a>(", ""},

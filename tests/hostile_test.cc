@@ -393,17 +393,18 @@ TEST(Hostile, ValuesReachCodeOnlyAsLiteralsNumbersEnumsAndNames) {
        "  add(label1);\n"
        "  label1.property_can_focus() = false;\n"
        "  // Propriedade desconhecida de GtkLabel: x___\n"},
-      // Signal names that mix '-' and '_' are left out: "window-state_event" with the handler
-      // gtk_main_quit still reaches the code as it is.
+      // A signal's '-' is its '_', as GLib takes it: delete-event is the event delete_event.
       {"signal names with punctuation",
        Signal("delete-event", "gtk_main_quit") + Signal("key-press-event", "on_key") +
+           Signal("window-state_event", "gtk_main_quit") +
            Signal("destroy\"); x(", "on_destroy") +
            Child("GtkButton", "button1",
                  Signal("cli(cked", "on_button1_clicked") +
                      Signal("clicked", "on_button1_clicked", " after=\"yes&quot;); x(\"")),
        "Main.cc",
-       "  signal_delete_event().connect(SigC::slot(*this, &window1::Sair_delete_event), false);\n"
+       "  signal_delete_event().connect(SigC::slot(*this, &window1::Sair_Delete), false);\n"
        "  signal_key_press_event().connect(SigC::slot(*this, &window1::on_key), false);\n"
+       "  signal_window_state_event().connect(SigC::slot(*this, &window1::Sair_Window), false);\n"
        "  // window1: a classe GtkWindow n\xE3o tem o sinal destroy____x_\n"
        "  // button1: a classe GtkButton n\xE3o tem o sinal cli_cked\n"},
       // Classes whose fourth character is punctuation and whose rest is "Box", "ButtonBox",

@@ -4,6 +4,7 @@
 
 #include <clocale>
 
+#include "model/glade_names.h"
 #include "model/module_name.h"
 #include "model/read_xml.h"
 #include "model/source_kind.h"
@@ -103,6 +104,7 @@ std::string Converter::Save_Convertion(std::string Module) {
     xmlCleanupParser();
     return "The source is not a Glade-2 interface.";
   }
+  Canonicalize_Glade_Names(Source_Root);
   Rules_Context.reset(xmlXPathNewContext(rules.get()));
   Module_Written = Module;
   Messages.clear();
