@@ -61,6 +61,7 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   mostrar_barra.property_label() = TXT("_Mostrar barra");
   mostrar_barra.property_use_underline() = true;
   mostrar_barra.property_active() = true;
+  ::gtk_check_menu_item_set_show_toggle(GTK_CHECK_MENU_ITEM(mostrar_barra.gobj()), true);
   menu_arquivo_menu.append(modo_lista);
   modo_lista.property_can_focus() = false;
   modo_lista.property_label() = TXT("_Lista");
@@ -77,6 +78,7 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
       Outro.set_group(Grupo);
     }(modo_lista, modo_icones);
   }
+  ::gtk_check_menu_item_set_show_toggle(GTK_CHECK_MENU_ITEM(modo_icones.gobj()), true);
   menu_arquivo_menu.append(separador2);
   separador2.property_can_focus() = false;
   menu_arquivo_menu.append(sair);
@@ -483,6 +485,7 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   numero.property_update_policy() = UPDATE_IF_VALID;
   numero.property_snap_to_ticks() = false;
   numero.property_wrap() = true;
+  numero.property_invisible_char() = 9679;
   numero.property_adjustment() = [](std::initializer_list<gdouble> Numeros) { Gtk::Adjustment* Ajuste = manage(new Gtk::Adjustment(0, 0, 100, 1, 10, 10)); GtkAdjustment* Campos = Ajuste->gobj(); gdouble* Valores[] = {&Campos->value, &Campos->lower, &Campos->upper, &Campos->step_increment, &Campos->page_increment, &Campos->page_size}; std::size_t Numero = 0; for (gdouble* Valor : Valores) *Valor = Numero < Numeros.size() ? Numeros.begin()[Numero++] : 0; return Ajuste; }({5.5, 0, 100, 0.5, 10, 0});
   pagina_valores.attach(caixa_combinacao, 0, 2, 1, 2, FILL, FILL, 0, 0);
   caixa_combinacao.property_can_focus() = false;
@@ -1444,6 +1447,16 @@ dialogo::dialogo(Texto Parametros): Dialog(), dialogo_vbox(*get_vbox()), dialogo
   set_property("type_hint", Gdk::WINDOW_TYPE_HINT_DIALOG);
   property_gravity() = Gdk::GRAVITY_NORTH_WEST;
   property_focus_on_map() = true;
+  [](GtkWindow* Janela, const char* Nome) {
+    gchar* Classe = ::g_strdup(Janela->wmclass_class);
+    ::gtk_window_set_wmclass(Janela, Nome, Classe);
+    ::g_free(Classe);
+  }(GTK_WINDOW(gobj()), "dialogo");
+  [](GtkWindow* Janela, const char* Classe) {
+    gchar* Nome = ::g_strdup(Janela->wmclass_name);
+    ::gtk_window_set_wmclass(Janela, Nome, Classe);
+    ::g_free(Nome);
+  }(GTK_WINDOW(gobj()), "Todos");
   property_urgency_hint() = false;
   property_has_separator() = true;
   dialogo_vbox.set_homogeneous(false);
