@@ -566,14 +566,15 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   pagina_valores.attach(opcoes, 2, 4, 2, 3, FILL, AttachOptions(0), 0, 0);
   opcoes.property_can_focus() = true;
   opcoes.property_can_focus() = true;
-  opcoes.set_menu(opcoes_menu);
   opcoes_menu.property_can_focus() = false;
   opcoes_menu.append(opcao_pequeno);
   opcao_pequeno.property_can_focus() = false;
+  opcao_pequeno.show();
   opcao_pequeno.property_label() = TXT("Pequeno");
   opcao_pequeno.property_use_underline() = true;
   opcoes_menu.append(opcao_grande);
   opcao_grande.property_can_focus() = false;
+  opcao_grande.show();
   opcao_grande.property_label() = TXT("Grande");
   opcao_grande.property_use_underline() = true;
   pagina_valores.attach(rotulo_atalho, 0, 1, 3, 4, FILL, AttachOptions(0), 2, 1);
@@ -1190,6 +1191,7 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   caixa_principal.pack_start(estado, false, false, 0);
   estado.property_can_focus() = false;
   estado.set_has_resize_grip(true);
+  opcoes.set_menu(opcoes_menu);
   caixa_principal.show();
   barra_menu.show();
   menu_arquivo.show();
@@ -1261,8 +1263,6 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   item_maca.show();
   item_pera.show();
   opcoes.show();
-  opcao_pequeno.show();
-  opcao_grande.show();
   rotulo_atalho.show();
   seta.show();
   foto.show();
