@@ -63,13 +63,8 @@ TEST(CommandLine, LoadFailuresAreReportedAfterTheBanner) {
        "<?xml version=\"1.0\"?>\n<glade>\n  <widget class=\"GtkWindow\" id=\"w\"/>\n</glade>\n",
        "The source is not a Glade-2 interface.",
        "vorn-glade: Main.glade:2: error: the root element is <glade>; vorn-glade reads Glade-2 "
-       "files, whose root is <glade-interface>\n"},
-      {"a GtkBuilder file",
-       "<?xml version=\"1.0\"?>\n<!-- A window -->\n<interface>\n"
-       "  <object class=\"GtkWindow\" id=\"w\"/>\n</interface>\n",
-       "The source is not a Glade-2 interface.",
-       "vorn-glade: Main.glade:3: error: a GtkBuilder file, whose root is <interface>; vorn-glade "
-       "reads Glade-2 files, whose root is <glade-interface>\n"},
+       "files, whose root is <glade-interface>, and GtkBuilder files, whose root is "
+       "<interface>\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -1,5 +1,6 @@
-// Golden cases: each folder tests/golden/<case>/ holds a Glade window <case>.glade beside the
-// exact files that vorn-glade must write for it, compared byte for byte.
+// Golden cases: each folder tests/golden/<case>/ holds a Glade window <case>.glade (or a
+// GtkBuilder file <case>.ui) beside the exact files that vorn-glade must write for it, compared
+// byte for byte.
 //
 // After an intended change of the rules, regenerate them with
 //   VORN_REGENERATE_GOLDENS=1 ctest --test-dir build -R Golden
@@ -84,7 +85,7 @@ class Golden : public ::testing::TestWithParam<std::string> {};
 TEST_P(Golden, WritesExactlyItsFiles) {
   const std::string name = GetParam();
   const std::string golden = Source_Path(std::string(kGoldenFolder) + "/" + name);
-  const std::string input = name + ".glade";
+  const std::string input = File_Exists(golden + "/" + name + ".ui") ? name + ".ui" : name + ".glade";
   ASSERT_TRUE(File_Exists(golden + "/" + input));
 
   Home_Setting home(kHome);

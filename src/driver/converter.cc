@@ -4,12 +4,14 @@
 
 #include <clocale>
 
+#include "builder/builder.h"
 #include "model/glade_names.h"
 #include "model/module_name.h"
 #include "model/read_xml.h"
 #include "model/source_kind.h"
 #include "output/output.h"
 #include "rules/rule_index.h"
+#include "rules/table.h"
 #include "walk/walk.h"
 
 namespace Vorn {
@@ -22,6 +24,30 @@ std::vector<Run_Input> Inputs_Of(const std::string& Source, const char* Rules_Bu
   std::vector<Run_Input> inputs = {{"Source document", Source}};
   if (!Rules_Buffer) inputs.push_back({"Rules document", Rules_File});
   return inputs;
+}
+
+// What the rule document's class table says a class is, for the GtkBuilder reader: a window
+// (its window column), a widget (any other row but the root GtkObject's), or else another
+// object.
+Kind_Of_Class Class_Kinds_Of(xmlDocPtr Rules) {
+  auto table = std::make_shared<std::optional<Table>>();
+  for (xmlNodePtr node = xmlDocGetRootElement(Rules)->children; node; node = node->next) {
+    if (node->type != XML_ELEMENT_NODE || xmlStrcmp(node->name, BAD_CAST "table") != 0) continue;
+    xmlChar* name = xmlGetProp(node, BAD_CAST "name");
+    const bool is_class = name && xmlStrcmp(name, BAD_CAST "class") == 0;
+    xmlFree(name);
+    std::string error;
+    if (is_class) table->emplace(Table::Read(node, error));
+    if (is_class && !error.empty()) table->reset();
+  }
+  return [table](std::string_view Class) {
+    const std::vector<std::string_view>* row =
+        *table ? (*table)->Row("", Class) : nullptr;
+    if (!row || Class == "GtkObject") return Class_Kind::kOther;
+    const std::optional<std::size_t> window = (*table)->Column("window");
+    if (window && *window < row->size() && (*row)[*window] == "yes") return Class_Kind::kWindow;
+    return Class_Kind::kWidget;
+  };
 }
 
 }  // namespace
@@ -95,6 +121,19 @@ std::string Converter::Save_Convertion(std::string Module) {
     source.reset();
     xmlCleanupParser();
     return "The source is an empty document.";
+  }
+  // A GtkBuilder file is read as the Glade-2 file of the same window (note [builder shape]),
+  // which then takes the same way as one.
+  if (Kind_Of_Source(Source_Root) == Source_Kind::kGtkBuilder) {
+    std::string refused = Builder_To_Glade(source.get(), Source_File, Class_Kinds_Of(rules.get()));
+    if (!refused.empty()) {
+      Read_Report += refused;
+      rules.reset();
+      source.reset();
+      xmlCleanupParser();
+      return "Source document not parsed successfully.";
+    }
+    Source_Root = xmlDocGetRootElement(source.get());
   }
   if (std::string refusal = Refusal_Of_Source(Source_Root, Source_File); !refusal.empty()) {
     Read_Report += refusal;

@@ -20,6 +20,7 @@ Source_Kind Kind_Of_Source(xmlNodePtr Root) {
 
 std::string Refusal_Of_Source(xmlNodePtr Root, const std::string& File) {
   const Source_Kind kind = Kind_Of_Source(Root);
+  // A GtkBuilder file comes here once src/builder has brought it into the shape of the first.
   if (kind == Source_Kind::kGlade2) return "";
   const long line = Root ? xmlGetLineNo(Root) : 0;
   const std::string what =
@@ -29,7 +30,8 @@ std::string Refusal_Of_Source(xmlNodePtr Root, const std::string& File) {
                 std::string(Root && Root->name ? reinterpret_cast<const char*>(Root->name) : "") +
                 ">";
   return "vorn-glade: " + File + ":" + std::to_string(line) + ": error: " + what +
-         "; vorn-glade reads Glade-2 files, whose root is <glade-interface>\n";
+         "; vorn-glade reads Glade-2 files, whose root is <glade-interface>, and GtkBuilder "
+         "files, whose root is <interface>\n";
 }
 
 }  // namespace Vorn

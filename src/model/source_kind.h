@@ -11,7 +11,7 @@ namespace Vorn {
 
 enum class Source_Kind {
   kGlade2,      // <glade-interface>, as Glade-2 and libglade write and read it
-  kGtkBuilder,  // <interface>, GtkBuilder's format, not read yet
+  kGtkBuilder,  // <interface>, GtkBuilder's format, which src/builder brings into the first
   kOther,       // any other root
 };
 

@@ -334,6 +334,7 @@ std::optional<std::string> As_Latin1_Literal(std::string_view Value) {
 struct Filter_Chain::Filter {
   enum class Kind {
     kName,
+    kMember,
     kNameCharacters,
     kMacro,
     kOverloaded,
@@ -385,6 +386,7 @@ constexpr Built_In kBuiltIns[] = {
     {"position", Filter::Kind::kPosition},  {"widget", Filter::Kind::kWidget},
     {"doubles", Filter::Kind::kDoubles},    {"index", Filter::Kind::kIndex},
     {"picture", Filter::Kind::kPicture},
+    {"member", Filter::Kind::kMember},
 };
 
 // A word "table.column" or "table.column@path"; null when no such table or column is known.
@@ -450,6 +452,11 @@ std::optional<std::string> Apply_Filter(const Filter& Applied, const Found_Value
   switch (Applied.What) {
     case Filter::Kind::kName:
       return Name_Of(Found, Value, Context);
+    case Filter::Kind::kMember:
+      // The code of a toplevel's class stands in the class: it reaches the toplevel's own
+      // members plainly, and any other widget's through its member.
+      if (Found.Node && Root && Found.Node->parent == Root) return "";
+      return Name_Of(Found, Value, Context) + ".";
     case Filter::Kind::kNameCharacters:
       return As_Name_Characters(Value);
     case Filter::Kind::kMacro:

@@ -39,7 +39,7 @@ known_fault() { awk -F'\t' -v name="$1" '$1 == name { print $2 "\t" $3 "\t" $4 }
 
 failures=0
 for window in "${windows[@]}"; do
-  name=$(basename "$window" .glade)
+  name=$(window_name "$window")
   stage=$(result_stage "$work" "$window")
   error=$(result_error "$work" "$window")
   known_stage="" known_text="" known_why=""

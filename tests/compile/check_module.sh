@@ -10,6 +10,7 @@
 # (check_factories.cc, linked into check_factories.so).
 #
 # Usage: check_module.sh <file.glade> <work folder> [<module folder>]
+# A GtkBuilder file (<file>.ui) is checked the same way against what GtkBuilder builds.
 # With a module folder, its files (UTF-8) stand in for the generated ones.
 # The tools come from the environment: VORN_GLADE (the generator), VORN_MODULE_DUMP,
 # VORN_GLADE_DUMP (the two dumpers), VORN_FRAMEWORK (the stand-in's folder), VORN_COMPAT (the
@@ -38,7 +39,8 @@ readonly kFactories=check_factories
 glade=$1
 work=$2
 module_source=${3:-}
-name=$(basename "$glade" .glade)
+file=$(basename "$glade")
+name=${file%.*}
 folder=$work/$name
 result=$folder/result
 
@@ -62,7 +64,7 @@ prepare() {
     [ -L "$work/$library" ] || ln -sn "$VORN_FRAMEWORK/$library" "$work/$library" 2>/dev/null ||
       [ -L "$work/$library" ]
   done
-  cp "$glade" "$folder/$name.glade"
+  cp "$glade" "$folder/$file"
   local pixmaps
   pixmaps=$(dirname "$glade")/pixmaps
   if [ -d "$pixmaps" ]; then cp -r "$pixmaps" "$folder/"; fi
@@ -70,7 +72,7 @@ prepare() {
 
 generate() {
   local status=0
-  (cd "$folder" && timeout "$kStepTimeout" "$VORN_GLADE" "$name.glade") >"$folder/generate.log" 2>&1 ||
+  (cd "$folder" && timeout "$kStepTimeout" "$VORN_GLADE" "$file") >"$folder/generate.log" 2>&1 ||
     status=$?
   case $status in
     0) return 0 ;;
@@ -89,13 +91,13 @@ generate() {
 copy_module() {
   local file
   for file in "$module_source"/*; do
-    case $file in *.glade) continue ;; esac
+    case $file in *.glade | *.ui) continue ;; esac
     iconv -f UTF-8 -t ISO-8859-1 "$file" >"$folder/$(basename "$file")"
   done
 }
 
 # The toplevels of the file as "<class> <id>", in its order.
-top_widgets() { "$VORN_GLADE_DUMP" --top-widgets "$folder/$name.glade"; }
+top_widgets() { "$VORN_GLADE_DUMP" --top-widgets "$folder/$file"; }
 
 # The classes of the module's header, in its order: "class <name> : public <base>{".
 module_classes() {
@@ -272,7 +274,7 @@ check_run() {
   local -a arguments
   mapfile -t arguments < <(module_arguments)
   run_dumper module "$VORN_MODULE_DUMP" "${arguments[@]}" || module_status=$?
-  run_dumper libglade "$VORN_GLADE_DUMP" "$name.glade" || glade_status=$?
+  run_dumper libglade "$VORN_GLADE_DUMP" "$file" || glade_status=$?
   if ! has_trees module; then
     finish run "$(dumper_failure module $module_status)"
     return 1

@@ -51,7 +51,7 @@ window_cause() {  # <window folder> <Glade file>
   local top first windows gtk classes
   top=$("$VORN_GLADE_DUMP" --top-widgets "$2")
   gtk=$(printf '%s\n' "$top" | grep -c '^Gtk' || true)
-  classes=$(grep -cE '^class [A-Za-z_][A-Za-z_0-9]* ?: ?public ' "$1/$(basename "$2" .glade).h" \
+  classes=$(grep -cE '^class [A-Za-z_][A-Za-z_0-9]* ?: ?public ' "$1/$(window_name "$2").h" \
     2>/dev/null || true)
   [ "${classes:-0}" -lt "$gtk" ] || return 0
   first=$(printf '%s\n' "$top" | head -n1 | cut -d' ' -f1)
@@ -156,7 +156,7 @@ toplevels_matched=0
 : >"$work/causes"
 echo "Module by module:"
 for window in "${windows[@]}"; do
-  name=$(basename "$window" .glade)
+  name=$(window_name "$window")
   stage=$(result_stage "$work" "$window")
   error=$(result_error "$work" "$window")
   compiles=no
@@ -195,7 +195,7 @@ echo
 echo "Every compiler error, by cause (files that have one):"
 : >"$work/all_causes"
 for window in "${windows[@]}"; do
-  name=$(basename "$window" .glade)
+  name=$(window_name "$window")
   [ "$(result_stage "$work" "$window")" = compile ] || continue
   file_cause=$(window_cause "$work/$name" "$window" | cut -f1)
   errors=$(grep -h -E '^[^ ].*: (fatal )?error: ' "$work/$name"/compile-*.log 2>/dev/null |

@@ -3,6 +3,7 @@
 // tree as the framework builds it, then per toplevel a line "handlers <id>" and the run of its
 // handlers, each handler printing "handler <name>".
 // Usage: vorn_glade_dump <file.glade>, or vorn_glade_dump --top-widgets <file.glade>
+// A GtkBuilder file (<interface>) is built by GtkBuilder instead (builder_dump.cc).
 #include <dlfcn.h>
 #include <glade/glade.h>
 #include <gtk/gtk.h>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "builder_dump.h"
 #include "widget_tree.h"
 
 namespace {
@@ -139,14 +141,19 @@ int Print_Top_Widgets(const char* Path) {
 }
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "--top-widgets") == 0) return Print_Top_Widgets(argv[2]);
+  const bool top_only = argc == 3 && std::strcmp(argv[1], "--top-widgets") == 0;
+  const char* path = argv[argc - 1];
+  const bool builder_file = argc >= 2 && Vorn::Compile_Check::Is_Builder_File(path);
+  if (top_only && !builder_file) return Print_Top_Widgets(path);
   g_set_prgname(Vorn::Compile_Check::kProgramName);
   gtk_init(&argc, &argv);
   Vorn::Compile_Check::Log_To_Standard_Error();
-  if (argc != 2) {
+  if (argc != 2 && !top_only) {
     std::fprintf(stderr, "usage: %s [--top-widgets] <file.glade>\n", argv[0]);
     return 2;
   }
+  // Which objects stay toplevels only GtkBuilder itself can tell.
+  if (builder_file) return Vorn::Compile_Check::Dump_Builder_File(path, top_only);
   Register_Classes_Of(argv[1]);
   std::vector<Top_Widget> top = Top_Widgets(argv[1]);
   if (top.empty()) {

@@ -34,12 +34,17 @@ under_xvfb() {  # <script> <arguments...>
   exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$@"
 }
 
-# The Glade files named, a folder standing for the *.glade files in it and in its subfolders.
+# A window's name: its file's without the folders and the extension (.glade, or .ui for a
+# GtkBuilder file).
+window_name() { local file; file=$(basename "$1"); printf '%s\n' "${file%.*}"; }
+
+# The Glade files named, a folder standing for the *.glade and *.ui files in it and in its
+# subfolders.
 list_windows() {
   local place
   for place in "$@"; do
     if [ -d "$place" ]; then
-      find "$place" -maxdepth 2 -name '*.glade' | sort
+      find "$place" -maxdepth 2 \( -name '*.glade' -o -name '*.ui' \) | sort
     elif [ -f "$place" ]; then
       echo "$place"
     fi
@@ -65,7 +70,7 @@ check_corpus() {  # <corpus folder> <work folder>
   declare -gA corpus_name=()
   local file copy
   while read -r file; do
-    copy=$2/files/m$(basename "$file" .glade | tr -c 'A-Za-z0-9\n' '_').glade
+    copy=$2/files/m$(window_name "$file" | tr -c 'A-Za-z0-9\n' '_').${file##*.}
     cp "$file" "$copy"
     corpus_windows+=("$copy")
     corpus_name[$copy]=$(basename "$file")
@@ -77,12 +82,12 @@ check_corpus() {  # <corpus folder> <work folder>
 # toplevels), "compiles" (its module compiled and linked) or "fails".
 window_level() {  # <work folder> <Glade file>
   local folder
-  folder=$1/$(basename "$2" .glade)
+  folder=$1/$(window_name "$2")
   if [ "$(result_stage "$1" "$2")" = ok ]; then
     echo passes
   elif [ -f "$folder/tree.matched" ]; then
     echo matches
-  elif [ -f "$folder/$(basename "$2" .glade).so" ]; then
+  elif [ -f "$folder/$(window_name "$2").so" ]; then
     echo compiles
   else
     echo fails
@@ -90,13 +95,13 @@ window_level() {  # <work folder> <Glade file>
 }
 
 # The two lines of a window's result: its stage and its first error.
-result_stage() { sed -n 1p "$1/$(basename "$2" .glade)/result" 2>/dev/null || echo missing; }
-result_error() { sed -n 2p "$1/$(basename "$2" .glade)/result" 2>/dev/null || true; }
+result_stage() { sed -n 1p "$1/$(window_name "$2")/result" 2>/dev/null || echo missing; }
+result_error() { sed -n 2p "$1/$(window_name "$2")/result" 2>/dev/null || true; }
 
 # The logs that show why a window failed at a stage.
 stage_logs() {  # <work folder> <Glade file> <stage>
   local folder
-  folder=$1/$(basename "$2" .glade)
+  folder=$1/$(window_name "$2")
   case $3 in
     generate) echo "$folder/generate.log" ;;
     compile) echo "$folder/compile-cc.log" "$folder/compile-cpp.log" "$folder/compile-factories.log" ;;

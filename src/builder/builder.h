@@ -1,0 +1,53 @@
+// Reading a GtkBuilder file for GTK 2 (an <interface>, drawn in Glade 3) as the Glade-2 file
+// that means the same window, so that the one rule document turns either into one module.
+#ifndef VORN_BUILDER_BUILDER_H
+#define VORN_BUILDER_BUILDER_H
+
+#include <libxml/tree.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Vorn {
+
+// What a class is, as far as the reader must know: GtkBuilder never parents a window, so a
+// window that another toplevel names (transient_for) stays a toplevel of its own; a widget
+// stays one unless another toplevel names it; any other object (a class the rule document does
+// not list as a widget) also belongs to the toplevel whose widgets it names (a size group's).
+// The rule document knows classes; the caller asks it.
+enum class Class_Kind { kWindow, kWidget, kOther };
+using Kind_Of_Class = std::function<Class_Kind(std::string_view Class)>;
+
+// True when Root is the root of a GtkBuilder file.
+bool Is_Builder_Interface(xmlNodePtr Root);
+
+// note [builder shape]: brings the GtkBuilder tree of Document into the shape of a Glade-2
+// tree, in place, so that what libglade would make of the result is what GtkBuilder 2.24
+// makes of the file:
+// - <interface> is <glade-interface builder="yes">, which tells the rules what GtkBuilder
+//   does otherwise than libglade (it packs a dialog's action area as any box), and every
+//   <object> a <widget> (class and id kept), the objects that are no widgets too: the rules
+//   tell them apart by class;
+// - property and signal names are written with '_' for '-' (GObject reads both alike), and
+//   the booleans translatable, after and swapped as "yes" or not at all;
+// - the properties of an object stand in the order GtkBuilder 2.24 sets them: last to first;
+// - <child type="tab"> is a child with the packing type "tab", <child type="label"> (a frame's
+//   or an expander's label) one with the packing type "label_item";
+// - the internal child "accessible" and <accessibility> become Glade-2's <accessibility>;
+// - a size group's <widgets><widget name="x"/> are <widgets><member name="x"/>, no widgets;
+// - a toplevel object that is no window and that another toplevel names (an adjustment, a
+//   model, an accelerator group, an image a menu item takes), or an object that is no widget
+//   and names what another toplevel holds (a size group), becomes the first children of each toplevel that uses it,
+//   directly or through another such object, in the order of the file: the module builds it
+//   as a member of that class before the widgets that name it. Such an object that no
+//   remaining toplevel uses is left out.
+// Returns the error for a file GtkBuilder 2.24 refuses, as the line
+// "vorn-glade: FILE:LINE: error: REASON\n" (a file for GTK 3, an object without a class or an
+// id, an id used twice); empty when the tree is ready.
+[[nodiscard]] std::string Builder_To_Glade(xmlDocPtr Document, const std::string& File_Name,
+                                           const Kind_Of_Class& Kind_Of);
+
+}  // namespace Vorn
+
+#endif

@@ -1,0 +1,166 @@
+// The steps of note [builder shape] that rewrite a GtkBuilder element where it stands.
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "builder/builder_internal.h"
+
+namespace Vorn::Builder_Internal {
+namespace {
+
+const xmlChar* Xml(const char* Text) { return reinterpret_cast<const xmlChar*>(Text); }
+
+// How GtkBuilder 2.24 reads a boolean attribute: "yes", "true", "t", "y", "1" (any case) are
+// true; anything else counts as false here, where GtkBuilder would refuse the file.
+bool Builder_True(const std::string& Text) {
+  std::string lower = Text;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char Byte) { return static_cast<char>(std::tolower(Byte)); });
+  return lower == "yes" || lower == "true" || lower == "t" || lower == "y" || lower == "1";
+}
+
+// Glade-2 writes a boolean attribute "yes" when it holds and leaves it out otherwise.
+void Write_Boolean(xmlNodePtr Element, const char* Name) {
+  if (!Has_Attribute(Element, Name)) return;
+  if (Builder_True(Attribute(Element, Name))) {
+    xmlSetProp(Element, Xml(Name), Xml("yes"));
+  } else {
+    xmlUnsetProp(Element, Xml(Name));
+  }
+}
+
+// GObject reads '-' and '_' in a property's or a signal's name alike; Glade-2 writes '_'.
+void Write_Name_With_Underscores(xmlNodePtr Element, const char* Attribute_Name) {
+  if (!Has_Attribute(Element, Attribute_Name)) return;
+  std::string name = Attribute(Element, Attribute_Name);
+  std::replace(name.begin(), name.end(), '-', '_');
+  xmlSetProp(Element, Xml(Attribute_Name), Xml(name.c_str()));
+}
+
+xmlNodePtr New_Property(xmlDocPtr Document, const char* Name, const std::string& Value) {
+  xmlNodePtr property = xmlNewDocNode(Document, nullptr, Xml("property"), nullptr);
+  xmlSetProp(property, Xml("name"), Xml(Name));
+  xmlAddChild(property, xmlNewDocText(Document, Xml(Value.c_str())));
+  return property;
+}
+
+// Puts Property first among the element's element children.
+void Add_First(xmlNodePtr Element, xmlNodePtr Property) {
+  xmlNodePtr first = Element->children;
+  while (first && first->type != XML_ELEMENT_NODE) first = first->next;
+  if (first) {
+    xmlAddPrevSibling(first, Property);
+  } else {
+    xmlAddChild(Element, Property);
+  }
+}
+
+void Remove(xmlNodePtr Node) {
+  xmlUnlinkNode(Node);
+  xmlFreeNode(Node);
+}
+
+// Reverses the order of the element's property children among its other children.
+void Reverse_Properties(xmlNodePtr Element) {
+  std::vector<xmlNodePtr> properties = Children_Named(Element, "property");
+  if (properties.size() < 2) return;
+  xmlNodePtr anchor = properties.front();
+  for (std::size_t i = properties.size() - 1; i > 0; --i) {
+    xmlUnlinkNode(properties[i]);
+    xmlAddPrevSibling(anchor, properties[i]);
+  }
+}
+
+}  // namespace
+
+// GtkBuilder gives an object's accessible its properties through the internal child
+// "accessible" (an AtkObject) and its relations and actions through <accessibility>; Glade-2
+// holds all three in <accessibility> as atkproperty, atkrelation and atkaction.
+void Move_Accessibility(xmlNodePtr Root) {
+  for (xmlNodePtr object : Descendants(Root)) {
+    if (!Named(object, "object")) continue;
+    std::vector<xmlNodePtr> accessible;
+    for (xmlNodePtr child : Children_Named(object, "child")) {
+      if (Attribute(child, "internal-child") == "accessible") accessible.push_back(child);
+    }
+    std::vector<xmlNodePtr> lists = Children_Named(object, "accessibility");
+    if (accessible.empty() && lists.empty()) continue;
+    xmlNodePtr list = lists.empty() ? nullptr : lists.front();
+    if (!list) {
+      list = xmlNewDocNode(Root->doc, nullptr, Xml("accessibility"), nullptr);
+      xmlAddPrevSibling(accessible.front(), list);
+    }
+    for (xmlNodePtr item : Children_Named(list, "relation")) {
+      xmlNodeSetName(item, Xml("atkrelation"));
+      Write_Name_With_Underscores(item, "type");
+    }
+    for (xmlNodePtr item : Children_Named(list, "action")) {
+      xmlNodeSetName(item, Xml("atkaction"));
+      const std::string description = Text_Of(item);
+      if (!description.empty()) xmlSetProp(item, Xml("description"), Xml(description.c_str()));
+    }
+    for (xmlNodePtr child : accessible) {
+      for (xmlNodePtr atk : Children_Named(child, "object")) {
+        for (xmlNodePtr property : Children_Named(atk, "property")) {
+          xmlUnlinkNode(property);
+          xmlNodeSetName(property, Xml("atkproperty"));
+          Write_Name_With_Underscores(property, "name");
+          Write_Boolean(property, "translatable");
+          xmlAddChild(list, property);
+        }
+      }
+      Remove(child);
+    }
+  }
+}
+
+// A notebook's tab and a frame's or an expander's label are children of a type in GtkBuilder
+// and children with the packing property "type" in Glade-2.
+void Mark_Child_Types(xmlNodePtr Root) {
+  for (xmlNodePtr child : Descendants(Root)) {
+    if (!Named(child, "child") || !Has_Attribute(child, "type")) continue;
+    const std::string type = Attribute(child, "type");
+    const char* packing_type = type == "tab" ? "tab" : type == "label" ? "label_item" : nullptr;
+    if (!packing_type) continue;
+    std::vector<xmlNodePtr> packings = Children_Named(child, "packing");
+    xmlNodePtr packing = packings.empty() ? nullptr : packings.front();
+    if (!packing) {
+      packing = xmlNewDocNode(Root->doc, nullptr, Xml("packing"), nullptr);
+      xmlAddChild(child, packing);
+    }
+    Add_First(packing, New_Property(Root->doc, "type", packing_type));
+    xmlUnsetProp(child, Xml("type"));
+  }
+}
+
+// A size group names its widgets as <widget name="..."/>, which are no widgets of the window.
+void Name_Size_Group_Members(xmlNodePtr Root) {
+  for (xmlNodePtr list : Descendants(Root)) {
+    if (!Named(list, "widgets") || !Named(list->parent, "object")) continue;
+    for (xmlNodePtr member : Children_Named(list, "widget")) {
+      xmlNodeSetName(member, Xml("member"));
+    }
+  }
+}
+
+void Write_As_Glade(xmlNodePtr Root) {
+  xmlNodeSetName(Root, Xml("glade-interface"));
+  xmlSetProp(Root, Xml("builder"), Xml("yes"));
+  for (xmlNodePtr node : Descendants(Root)) {
+    if (Named(node, "object")) {
+      xmlNodeSetName(node, Xml("widget"));
+      Reverse_Properties(node);
+    } else if (Named(node, "property")) {
+      Write_Name_With_Underscores(node, "name");
+      Write_Boolean(node, "translatable");
+    } else if (Named(node, "signal")) {
+      Write_Name_With_Underscores(node, "name");
+      Write_Boolean(node, "after");
+      Write_Boolean(node, "swapped");
+    } else if (Named(node, "accelerator")) {
+      Write_Name_With_Underscores(node, "signal");
+    }
+  }
+}
+
+}  // namespace Vorn::Builder_Internal
