@@ -147,7 +147,12 @@ int main(int argc, char** argv) {
   if (top_only && !builder_file) return Print_Top_Widgets(path);
   g_set_prgname(Vorn::Compile_Check::kProgramName);
   gtk_init(&argc, &argv);
-  Vorn::Compile_Check::Log_To_Standard_Error();
+  // Listing the toplevels builds the file too; what GTK says of it then is said by the run.
+  if (top_only) {
+    g_log_set_default_handler([](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+  } else {
+    Vorn::Compile_Check::Log_To_Standard_Error();
+  }
   if (argc != 2 && !top_only) {
     std::fprintf(stderr, "usage: %s [--top-widgets] <file.glade>\n", argv[0]);
     return 2;
