@@ -86,15 +86,19 @@ TEST(SideBySide, ARunWaitsForAnotherOnItsModuleAndClearsWhatAKilledOneLeft) {
       {"a killed run left its lock file and temporaries",
        [](const Scratch_Dir& Dir) {
          for (const char* name :
-              {".Main.vorn-glade.lock", "Main.mkf.tmp-Ab3xY9", "Main.cpp.bak.tmp-000000",
-               "Main.cpp.tmp-ab_def", "Main.mkf.tmp-short", "Other.h.tmp-abcdef"}) {
+              {".Main.vorn-glade.lock", "Main.mkf.vorn-glade-tmp-Ab3xY9",
+               "Main.cpp.bak.vorn-glade-tmp-000000", "Main.cpp.vorn-glade-tmp-ab_def",
+               "Main.mkf.vorn-glade-tmp-short", "Other.h.vorn-glade-tmp-abcdef",
+               "Main.mkf.tmp-Ab3xY9"}) {
            Write_File(Dir.File(name), "");
          }
        },
        {},
        Holder::kNone,
        true,
-       {"Main.cpp.tmp-ab_def", "Main.mkf.tmp-short", "Other.h.tmp-abcdef"},
+       // The last: an earlier version's name, which a user's own file may have.
+       {"Main.cpp.vorn-glade-tmp-ab_def", "Main.mkf.vorn-glade-tmp-short",
+        "Other.h.vorn-glade-tmp-abcdef", "Main.mkf.tmp-Ab3xY9"},
        "",
        0},
       {"a wait that is no number of seconds",

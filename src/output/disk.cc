@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,13 +63,25 @@ class Descriptor_Guard {
   int Descriptor;
 };
 
+// What a file of the module is refused for when its name is a link of someone else.
+constexpr const char* kForeignLink = "it is a symbolic link of another user";
+
+// True when Name is a symbolic link that the run must not follow (see note [links]).
+bool Is_Foreign_Link(const std::string& Name) {
+  struct stat info;
+  return lstat(Name.c_str(), &info) == 0 && S_ISLNK(info.st_mode) &&
+         !Link_Owner_Trusted(info.st_uid);
+}
+
 // The file a name finally stands for: symbolic links are followed, also to a file that does
 // not exist yet, so that writing replaces the pointed-to file and the link stays a link.
+// Every link on the way must be one the run may follow (see note [links]).
 [[nodiscard]] std::string Resolve_Link(const std::string& Name, std::string& Real) {
   Real = Name;
   for (int hop = 0; hop < kMaxLinks; ++hop) {
     struct stat info;
     if (lstat(Real.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return "";
+    if (!Link_Owner_Trusted(info.st_uid)) return kForeignLink;
     std::vector<char> target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : PATH_MAX) +
                              1);
     ssize_t length = readlink(Real.c_str(), target.data(), target.size());
@@ -79,6 +92,51 @@ class Descriptor_Guard {
     Real = pointed.front() == '/' ? pointed : Folder_Of(Real) + "/" + pointed;
   }
   return std::strerror(ELOOP);
+}
+
+// note [temporaries]: a temporary's name is its file's name, kTemporaryInfix and six random
+// letters and digits. The marker is this program's own, so that the sweep of a killed run's
+// leftovers (Remove_Left_Temporaries) never takes a file of the user's for one; the random
+// letters keep two runs' temporaries apart. The name is created with O_EXCL, so a file or
+// link that stands there already, planted or not, is never opened or followed: another name
+// is drawn instead.
+constexpr const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kLetterCount = sizeof kLetters - 1;
+// Names drawn before creating a temporary counts as failed; a taken name is rare by itself.
+constexpr int kNameAttempts = 100;
+
+Temporary_Letters Chosen_Letters = nullptr;
+
+std::string Random_Letters() {
+  unsigned char bytes[kTemporaryUniqueLength];
+  std::size_t filled = 0;
+  while (filled < sizeof bytes) {
+    ssize_t count = getrandom(bytes + filled, sizeof bytes - filled, 0);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) break;
+    filled += static_cast<std::size_t>(count);
+  }
+  // Without the kernel's randomness the names are still unique enough: O_EXCL keeps them apart.
+  static unsigned counter = 0;
+  for (std::size_t i = filled; i < sizeof bytes; ++i) {
+    bytes[i] = static_cast<unsigned char>((getpid() >> (i * 3)) + ++counter * 7 + i);
+  }
+  std::string letters;
+  for (unsigned char byte : bytes) letters += kLetters[byte % kLetterCount];
+  return letters;
+}
+
+// A new, empty temporary for Target, open for writing; -1 with errno set when none could be made.
+int Create_Temporary(const std::string& Target, std::string& Name) {
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    Name = Target + std::string(kTemporaryInfix) +
+           (Chosen_Letters ? Chosen_Letters() : Random_Letters());
+    int descriptor =
+        open(Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor >= 0 || errno != EEXIST) return descriptor;
+  }
+  errno = EEXIST;
+  return -1;
 }
 
 mode_t Mode_For_New_File() {
@@ -125,9 +183,12 @@ bool Refuses_Creation(int Error) {
 
 void Set_Write_Fault(Write_Fault Fault) { Injected_Fault = Fault; }
 
+void Set_Temporary_Letters(Temporary_Letters Letters) { Chosen_Letters = Letters; }
+
 // A file holding a NUL byte is read whole, NUL bytes and all, so nothing behind one is lost.
 Disk_Result Read_Old_Text(const std::string& Name, std::string& Utf8) {
   Utf8.clear();
+  if (Is_Foreign_Link(Name)) return Left_Alone(kForeignLink);
   // O_NONBLOCK keeps a named pipe in the output's place from stalling the run.
   Descriptor_Guard file(open(Name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.Get() < 0) {
@@ -166,41 +227,65 @@ File_Replacement::~File_Replacement() {
   if (!Temporary.empty()) unlink(Temporary.c_str());
 }
 
-Disk_Result File_Replacement::Begin(const std::string& Name, const std::string& Model) {
+Disk_Result File_Replacement::Begin(const std::string& Name) {
   std::string error = Resolve_Link(Name, Target);
   if (!error.empty()) return Left_Alone(error);
   struct stat info;
+  if (lstat(Target.c_str(), &info) == 0) {
+    // A link put there since it was resolved is not followed: the name changed under the run.
+    if (S_ISLNK(info.st_mode)) return Left_Alone("the link changed while read");
+    return Prepare(&info, nullptr);
+  }
+  if (errno != ENOENT) return Left_Alone(std::strerror(errno));
+  return Prepare(nullptr, nullptr);
+}
+
+// note [links]: an output's name may be a symbolic link, which is followed, so that a module
+// kept elsewhere is written where it is; but only a link of the user the run works as, or of
+// root. Any other link was put there by someone else, who could make it lead where the run
+// may write and they may not; the file is then left alone with a warning. Where the run works
+// in another user's folder it takes on that user's identity (note [identity]), so their own
+// links lead only where they could write themselves. A backup's name is never followed: a
+// link there is replaced by the backup, as is any other name the run makes.
+Disk_Result File_Replacement::Begin_Backup(const std::string& Name, const std::string& Of) {
+  Target = Name;
+  struct stat info;
   struct stat model;
-  if (stat(Target.c_str(), &info) == 0) {
-    Target_Exists = true;
-    if (!S_ISREG(info.st_mode)) return Left_Alone("it is not a regular file");
-    // The mode bits, not access(): a file made read-only on purpose stays so even for root.
-    if ((info.st_mode & kAnyWriteBit) == 0) return Left_Alone("it is read-only");
-    if (access(Target.c_str(), W_OK) != 0) return Left_Alone(std::strerror(errno));
-    Mode = info.st_mode & 07777;
-    Keep_Owner = true;
-    Owner = info.st_uid;
-    Group = info.st_gid;
+  const bool has_model = stat(Of.c_str(), &model) == 0 && S_ISREG(model.st_mode);
+  if (lstat(Target.c_str(), &info) == 0) {
+    if (!S_ISLNK(info.st_mode)) return Prepare(&info, has_model ? &model : nullptr);
   } else if (errno != ENOENT) {
     return Left_Alone(std::strerror(errno));
-  } else if (!Model.empty() && stat(Model.c_str(), &model) == 0) {
-    Mode = model.st_mode & 0777;
+  }
+  return Prepare(nullptr, has_model ? &model : nullptr);
+}
+
+Disk_Result File_Replacement::Prepare(const struct stat* Info, const struct stat* Model) {
+  if (Info) {
+    Target_Exists = true;
+    if (!S_ISREG(Info->st_mode)) return Left_Alone("it is not a regular file");
+    // The mode bits, not access(): a file made read-only on purpose stays so even for root.
+    if ((Info->st_mode & kAnyWriteBit) == 0) return Left_Alone("it is read-only");
+    // AT_EACCESS: asked with the file-system identity that the run works with.
+    if (faccessat(AT_FDCWD, Target.c_str(), W_OK, AT_EACCESS) != 0) {
+      return Left_Alone(std::strerror(errno));
+    }
+  }
+  const struct stat* kept = Model ? Model : Info;
+  if (kept) {
+    Mode = kept->st_mode & (Model ? 0777 : 07777);
     Keep_Owner = true;
-    Owner = model.st_uid;
-    Group = model.st_gid;
+    Owner = kept->st_uid;
+    Group = kept->st_gid;
   } else {
     Mode = Mode_For_New_File();
   }
-  std::string pattern =
-      Target + std::string(kTemporaryInfix) + std::string(kTemporaryUniqueLength, 'X');
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  Descriptor = Injected(Write_Step::kCreate, Target) ? -1 : mkostemp(name.data(), O_CLOEXEC);
+  Descriptor = Injected(Write_Step::kCreate, Target) ? -1 : Create_Temporary(Target, Temporary);
   if (Descriptor < 0) {
+    Temporary.clear();
     if (Refuses_Creation(errno)) return Left_Alone(std::strerror(errno));
     return Errno_Failed();
   }
-  Temporary = name.data();
   return {};
 }
 

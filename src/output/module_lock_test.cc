@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "output/output.h"
@@ -43,6 +44,21 @@ TEST(ModuleLock, AWaiterOnARemovedLockFileTakesTheOneThatHasTheNameNow) {
   third.reset();
   ASSERT_TRUE(waiter.Wait(std::chrono::seconds(10)).Done());
   EXPECT_TRUE(waiter.Held());
+  EXPECT_TRUE(File_Exists(path));
+}
+
+// A file that took the lock file's name while the lock was held (another run's, after this one's
+// was removed and made anew) is not this run's to remove.
+TEST(ModuleLock, LettingGoRemovesOnlyTheFileThatWasLocked) {
+  Scratch_Dir dir;
+  const std::string path = Lock_File_Name(dir.File("Main"));
+  auto lock = std::make_unique<Module_Lock>(path);
+  ASSERT_TRUE(lock->Take().Done());
+  ASSERT_TRUE(lock->Held());
+  const std::string other = dir.File("other");
+  Vorn::Test::Write_File(other, "");
+  ASSERT_EQ(rename(other.c_str(), path.c_str()), 0);
+  lock.reset();
   EXPECT_TRUE(File_Exists(path));
 }
 

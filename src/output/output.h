@@ -3,6 +3,8 @@
 #ifndef VORN_OUTPUT_OUTPUT_H
 #define VORN_OUTPUT_OUTPUT_H
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -134,9 +136,15 @@ struct Disk_Result {
 // text. A file that exists but is not a regular file or cannot be opened is left alone.
 [[nodiscard]] Disk_Result Read_Old_Text(const std::string& Name, std::string& Utf8);
 
-// A temporary is named after the file it replaces: this, then six letters and digits.
-inline constexpr std::string_view kTemporaryInfix = ".tmp-";
+// A temporary is named after the file it replaces: this marker, which no other program's
+// files carry, then six letters and digits drawn at random (see note [temporaries]).
+inline constexpr std::string_view kTemporaryInfix = ".vorn-glade-tmp-";
 inline constexpr std::size_t kTemporaryUniqueLength = 6;
+
+// For tests, which must know a temporary's name to plant something there: the letters of the
+// temporaries made from now on come from Letters. Null, the default, draws them at random.
+using Temporary_Letters = std::string (*)();
+void Set_Temporary_Letters(Temporary_Letters Letters);
 
 // The folder of a path: what stands in front of its last '/', "." when there is none.
 std::string Folder_Of(const std::string& Path);
@@ -145,8 +153,10 @@ std::string Folder_Of(const std::string& Path);
 // permission): the output is then left alone. Any other error is a failure.
 bool Refuses_Creation(int Error);
 
-// Replaces a file all or nothing: the bytes go into a temporary beside the real file (a
-// symbolic link is followed), which is renamed over it only once it is written and on disk.
+// Replaces a file all or nothing: the bytes go into a temporary beside the real file, which is
+// renamed over it only once it is written and on disk. An output that is a symbolic link is
+// followed when the link is the working user's or root's; a backup is replaced as a name
+// (see note [links]).
 class File_Replacement {
  public:
   File_Replacement() = default;
@@ -154,10 +164,13 @@ class File_Replacement {
   File_Replacement(const File_Replacement&) = delete;
   File_Replacement& operator=(const File_Replacement&) = delete;
 
-  // Checks that the target may be replaced and creates the temporary. A target that does not
-  // exist yet takes the permission bits, owner and group of Model when one is named (a backup
-  // holds its file's text, so it is as private as that file and stays its owner's).
-  [[nodiscard]] Disk_Result Begin(const std::string& Name, const std::string& Model = "");
+  // Checks that the output Name (or the file its link leads to) may be replaced and creates
+  // the temporary beside it. A new file takes the mode that the umask leaves.
+  [[nodiscard]] Disk_Result Begin(const std::string& Name);
+  // The same for the backup Name of the file Of. A link in the backup's place is replaced,
+  // never followed. The backup takes the permission bits, owner and group of Of (it holds Of's
+  // text, so it is as private as Of and stays its owner's).
+  [[nodiscard]] Disk_Result Begin_Backup(const std::string& Name, const std::string& Of);
   // Writes Bytes into the temporary, with the mode of the file it replaces, and renames it.
   // Keeps_Old_Text says that Bytes are the only other copy of a text that the caller replaces
   // next: they and their name are then on disk before this returns. See note [syncs].
@@ -166,6 +179,10 @@ class File_Replacement {
   bool Replaces_A_File() const { return Target_Exists; }
 
  private:
+  // Takes the mode and owner of what stands at Target (Info, from lstat), or of Model, and
+  // creates the temporary.
+  [[nodiscard]] Disk_Result Prepare(const struct stat* Info, const struct stat* Model);
+
   std::string Target;
   std::string Temporary;
   bool Target_Exists = false;
@@ -216,10 +233,43 @@ class Module_Lock {
 // The lock file of a module: "." and the base name and ".vorn-glade.lock" in its folder.
 std::string Lock_File_Name(const std::string& Module);
 
-// Removes from Folder the temporaries of the files named Names that a killed run left (a name,
-// kTemporaryInfix and six letters or digits); what cannot be removed stays.
+// Removes from Folder the temporaries of the files named Names that a killed run left: a
+// name, kTemporaryInfix and six letters or digits, a regular file of the working user with
+// no other name. Anything else, or what cannot be removed, stays.
 void Remove_Left_Temporaries(const std::string& Folder,
                              const std::set<std::string, std::less<>>& Names);
+
+// ---- Whose powers a run uses ----
+
+// The user whose file-system identity the run has now (its file-system user id).
+unsigned Working_User();
+
+// True when a symbolic link of Owner may be followed: it is the working user's or root's.
+bool Link_Owner_Trusted(unsigned Owner);
+
+// The identity a run works with in the folder of its module (see note [identity]): another
+// user who can change what the folder's path stands for is taken on for every file the run
+// touches there, when the run may; the run's own identity comes back as this ends.
+class Run_Identity {
+ public:
+  Run_Identity() = default;
+  ~Run_Identity();
+  Run_Identity(const Run_Identity&) = delete;
+  Run_Identity& operator=(const Run_Identity&) = delete;
+
+  // Looks at the owners of Folder and of the folders and links on its path. Failed when the
+  // path is in the hands of more than one other user, or that user's identity could not be
+  // taken on although the run may take it.
+  [[nodiscard]] Disk_Result Take_For(const std::string& Folder);
+
+ private:
+  void Give_Back();
+
+  bool Taken = false;
+  unsigned Own_User = 0;
+  unsigned Own_Group = 0;
+  std::vector<unsigned> Own_Groups;
+};
 
 // ---- The merge's working text ----
 

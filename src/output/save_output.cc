@@ -43,7 +43,7 @@ bool Replace_With_Backup(const std::string& Name, std::string Old, std::string N
 
   const std::string backup_name = Name + ".bak";
   File_Replacement backup;
-  result = backup.Begin(backup_name, Name);
+  result = backup.Begin_Backup(backup_name, Name);
   // The old text must be safe in the backup before the file goes over to the new one.
   const bool keeps_old_text = file.Replaces_A_File() && !old_bytes.empty();
   if (result.Done()) result = backup.Commit(old_bytes, keeps_old_text);
@@ -135,6 +135,14 @@ bool Take_Lock(const std::string& Module, Module_Lock& Lock) {
   return false;
 }
 
+// False, with the reason on standard error, when the run may not touch the module's files.
+bool Take_Identity(const std::string& Module, Run_Identity& Identity) {
+  Disk_Result result = Identity.Take_For(Folder_Of(Module));
+  if (result.Done()) return true;
+  Tell("error: " + Module + " not written: " + result.Reason + "; none of its files is changed");
+  return false;
+}
+
 // The names in the module's folder of its files and of their backups.
 std::set<std::string, std::less<>> File_Names(const std::string& Base,
                                               const std::vector<Kind_Blocks>& Kinds) {
@@ -169,6 +177,9 @@ void Tell_Messages(const std::vector<std::string>& Messages) {
 bool Save_Output(const std::string& Module, std::vector<Blocks_Structure>& Blocks) {
   std::vector<Kind_Blocks> kinds = Split_By_Kind(Blocks);
   if (kinds.empty()) return true;
+  // Every file of the module is touched with the identity the folder calls for.
+  Run_Identity identity;
+  if (!Take_Identity(Module, identity)) return false;
   // From the first old text read to the last file renamed (see note [module lock]).
   Module_Lock lock(Lock_File_Name(Module));
   if (!Take_Lock(Module, lock)) return false;
@@ -180,10 +191,14 @@ bool Save_Output(const std::string& Module, std::vector<Blocks_Structure>& Block
   });
 }
 
+// With the identity of a real run, so that a dry run reads what the real one would.
 bool Preview_Output(const std::string& Module, std::vector<Blocks_Structure>& Blocks,
                     std::vector<File_Change>& Changes) {
   using Change = File_Change;
   std::vector<Kind_Blocks> kinds = Split_By_Kind(Blocks);
+  if (kinds.empty()) return true;
+  Run_Identity identity;
+  if (!Take_Identity(Module, identity)) return false;
   return For_Each_Changed_File(Module, kinds, [&Changes](const Output_File& File) {
     Change::Kind what = !Exists(File.Name) ? Change::Kind::kNew
                         : File.Merged      ? Change::Kind::kMerged

@@ -1,13 +1,53 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <map>
 
 #include "output/output.h"
 #include "tests/test_util.h"
+
+// A seam below the fault hook: the test program's own fsync and fdatasync come before the C
+// library's, so every sync that the disk layer really makes is seen here, and then made, as
+// "data NAME" for a file and "folder" for a folder, a temporary's letters left out.
+namespace {
+std::vector<std::string>* Real_Syncs = nullptr;
+
+void Note_Real_Sync(int Descriptor) {
+  if (!Real_Syncs) return;
+  char path[PATH_MAX];
+  const std::string link = "/proc/self/fd/" + std::to_string(Descriptor);
+  const ssize_t length = readlink(link.c_str(), path, sizeof path - 1);
+  struct stat info;
+  if (length <= 0 || fstat(Descriptor, &info) != 0) {
+    Real_Syncs->push_back("unknown");
+    return;
+  }
+  if (S_ISDIR(info.st_mode)) {
+    Real_Syncs->push_back("folder");
+    return;
+  }
+  std::string name(path, static_cast<std::size_t>(length));
+  name = name.substr(name.rfind('/') + 1);
+  const std::size_t marker = name.find(".vorn-glade-tmp-");
+  if (marker != std::string::npos) name = "temporary of " + name.substr(0, marker);
+  Real_Syncs->push_back("data " + name);
+}
+}  // namespace
+
+extern "C" int fsync(int Descriptor) {
+  Note_Real_Sync(Descriptor);
+  return static_cast<int>(syscall(SYS_fsync, Descriptor));
+}
+
+extern "C" int fdatasync(int Descriptor) {
+  Note_Real_Sync(Descriptor);
+  return static_cast<int>(syscall(SYS_fdatasync, Descriptor));
+}
 
 namespace Vorn {
 namespace {
@@ -378,28 +418,38 @@ int Record_Sync(Write_Step Step, const std::string& Target) {
 
 // See note [syncs]: the data of a text that replaces a good one, or keeps it as a backup, is
 // on disk before its rename, and the backup's name before the file is replaced; a new file
-// and an empty text are not synced, and nothing is after the file's own rename.
+// and an empty text are not synced, and nothing is after the file's own rename. The hook is
+// told of each sync and the real ones are counted apart: a sync dropped below the hook fails.
 TEST(SaveOutput, SyncsOnlyWhatKeepsAGoodTextSafe) {
   struct Row {
     const char* name;
     std::map<std::string, std::string> before;  // files in the folder before the run
     std::string text;                           // the callbacks block
-    std::vector<std::string> synced;
+    std::vector<std::string> synced;            // as the hook is told
+    std::vector<std::string> real;              // as the system is asked
   };
   const std::string stub = "\nvoid Main::f()\n{\n}\n";
+  const std::vector<std::string> merged_real = {"data temporary of Main.cpp.bak", "folder",
+                                                "data temporary of Main.cpp"};
   const Row rows[] = {
-      {"a first run", {}, stub, {}},
-      {"an unchanged rerun", {{"Main.cpp", stub}}, stub, {}},
+      {"a first run", {}, stub, {}, {}},
+      {"an unchanged rerun", {{"Main.cpp", stub}}, stub, {}, {}},
       {"a handler merged into a file",
        {{"Main.cpp", stub}},
        stub + "\nvoid Main::g()\n{\n}\n",
-       {"data Main.cpp.bak", "folder Main.cpp.bak", "data Main.cpp"}},
+       {"data Main.cpp.bak", "folder Main.cpp.bak", "data Main.cpp"},
+       merged_real},
       {"an old backup replaced as well",
        {{"Main.cpp", stub}, {"Main.cpp.bak", "old"}},
        stub + "\nvoid Main::g()\n{\n}\n",
-       {"data Main.cpp.bak", "folder Main.cpp.bak", "data Main.cpp"}},
-      {"an empty file filled: nothing to keep", {{"Main.cpp", ""}}, stub, {"data Main.cpp"}},
-      {"a file whose backup went: the empty backup", {{"Main.cpp.bak", "old"}}, stub, {}},
+       {"data Main.cpp.bak", "folder Main.cpp.bak", "data Main.cpp"},
+       merged_real},
+      {"an empty file filled: nothing to keep",
+       {{"Main.cpp", ""}},
+       stub,
+       {"data Main.cpp"},
+       {"data temporary of Main.cpp"}},
+      {"a file whose backup went: the empty backup", {{"Main.cpp.bak", "old"}}, stub, {}, {}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -407,13 +457,154 @@ TEST(SaveOutput, SyncsOnlyWhatKeepsAGoodTextSafe) {
     for (const auto& [name, text] : row.before) Write_File(dir.File(name), text);
     Synced.clear();
     Synced_Folder = dir.Path();
+    std::vector<std::string> real;
     Set_Write_Fault(Record_Sync);
+    Real_Syncs = &real;
     Saved saved = Save(dir.File("Main"), {{"cpp", "callbacks", row.text}});
+    Real_Syncs = nullptr;
     Set_Write_Fault(nullptr);
     EXPECT_TRUE(saved.result);
     EXPECT_EQ(saved.errors, "");
     EXPECT_EQ(Synced, row.synced);
+    EXPECT_EQ(real, row.real);
   }
+}
+
+// The letters that the next temporaries get, in turn; random ones once they run out.
+std::vector<std::string> Next_Letters;
+
+std::string Take_Letters() {
+  if (Next_Letters.empty()) return "zzzzzz";
+  std::string letters = Next_Letters.front();
+  Next_Letters.erase(Next_Letters.begin());
+  return letters;
+}
+
+// See note [temporaries]: whatever stands at the name drawn for a temporary, a link or a file
+// of the user's, is neither opened nor followed nor removed; the temporary takes another name.
+TEST(SaveOutput, WhatStandsAtATemporarysNameIsNeitherFollowedNorTouched) {
+  struct Row {
+    const char* name;
+    void (*plant)(const Scratch_Dir& Dir, const std::string& At);
+  };
+  const Row rows[] = {
+      {"a link to a file elsewhere",
+       [](const Scratch_Dir& Dir, const std::string& At) {
+         ASSERT_EQ(symlink(Dir.File("elsewhere/victim").c_str(), At.c_str()), 0);
+       }},
+      {"a link to a missing file elsewhere",
+       [](const Scratch_Dir& Dir, const std::string& At) {
+         ASSERT_EQ(symlink(Dir.File("elsewhere/new").c_str(), At.c_str()), 0);
+       }},
+      {"a file of the user's", [](const Scratch_Dir&, const std::string& At) {
+         Write_File(At, "mine\n");
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Scratch_Dir dir;
+    ASSERT_EQ(mkdir(dir.File("elsewhere").c_str(), 0755), 0);
+    Write_File(dir.File("elsewhere/victim"), "victim\n");
+    Write_File(dir.File("Main.h"), "old\n");
+    const std::string planted = dir.File("Main.h.vorn-glade-tmp-AAAAAA");
+    row.plant(dir, planted);
+    struct stat before;
+    ASSERT_EQ(lstat(planted.c_str(), &before), 0);
+    const std::string planted_text = Read_File(planted);
+
+    Next_Letters = {"AAAAAA", "BBBBBB"};
+    Set_Temporary_Letters(Take_Letters);
+    File_Replacement file;
+    Disk_Result begun = file.Begin(dir.File("Main.h"));
+    Disk_Result done = begun.Done() ? file.Commit("new\n") : begun;
+    Set_Temporary_Letters(nullptr);
+    EXPECT_TRUE(done.Done()) << done.Reason;
+    EXPECT_TRUE(Next_Letters.empty());
+    EXPECT_EQ(Read_File(dir.File("Main.h")), "new\n");
+    struct stat after;
+    ASSERT_EQ(lstat(planted.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(Read_File(planted), planted_text);
+    EXPECT_EQ(Read_File(dir.File("elsewhere/victim")), "victim\n");
+    EXPECT_EQ(List_Files(dir.File("elsewhere")), std::vector<std::string>{"victim"});
+  }
+}
+
+// See note [links]: a backup's name is replaced, never followed, whatever stands there; and a
+// backup is as private as the file whose text it keeps, whatever the mode of the one before.
+TEST(SaveOutput, ABackupIsReplacedAsANameAndTakesTheModeOfItsFile) {
+  struct Row {
+    const char* name;
+    void (*plant)(const Scratch_Dir& Dir);
+  };
+  const Row rows[] = {
+      {"a link to a file elsewhere",
+       [](const Scratch_Dir& Dir) {
+         ASSERT_EQ(symlink(Dir.File("elsewhere/victim").c_str(), Dir.File("Main.cpp.bak").c_str()),
+                   0);
+       }},
+      {"a link to a missing file elsewhere",
+       [](const Scratch_Dir& Dir) {
+         ASSERT_EQ(symlink(Dir.File("elsewhere/new").c_str(), Dir.File("Main.cpp.bak").c_str()),
+                   0);
+       }},
+      {"a backup open to all",
+       [](const Scratch_Dir& Dir) {
+         Write_File(Dir.File("Main.cpp.bak"), "older\n");
+         ASSERT_EQ(chmod(Dir.File("Main.cpp.bak").c_str(), 0666), 0);
+       }},
+  };
+  const std::string hand_written = "\nvoid Main::f()\n{\n  mine();\n}\n";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Scratch_Dir dir;
+    ASSERT_EQ(mkdir(dir.File("elsewhere").c_str(), 0755), 0);
+    Write_File(dir.File("elsewhere/victim"), "victim\n");
+    Write_File(dir.File("Main.cpp"), hand_written);
+    ASSERT_EQ(chmod(dir.File("Main.cpp").c_str(), 0600), 0);
+    row.plant(dir);
+    Saved saved = Save(dir.File("Main"), {{"cpp", "callbacks", "\nvoid Main::g()\n{\n}\n"}});
+    EXPECT_TRUE(saved.result);
+    EXPECT_EQ(saved.errors, "");
+    struct stat backup;
+    ASSERT_EQ(lstat(dir.File("Main.cpp.bak").c_str(), &backup), 0);
+    EXPECT_TRUE(S_ISREG(backup.st_mode));
+    EXPECT_EQ(backup.st_mode & 07777, 0600u);
+    EXPECT_EQ(Read_File(dir.File("Main.cpp.bak")), hand_written);
+    EXPECT_EQ(Read_File(dir.File("Main.cpp")), hand_written + "\nvoid Main::g()\n{\n}\n");
+    EXPECT_EQ(Read_File(dir.File("elsewhere/victim")), "victim\n");
+    EXPECT_EQ(List_Files(dir.File("elsewhere")), std::vector<std::string>{"victim"});
+  }
+}
+
+// See note [links]: a link that another user made is not followed, to read or to write; the
+// file it leads to stays as it was and the run goes on with a warning.
+TEST(SaveOutput, ALinkOfAnotherUserIsLeftAloneWithAWarning) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may give a link to another user";
+  Scratch_Dir dir;
+  ASSERT_EQ(mkdir(dir.File("elsewhere").c_str(), 0755), 0);
+  Write_File(dir.File("elsewhere/victim.h"), "victim\n");
+  Write_File(dir.File("elsewhere/victim.cpp"), "victim\n");
+  ASSERT_EQ(symlink("elsewhere/victim.h", dir.File("Main.h").c_str()), 0);
+  ASSERT_EQ(symlink("elsewhere/victim.cpp", dir.File("Main.cpp").c_str()), 0);
+  ASSERT_EQ(symlink("elsewhere/new.cc", dir.File("Main.cc").c_str()), 0);
+  for (const char* name : {"Main.h", "Main.cpp", "Main.cc"}) {
+    ASSERT_EQ(lchown(dir.File(name).c_str(), Vorn::Test::kNobody, Vorn::Test::kNobody), 0);
+  }
+  Saved saved = Save(dir.File("Main"), Module_Blocks());
+  EXPECT_TRUE(saved.result);
+  const std::string refused = " not written: it is a symbolic link of another user\n";
+  EXPECT_EQ(saved.errors, "vorn-glade: warning: " + dir.File("Main.h") + refused +
+                              "vorn-glade: warning: " + dir.File("Main.cc") + refused +
+                              "vorn-glade: warning: " + dir.File("Main.cpp") + refused);
+  EXPECT_EQ(Read_File(dir.File("elsewhere/victim.h")), "victim\n");
+  EXPECT_EQ(Read_File(dir.File("elsewhere/victim.cpp")), "victim\n");
+  EXPECT_EQ(List_Files(dir.File("elsewhere")),
+            (std::vector<std::string>{"victim.cpp", "victim.h"}));
+  // The links stay: the listing follows them.
+  EXPECT_EQ(List_Files(dir.Path()),
+            (std::vector<std::string>{"Main.cpp", "Main.h", "Main.mkf", "Main.mkf.bak"}));
 }
 
 // The folder's sync only hastens what the file system does by itself; one that cannot sync
