@@ -77,6 +77,9 @@ void Reverse_Properties(xmlNodePtr Element) {
 // "accessible" (an AtkObject) and its relations and actions through <accessibility>; Glade-2
 // holds all three in <accessibility> as atkproperty, atkrelation and atkaction.
 void Move_Accessibility(xmlNodePtr Root) {
+  // The internal children go once the walk over the elements is done: an AtkObject is among
+  // the elements the walk is yet to come to.
+  std::vector<xmlNodePtr> emptied;
   for (xmlNodePtr object : Descendants(Root)) {
     if (!Named(object, "object")) continue;
     std::vector<xmlNodePtr> accessible;
@@ -109,9 +112,10 @@ void Move_Accessibility(xmlNodePtr Root) {
           xmlAddChild(list, property);
         }
       }
-      Remove(child);
+      emptied.push_back(child);
     }
   }
+  for (xmlNodePtr child : emptied) Remove(child);
 }
 
 // A notebook's tab and a frame's or an expander's label are children of a type in GtkBuilder
