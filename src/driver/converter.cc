@@ -107,8 +107,10 @@ std::string Converter::Save_Convertion(std::string Module) {
   if (!rules) return "Rules document not parsed successfully.";
   // Compact text nodes, as xmllint makes them: short texts live inside their node, which
   // saves an allocation for most of the indentation between elements. The tree reads the same.
+  // Messages name an element's line, beyond 65535 too.
   std::string source_report;
-  Xml_Document source(Read_Xml_File(Source_File, XML_PARSE_COMPACT, source_report));
+  Xml_Document source(
+      Read_Xml_File(Source_File, XML_PARSE_COMPACT | XML_PARSE_BIG_LINES, source_report));
   Read_Report += source_report;
   if (!source) {
     rules.reset();
@@ -161,7 +163,8 @@ std::string Converter::Save_Convertion(std::string Module) {
 
 // Convert has no failure of its own; outside a conversion there is no context and so no rule.
 std::string Converter::Convert(xmlNodePtr Node) {
-  Rule_Index rules(Rules_Context.get(), Source_Root, Module_Base_Name(Module_Written));
+  Rule_Index rules(Rules_Context.get(), Source_Root, Module_Base_Name(Module_Written),
+                   Source_File);
   Walk(Node, rules, Source_Root, Blocks, &Messages);
   return "";
 }

@@ -1,3 +1,4 @@
+#include "paths/first_values.h"
 #include "paths/search.h"
 #include "paths/search_table.h"
 #include "paths/trim.h"
@@ -501,6 +502,33 @@ TEST(PropSearch, PathsThatClimbBackAfterEachChildStepResolve) {
     EXPECT_EQ(Prepared_Search(row.path, row.pattern, row.then_path).Find(row.node(xml), xml.Root()),
               row.expected_value);
   }
+}
+
+// See note [first values]: the answers kept for a conversion are those of reading the tree, for
+// every element and every place a value may stand, and asked in any order.
+TEST(FirstValues, KeptAnswersAreThoseOfReadingTheTree) {
+  Vorn::Test::Parsed_Xml glade(R"(<glade-interface>
+  <widget class="GtkLabel" id="a"><property name="label">x</property></widget>
+  <widget class="GtkLabel" id="b"><property name="label">x</property><property name="label">y</property></widget>
+  <widget class="GtkButton" id="a"/>
+</glade-interface>)");
+  std::vector<xmlNodePtr> elements{glade.Root()};
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    for (xmlNodePtr child = elements[i]->children; child; child = child->next) {
+      if (child->type == XML_ELEMENT_NODE) elements.push_back(child);
+    }
+  }
+  First_Values kept;
+  std::size_t firsts = 0;
+  for (const char* label : {"class", "id", "name", "", "@"}) {
+    for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
+      SCOPED_TRACE(std::string(reinterpret_cast<const char*>((*element)->name)) + " " + label);
+      const bool plain = Is_First_Value(*element, label, glade.Root());
+      EXPECT_EQ(kept.Is_First(*element, label, glade.Root()), plain);
+      firsts += plain;
+    }
+  }
+  EXPECT_GT(firsts, 10u);
 }
 
 TEST(RemoveCtrlChars, TrimsTheTwoEndsDifferently) {

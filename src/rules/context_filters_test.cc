@@ -65,6 +65,9 @@ Four
         <child><widget class="GtkLabel" id="dup"/></child>
         <child><widget class="GtkEntry" id="Vorn__code"/></child>
         <child><widget class="GtkLabel" id="window1"/></child>
+        <child><widget class="Custom" id="custom1"><property name="creation_function">make-it</property></widget></child>
+        <child><widget class="Custom" id="custom2"><property name="creation_function">on_quit</property></widget></child>
+        <child><widget class="Custom" id="custom3"><property name="creation_function">make-it</property></widget></child>
       </widget>
     </child>
   </widget>
@@ -75,12 +78,17 @@ Four
   <widget class="GtkDialog" id="my-dialog">
     <property name="icon">pixmaps/my icon.png</property>
   </widget>
+  <widget class="GnomeOther" id="gnome">
+    <property name="title">T</property>
+    <property name="border_width">2</property>
+    <child><widget class="GnomeLoop" id="loop"/></child>
+  </widget>
 </glade-interface>
 )";
 
 // Tables and the name pass's setting as a rule document declares them.
 const char* const kDeclarations = R"(<vorn-glade>
-<names strip="Vorn__" signature="%signal.params name" result="%signal.ret name" pictures="pixbuf icon" reserved="add Window G_*"/>
+<names strip="Vorn__" signature="%signal.params name" result="%signal.ret name" pictures="pixbuf icon" methods="creation_function" reserved="add Window G_*"/>
 <table name="class" columns="key parent gtkmm">
 GtkWidget		Widget
 GtkContainer	GtkWidget	Container
@@ -109,6 +117,14 @@ GtkWidget	destroy_event	bool
 GtkWidget	clicked	void
 GtkDialog	response	void	int
 </table>
+<table name="replaced" columns="key by kept" subclasses="class.parent">
+GnomeThing	GtkDialog	its title
+GnomeOther	GnomeThing
+GnomeLoop	GnomeLoop
+</table>
+<table name="kept" columns="scope key kind" scope="&lt;../class&gt;" inherit="class.parent">
+GnomeThing	title	own
+</table>
 </vorn-glade>
 )";
 
@@ -124,6 +140,7 @@ struct Context_Fixture {
     Context.Take_Tables(std::move(declared.Tables));
     Context.Name_Elements(Root, declared.Names);
     Context.Module = "my-window";
+    Context.Source = "dir/a\\b+(c).glade";
   }
 
   xmlNodePtr Window() const { return Find_Element(Root, "widget", "id", "window1"); }
@@ -181,6 +198,16 @@ Node_Of Signal_Of(const char* Id, const char* Signal) {
     return Find_Element(F.Widget(Id), "signal", "name", Signal);
   };
 }
+Node_Of Creation_Of(const char* Id) {
+  return [Id](const Context_Fixture& F) {
+    return Find_Element(F.Widget(Id), "property", "name", "creation_function");
+  };
+}
+Node_Of Gnome_Property(const char* Name) {
+  return [Name](const Context_Fixture& F) {
+    return Find_Element(F.Widget("gnome"), "property", "name", Name);
+  };
+}
 const Node_Of kWindow = [](const Context_Fixture& F) { return F.Window(); };
 const Node_Of kFirstDialog = [](const Context_Fixture& F) { return F.First_Dialog(); };
 const Node_Of kSecondDialog = [](const Context_Fixture& F) { return F.Second_Dialog(); };
@@ -224,6 +251,12 @@ TEST(Filters, NamesOfElementsHandlersAndTheModule) {
        Signal_Of("window1", "destroy_event"), "<%name handler>", "on_click_2", "on_click_2"},
       {"the same handler in another class is another method", kFirstDialog,
        "<%overloaded signal/handler>", "no", "no"},
+      {"a creation function's method", Creation_Of("custom1"), "<%name ./>", "make_it", "make_it"},
+      {"one function is one method", Creation_Of("custom3"), "<%name ./>", "make_it", "make_it"},
+      {"a handler keeps its name before a function of the same", Creation_Of("custom2"),
+       "<%name ./>", "on_quit_2", "on_quit_2"},
+      {"a property that names no method is a value", Creation_Of("custom1"), "<%name name>",
+       "creation_function", "creation_function"},
       {"a value that is no element's name", Property("border-width"), "<%name name>",
        "border_width", "border_width"},
       {"the module", kWindow, "<$module>", "my-window", "my-window"},
@@ -256,6 +289,31 @@ TEST(Filters, NamesOfElementsHandlersAndTheModule) {
        "Pb_my_icon", "Pb_my_icon"},
       {"a file that no picture property holds is named after its stem",
        Property("title"), "<%picture ./>", "Diga__oi____tchau", "Diga__oi____tchau"},
+  };
+  Check_Templates(fixture, rows, std::size(rows));
+}
+
+// What messages name: the file, an element's line, a value once at its first element.
+TEST(Filters, WhereAndWhetherFirst) {
+  const Context_Fixture fixture;
+  const Template_Row rows[] = {
+      {"the line of a widget", kWindow, "<%line id>", "3", "3"},
+      {"the line of a property, through its text", Property("border-width"), "<%line ./>", "5",
+       "5"},
+      {"nothing found has no line", kWindow, "<%line nothing>", "?", "?"},
+      {"the first label", Widget("class"), "<%first class>", "yes", "yes"},
+      {"a later label", Widget("dup"), "<%first class>", "no", "no"},
+      {"the first dialog after a window", kFirstDialog, "<%first class>", "yes", "yes"},
+      {"an id that a label inside the window took first", kFirstDialog, "<%first id>", "no", "no"},
+      {"a text, first at its property", Property("modal"), "<%first ./>", "yes", "yes"},
+      {"a text found through a follow-up", kWindow, "<%first property/name=\"star\"?./;>", "yes",
+       "yes"},
+      {"the first of its name", kFirstDialog, "<%first @>", "no", "no"},
+      {"an attribute it does not carry", kWindow, "<%first nothing>", "?", "?"},
+      {"the file as it was named goes through the finishing pass", kWindow, "<$file>",
+       "dir/a\\b+(c).glade", "dir/abC.glade"},
+      {"the file as it is", kWindow, "<%plain $file>", "dir/a\\\\b\\+(c).glade",
+       "dir/a\\b+(c).glade"},
   };
   Check_Templates(fixture, rows, std::size(rows));
 }
@@ -361,6 +419,19 @@ TEST(Filters, TableLookUps) {
        "Gdk::BUTTON_PRESS_MASK | Gdk::KEY_PRESS_MASK", "Gdk::BUTTON_PRESS_MASK | Gdk::KEY_PRESS_MASK"},
       {"a part of a split value that no row holds", Property("gravity"), "<%enum.gtkmm ./>", "?",
        "?"},
+      {"a subclass that another table names is the row of its class", Widget("gnome"),
+       "<%class.gtkmm class>", "Dialog", "Dialog"},
+      {"whose parent is that class", Widget("gnome"), "<%class.parent class>", "GnomeThing",
+       "GnomeThing"},
+      {"and whose key is its own", Widget("gnome"), "<%class.key class>", "GnomeOther",
+       "GnomeOther"},
+      {"a subclass's property inherited from its class", Gnome_Property("border_width"),
+       "<%property.type name>", "int", "int"},
+      {"a subclass's own row comes first", Gnome_Property("title"), "<%kept.kind name>", "own",
+       "own"},
+      {"the table's own cells", Widget("gnome"), "<%replaced.by %class.parent class>", "GtkDialog",
+       "GtkDialog"},
+      {"a subclass of itself finds nothing", Widget("loop"), "<%class.gtkmm class>", "?", "?"},
   };
   Check_Templates(fixture, rows, std::size(rows));
 }

@@ -44,6 +44,7 @@ void Read_Names(xmlNodePtr Element, Names_Setting& Setting) {
   Setting.Result = Attribute(Element, "result");
   Setting.Reserved = Words_Of(Attribute(Element, "reserved"));
   Setting.Pictures = Words_Of(Attribute(Element, "pictures"));
+  Setting.Methods = Words_Of(Attribute(Element, "methods"));
 }
 
 }  // namespace

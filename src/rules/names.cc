@@ -37,6 +37,14 @@ void Collect(xmlNodePtr Node, const std::string& Name, std::vector<xmlNodePtr>& 
   }
 }
 
+// A property's text, trimmed as a path's value is.
+std::string Text_Of(xmlNodePtr Property) {
+  xmlChar* content = xmlNodeGetContent(Property);
+  std::string text(Trim_Ctrl_Chars(content ? reinterpret_cast<const char*>(content) : ""));
+  xmlFree(content);
+  return text;
+}
+
 // Gives each wanted name a name that is free in Taken, in two rounds (note [names]).
 class Name_Giver {
  public:
@@ -78,6 +86,7 @@ void Names::Compute(xmlNodePtr Root, const Names_Setting& Setting,
   Elements.clear();
   By_Id.clear();
   Handlers.clear();
+  Named_Methods.clear();
   Methods.clear();
   Pictures.clear();
   if (!Root) return;
@@ -138,6 +147,16 @@ void Names::Compute(xmlNodePtr Root, const Names_Setting& Setting,
       if (number.second) handlers.push_back(handler);
       method_number_of[s] = number.first->second;
     }
+    // The methods that properties name, after the handlers': one function, one method.
+    const std::vector<xmlNodePtr> naming = Properties_Naming_Methods(toplevels[t]);
+    std::vector<std::size_t> named_number_of(naming.size());
+    std::map<std::string, std::size_t> named_number;
+    for (std::size_t p = 0; p < naming.size(); ++p) {
+      const std::string function = Text_Of(naming[p]);
+      const auto number = named_number.emplace(function, handlers.size());
+      if (number.second) handlers.push_back(function);
+      named_number_of[p] = number.first->second;
+    }
     const std::vector<std::string> methods = Name_Giver(*this, taken).Give(handlers);
     std::vector<Method*> method_of;
     std::vector<std::set<std::string>> signatures(handlers.size());
@@ -153,7 +172,25 @@ void Names::Compute(xmlNodePtr Root, const Names_Setting& Setting,
     for (std::size_t i = 0; i < method_of.size(); ++i) {
       method_of[i]->Overloaded = signatures[i].size() > 1;
     }
+    for (std::size_t p = 0; p < naming.size(); ++p) {
+      Named_Methods[naming[p]] = method_of[named_number_of[p]];
+    }
   }
+}
+
+std::vector<xmlNodePtr> Names::Properties_Naming_Methods(xmlNodePtr Toplevel) const {
+  std::vector<xmlNodePtr> naming;
+  if (Used_Setting.Methods.empty()) return naming;
+  std::vector<xmlNodePtr> properties;
+  Collect(Toplevel, "property", properties);
+  for (xmlNodePtr property : properties) {
+    const std::string name = Attribute(property, "name");
+    if (std::find(Used_Setting.Methods.begin(), Used_Setting.Methods.end(), name) !=
+        Used_Setting.Methods.end()) {
+      naming.push_back(property);
+    }
+  }
+  return naming;
 }
 
 // note [picture names]: every picture of a module becomes an array of inline data in the one
@@ -198,6 +235,11 @@ const std::string* Names::Of_Element(xmlNodePtr Element) const {
 const std::string* Names::Of_Handler(xmlNodePtr Signal) const {
   const auto found = Handlers.find(Signal);
   return found == Handlers.end() ? nullptr : &found->second->Name;
+}
+
+const std::string* Names::Of_Method(xmlNodePtr Property) const {
+  const auto found = Named_Methods.find(Property);
+  return found == Named_Methods.end() ? nullptr : &found->second->Name;
 }
 
 const std::string* Names::Of_Id(xmlNodePtr Element, std::string_view Id) const {

@@ -29,6 +29,9 @@ struct Names_Setting {
   // The properties (`property` elements by their `name`) whose values are picture files, whose
   // inline data get names of the module's own: see note [picture names].
   std::vector<std::string> Pictures;
+  // The properties whose text names a method of the class, as a handler does (a Custom
+  // widget's creation function); see note [names].
+  std::vector<std::string> Methods;
 };
 
 // note [names]: every element that gets a name, every method a handler names and the module
@@ -43,7 +46,9 @@ struct Names_Setting {
 // named after every element of their class: the same handler is always the same method, but
 // for one case C++ cannot declare: signals of one signature and two results. The handler's
 // signals of a later result then name a method of their own, the handler's name given again
-// (so "_2" behind it), since no code could have used a method that never compiled.
+// (so "_2" behind it), since no code could have used a method that never compiled. A property
+// that names a method (Names_Setting::Methods) names one of its own, after every handler's
+// method: one function is one method wherever it is named, and a handler keeps its name.
 class Names {
  public:
   void Compute(xmlNodePtr Root, const Names_Setting& Setting, const Expansion_Context* Context);
@@ -51,6 +56,8 @@ class Names {
   const std::string* Of_Element(xmlNodePtr Element) const;
   // The method a handler element names in its class, or null.
   const std::string* Of_Handler(xmlNodePtr Signal) const;
+  // The method a property of Names_Setting::Methods names in its class, or null.
+  const std::string* Of_Method(xmlNodePtr Property) const;
   // True when the handler's method is given more than one signature in its class.
   bool Overloaded(xmlNodePtr Signal) const;
   // The name of the widget whose id is Id in the class of the toplevel that holds Element (the
@@ -76,9 +83,11 @@ class Names {
   // For each toplevel, its widgets' names by their ids.
   std::unordered_map<xmlNodePtr, std::unordered_map<std::string, std::string>> By_Id;
   std::unordered_map<xmlNodePtr, const Method*> Handlers;
+  std::unordered_map<xmlNodePtr, const Method*> Named_Methods;  // by their properties
   std::vector<std::unique_ptr<Method>> Methods;
   std::unordered_map<std::string, std::string> Pictures;
   void Name_Pictures(xmlNodePtr Root);
+  std::vector<xmlNodePtr> Properties_Naming_Methods(xmlNodePtr Toplevel) const;
 };
 
 }  // namespace Vorn

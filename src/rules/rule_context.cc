@@ -40,6 +40,9 @@ std::string Rule_Context::Name_Of(const Found_Value& Found, std::string_view Val
   if (Found.Node && Found.Label == setting.Handler && Named(Found.Node, setting.Signal)) {
     if (const std::string* name = Names.Of_Handler(Found.Node)) return *name;
   }
+  if (Found.Node && *Found.Label == '\0') {
+    if (const std::string* name = Names.Of_Method(Found.Node)) return *name;
+  }
   return Names.Standalone(Value);
 }
 

@@ -1,11 +1,12 @@
 // What the rule document gives the template language to consult: its tables, the names of the
-// conversion and the module's base name.
+// conversion, the module's base name and the Glade file's name.
 #ifndef VORN_RULES_RULE_CONTEXT_H
 #define VORN_RULES_RULE_CONTEXT_H
 
 #include <libxml/tree.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,6 +25,7 @@ class Rule_Context : public Expansion_Context {
   std::unordered_map<std::string, Table> Tables;
   Vorn::Names Names;
   std::string Module;
+  std::string Source;
 
   // Takes the declared tables over and links them, their searches numbered in Searches when
   // one is given (note [search answers]).
@@ -38,6 +40,11 @@ class Rule_Context : public Expansion_Context {
   const std::string* Widget_Name(xmlNodePtr Element, std::string_view Id) const override;
   std::size_t Picture_Count() const override { return Names.Picture_Count(); }
   const std::string& Module_Base() const override { return Module; }
+  const std::string& Source_Name() const override { return Source; }
+  First_Values* First_Value_Memory() const override { return Firsts.get(); }
+
+ private:
+  std::unique_ptr<First_Values> Firsts = std::make_unique<First_Values>();
 };
 
 }  // namespace Vorn

@@ -5,9 +5,11 @@
 
 namespace Vorn {
 
-Rule_Index::Rule_Index(xmlXPathContextPtr Context, xmlNodePtr Source_Root, std::string Module)
+Rule_Index::Rule_Index(xmlXPathContextPtr Context, xmlNodePtr Source_Root, std::string Module,
+                       std::string Source)
     : Context(Context) {
   Context_Of_Texts.Module = std::move(Module);
+  Context_Of_Texts.Source = std::move(Source);
   if (!Context || !Context->doc) return;
   Declarations declared = Read_Declarations(xmlDocGetRootElement(Context->doc));
   Context_Of_Texts.Take_Tables(std::move(declared.Tables), &Table);

@@ -23,9 +23,9 @@ namespace Vorn {
 class Rule_Index {
  public:
   // Context may be null: then no name has a rule. With a source root the name pass runs over
-  // it; Module is the module's base name.
+  // it; Module is the module's base name, Source the Glade file's name as it was given.
   explicit Rule_Index(xmlXPathContextPtr Context, xmlNodePtr Source_Root = nullptr,
-                      std::string Module = "");
+                      std::string Module = "", std::string Source = "");
   Rule_Index(const Rule_Index&) = delete;
   Rule_Index& operator=(const Rule_Index&) = delete;
 

@@ -122,6 +122,7 @@ Table Table::Read(xmlNodePtr Element, std::string& Error) {
   table.Columns = Words_Of(Attribute(Element, "columns"));
   table.Scope_Text = Attribute(Element, "scope");
   table.Inherit_Text = Attribute(Element, "inherit");
+  table.Subclasses_Text = Attribute(Element, "subclasses");
   table.Split = Attribute(Element, "split");
   table.Join = Attribute(Element, "join");
   table.Text = std::make_shared<const std::string>(Text_Of(Element));
@@ -209,6 +210,18 @@ const std::vector<std::vector<std::string_view>>& Table::Every_Row() const {
 
 void Table::Link(const Rule_Context& Context, Search_Table* Shared) {
   Searches = Shared;
+  Subclass_Tables.clear();
+  for (const auto& [name, other] : Context.Tables) {
+    const std::size_t dot = other.Subclasses_Text.find('.');
+    if (dot == std::string::npos || other.Subclasses_Text.compare(0, dot, Table_Name) != 0) {
+      continue;
+    }
+    const std::optional<std::size_t> column =
+        Column(std::string_view(other.Subclasses_Text).substr(dot + 1));
+    if (!column || Scoped() || other.Scoped()) continue;
+    Subclass_Tables.push_back(&other);
+    Subclass_Parent_Column = *column;
+  }
   if (Scoped()) {
     Scope_Template =
         std::make_shared<const Prepared_Template>(Scope_Text.c_str(), Shared, &Context);
@@ -239,7 +252,34 @@ const std::vector<std::string_view>* Table::Row(std::string_view Scope,
   Index_Rows();
   if (Scoped()) Index_Scope(Scope);
   const auto found = Index.find(Index_Key_In(Key_Room, Scope, Key, Scoped(), kCellMark));
-  return found == Index.end() ? nullptr : &Rows[found->second];
+  if (found != Index.end()) return &Rows[found->second];
+  return Subclass_Tables.empty() ? nullptr : Subclass_Row(Key, 0);
+}
+
+// See note [subclass rows]. A subclass of a subclass is followed as far as inherited scopes
+// are; a circle of them ends there and finds nothing.
+const std::vector<std::string_view>* Table::Subclass_Row(std::string_view Key, int Depth) const {
+  if (Depth >= kMostScopes) return nullptr;
+  for (const Table* other : Subclass_Tables) {
+    const std::vector<std::string_view>* named = other->Row("", Key);
+    if (!named || named->size() < 2 || (*named)[1].empty()) continue;
+    const std::string_view parent = (*named)[1];
+    const auto found = Index.find(Index_Key_In(Key_Room, "", parent, false, kCellMark));
+    const std::vector<std::string_view>* base =
+        found != Index.end() ? &Rows[found->second] : Subclass_Row(parent, Depth + 1);
+    if (!base) continue;
+    std::vector<std::string_view> row = *base;
+    if (!Keys) Keys = std::make_shared<std::deque<std::string>>();
+    const std::string& key = Keys->emplace_back(Key);
+    row[0] = key;
+    if (row.size() <= Subclass_Parent_Column) row.resize(Subclass_Parent_Column + 1);
+    row[Subclass_Parent_Column] = parent;
+    // Kept with the text's rows and indexed as they are: the next lookup finds it at once.
+    Rows.push_back(std::move(row));
+    Index.emplace(key, Rows.size() - 1);
+    return &Rows.back();
+  }
+  return nullptr;
 }
 
 // note [lookup memory]: the rows of a table never change, so the row that a scope and a key

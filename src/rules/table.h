@@ -28,7 +28,8 @@ class Rule_Context;
 // a scope and a key; its lookups take the scope from a template of its own, expanded where the
 // looked-up value was found, and when the scope has no such row they try the scope that the
 // inherit column gives for it, and so on. A table with a split text looks up each part of a
-// value and joins what it finds.
+// value and joins what it finds. See note [subclass rows] for a table that gives another one
+// rows of its own.
 class Table : public Lookup_Table {
  public:
   // Reads a table element; an empty Error means it was read.
@@ -114,6 +115,16 @@ class Table : public Lookup_Table {
   std::string Inherit_Text;  // "table.column"
   const Table* Inherit_Table = nullptr;
   std::size_t Inherit_Column = 0;
+  // note [subclass rows]: a table declared with subclasses="other.column" names classes of
+  // its own, each row's key a subclass of the class its second cell names: a lookup in the
+  // other table of a key that it has no row for finds the row of that class, with the class in
+  // the column named. So a class that the module builds as another one is that class to every
+  // lookup, and a scoped table that inherits through that column tries the key's own scope
+  // first. Such rows are made when they are first asked for; Every_Row gives the text's only.
+  std::string Subclasses_Text;  // "table.column", in the table that names the subclasses
+  std::vector<const Table*> Subclass_Tables;  // the tables that give this one rows
+  std::size_t Subclass_Parent_Column = 0;
+  const std::vector<std::string_view>* Subclass_Row(std::string_view Key, int Depth) const;
   std::string Split;
   std::string Join;
 };

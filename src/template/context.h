@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "paths/first_values.h"
 #include "paths/search.h"
 
 namespace Vorn {
@@ -46,6 +47,11 @@ class Expansion_Context {
   virtual std::size_t Picture_Count() const = 0;
   // The special value $module: the module's base name.
   virtual const std::string& Module_Base() const = 0;
+  // The special value $file: the Glade file's name as it was given.
+  virtual const std::string& Source_Name() const = 0;
+  // What the filter %first keeps for one conversion (note [first values]), or null: each
+  // question then reads the tree again.
+  virtual First_Values* First_Value_Memory() const = 0;
 };
 
 }  // namespace Vorn

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 
+#include "paths/first_values.h"
 #include "template/cpp_naming.h"
 #include "template/prepared.h"
 #include "template/scan_text.h"
@@ -15,10 +16,15 @@
 namespace Vorn::Template_Internal {
 namespace {
 
-// The special values: the module's base name, and the number of picture files the module
-// names (a makefile without pictures needs no folder of them).
+// The special values: the module's base name, the number of picture files the module names (a
+// makefile without pictures needs no folder of them), and the Glade file's name as it was
+// given, which messages name.
 constexpr std::string_view kModuleValue = "$module";
 constexpr std::string_view kPicturesValue = "$pictures";
+constexpr std::string_view kSourceValue = "$file";
+// What %first gives.
+constexpr const char* kYes = "yes";
+constexpr const char* kNo = "no";
 // Each position filter writes this many digits, so that positions sort as section keys do.
 constexpr int kPositionDigits = 8;
 // The module-name placeholder of the output, and the home sequence.
@@ -118,6 +124,20 @@ std::string Protect(std::string_view Body) {
     protected_body += byte;
   }
   return protected_body;
+}
+
+// The value as it is through the finishing pass alone: a message goes to no file, so the
+// output's passes never read it (see note [literal protection]).
+std::string Protect_From_Finishing(std::string_view Value) {
+  std::string protected_value;
+  for (std::size_t i = 0; i < Value.size(); ++i) {
+    const char byte = Value[i];
+    if (byte == '\\' || ((byte == '+' || byte == '-') && Byte_At(Value, i + 1) == '(')) {
+      protected_value += '\\';
+    }
+    protected_value += byte;
+  }
+  return protected_value;
 }
 
 std::string Body_Of(std::string_view Value, bool Kept_High) {
@@ -351,6 +371,9 @@ struct Filter_Chain::Filter {
     kLines,
     kPosition,
     kIndex,
+    kLine,
+    kFirst,
+    kPlain,
     kWidget,
     kDoubles,
     kSelection,
@@ -385,6 +408,8 @@ constexpr Built_In kBuiltIns[] = {
     {"shell", Filter::Kind::kShell},        {"lines", Filter::Kind::kLines},
     {"position", Filter::Kind::kPosition},  {"widget", Filter::Kind::kWidget},
     {"doubles", Filter::Kind::kDoubles},    {"index", Filter::Kind::kIndex},
+    {"line", Filter::Kind::kLine},          {"first", Filter::Kind::kFirst},
+    {"plain", Filter::Kind::kPlain},
     {"picture", Filter::Kind::kPicture},
     {"member", Filter::Kind::kMember},
 };
@@ -493,6 +518,18 @@ std::optional<std::string> Apply_Filter(const Filter& Applied, const Found_Value
     case Filter::Kind::kIndex:
       if (!Found.Node) return std::nullopt;
       return std::to_string(Index_Of(Found.Node));
+    case Filter::Kind::kLine:
+      if (!Found.Node || xmlGetLineNo(Found.Node) < 0) return std::nullopt;
+      return std::to_string(xmlGetLineNo(Found.Node));
+    case Filter::Kind::kFirst: {
+      if (!Found.Node) return std::nullopt;
+      First_Values* memory = Context ? Context->First_Value_Memory() : nullptr;
+      const bool first = memory ? memory->Is_First(Found.Node, Found.Label, Root)
+                                : Is_First_Value(Found.Node, Found.Label, Root);
+      return first ? kYes : kNo;
+    }
+    case Filter::Kind::kPlain:
+      return Protect_From_Finishing(Value);
     case Filter::Kind::kWidget: {
       const std::string* name =
           Context && Found.Node ? Context->Widget_Name(Found.Node, Value) : nullptr;
@@ -567,7 +604,10 @@ Filter_Chain::Filter_Chain(std::string_view Words, std::string_view Special_Path
     Filters.push_back(std::move(filter));
     position = Skip_Blanks(Words, end);
   }
-  if (!Special.empty() && Special != kModuleValue && Special != kPicturesValue) Unknown = true;
+  if (!Special.empty() && Special != kModuleValue && Special != kPicturesValue &&
+      Special != kSourceValue) {
+    Unknown = true;
+  }
 }
 
 void Filter_Chain::Apply(const Found_Value& Found, xmlNodePtr Root, std::string& Out) const {
@@ -582,6 +622,8 @@ void Filter_Chain::Apply(const Found_Value& Found, xmlNodePtr Root, std::string&
     if (Special == kPicturesValue) {
       made = std::to_string(Context->Picture_Count());
       value = made;
+    } else if (Special == kSourceValue) {
+      value = Context->Source_Name();
     } else {
       value = Context->Module_Base();
     }

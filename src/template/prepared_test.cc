@@ -84,6 +84,8 @@ class Test_Expansion_Context : public Expansion_Context {
   const std::string* Widget_Name(xmlNodePtr, std::string_view) const override { return nullptr; }
   std::size_t Picture_Count() const override { return 0; }
   const std::string& Module_Base() const override { return Module; }
+  const std::string& Source_Name() const override { return Module; }
+  First_Values* First_Value_Memory() const override { return nullptr; }
 
  private:
   Test_Table Table;
