@@ -108,6 +108,7 @@ const std::string kHelp =
     "      --version       print the name and version and exit\n"
     "      --rules FILE    convert with the rule document in FILE, not the built-in\n"
     "      --print-rules   print the built-in rule document and exit\n"
+    "      --check-rules FILE  check the rule document in FILE and exit\n"
     "  -n, --dry-run       write nothing; list each file a run would write\n"
     "      --              end the options: the next argument is the Glade file\n"
     "\n"
@@ -174,6 +175,16 @@ TEST(CommandLine, OptionsAnswerOnTheirOwnStreamsWithTheirStatus) {
        kBanner + "\nError: Rules document not parsed successfully.\n\n",
        "vorn-glade: error: broken.xml:1:13: Premature end of data in tag vorn-glade line 1\n",
        255},
+      {"check of a document with a fault",
+       {"--check-rules", "faulty.xml", "a.glade"},
+       "",
+       "vorn-glade: faulty.xml:2: error: rule <widget> has no condition list\n",
+       255},
+      {"check of a document that is not well-formed",
+       {"--check-rules=broken.xml"},
+       "",
+       "vorn-glade: error: broken.xml:1:13: Premature end of data in tag vorn-glade line 1\n",
+       255},
       {"a Glade file named like an option",
        {"--", "-n.glade"},
        kBanner + "\nError: Source document not parsed successfully.\n\n",
@@ -185,6 +196,7 @@ TEST(CommandLine, OptionsAnswerOnTheirOwnStreamsWithTheirStatus) {
     Scratch_Dir dir;
     Write_File(dir.File("a.glade"), kWindow);
     Write_File(dir.File("broken.xml"), "<vorn-glade>");
+    Write_File(dir.File("faulty.xml"), "<vorn-glade>\n<widget/>\n</vorn-glade>\n");
     const std::map<std::string, std::string> before = Snapshot(dir.Path());
     std::vector<std::string> arguments = {"vorn-glade"};
     arguments.insert(arguments.end(), row.arguments.begin(), row.arguments.end());
@@ -276,6 +288,9 @@ TEST(CommandLine, PrintedRulesConvertAsTheBuiltInOnes) {
   Write_File(built_in.File("window.glade"), window);
   Write_File(printed_rules.File("window.glade"), window);
   Write_File(dir.File("rules.xml"), printed.Out);
+  const Run_Result checked = Run_Program({"vorn-glade", "--check-rules", "rules.xml"}, dir.Path());
+  EXPECT_EQ(checked.Out + checked.Err, "");
+  EXPECT_EQ(checked.Status, 0);
   ASSERT_EQ(Run_Program({"vorn-glade", "window.glade"}, built_in.Path()).Status, 0);
   Run_Result run = Run_Program({"vorn-glade", "--rules", dir.File("rules.xml"), "window.glade"},
                                printed_rules.Path());
@@ -444,7 +459,8 @@ TEST(CommandLine, HelpManualAndReadmeNameTheSameOptions) {
   }
 
   const std::vector<std::string> options = {
-      "-h", "--help", "--version", "--rules", "--print-rules", "-n", "--dry-run", "--"};
+      "-h",          "--help",  "--version", "--rules", "--print-rules",
+      "--check-rules", "-n",    "--dry-run", "--"};
   EXPECT_EQ(in_help, options);
   EXPECT_EQ(in_manual, options);
   EXPECT_EQ(in_readme, options);

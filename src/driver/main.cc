@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "driver/converter.h"
+#include "driver/diagnostics.h"
 #include "driver/options.h"
 #include "driver/standard_streams.h"
 #include "model/module_name.h"
+#include "model/read_xml.h"
+#include "rules/check_rules.h"
 #include "rules/built_in.h"
 #include "rules/unpack_rules.h"
 
@@ -63,9 +66,24 @@ int Print_Rules() {
   return Flushed();
 }
 
+// --check-rules: every fault of a team's rule document, one line each; a document that cannot
+// be read is one fault. Nothing is printed for a sound one.
+int Check_Rules_File(const std::string& File) {
+  std::string report;
+  const Vorn::Xml_Document rules = Vorn::Read_Xml_File(File, 0, report);
+  std::fputs(report.c_str(), stderr);
+  if (!rules) return kFailure;
+  const std::vector<Vorn::Diagnostic> faults =
+      Vorn::Check_Rules(xmlDocGetRootElement(rules.get()), File);
+  for (const Vorn::Diagnostic& fault : faults) {
+    std::fputs(Vorn::Diagnostic_Line(fault).c_str(), stderr);
+  }
+  return faults.empty() ? 0 : kFailure;
+}
+
 // The requests that convert nothing.
-int Answer(Vorn::Request What, const char* Program) {
-  switch (What) {
+int Answer(const Vorn::Options& Asked, const char* Program) {
+  switch (Asked.What) {
     case Vorn::Request::kHelp:
       std::fputs(Vorn::Help_Text(Program).c_str(), stdout);
       return Flushed();
@@ -74,6 +92,8 @@ int Answer(Vorn::Request What, const char* Program) {
       return Flushed();
     case Vorn::Request::kPrintRules:
       return Print_Rules();
+    case Vorn::Request::kCheckRules:
+      return Check_Rules_File(Asked.Checked_File);
     case Vorn::Request::kUsage:
     case Vorn::Request::kConvert:
       break;
@@ -107,7 +127,7 @@ int main(int argc, char** argv) {
   Vorn::Options options;
   std::string option_error = Vorn::Parse_Options(argc, argv, options);
   if (!option_error.empty()) return Refuse_Options(option_error, program);
-  if (options.What != Vorn::Request::kConvert) return Answer(options.What, program);
+  if (options.What != Vorn::Request::kConvert) return Answer(options, program);
   const std::string& source = options.Source;
   std::fputs(kBanner, stdout);
 

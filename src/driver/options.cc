@@ -8,7 +8,7 @@ namespace Vorn {
 
 namespace {
 
-enum class Option { kHelp, kVersion, kRules, kPrintRules, kDryRun };
+enum class Option { kHelp, kVersion, kRules, kPrintRules, kCheckRules, kDryRun };
 
 struct Option_Name {
   const char* Long;   // without its "--"
@@ -26,6 +26,8 @@ constexpr Option_Name kOptions[] = {
      Option::kRules},
     {"print-rules", '\0', nullptr, "print the built-in rule document and exit",
      Option::kPrintRules},
+    {"check-rules", '\0', "FILE", "check the rule document in FILE and exit",
+     Option::kCheckRules},
     {"dry-run", 'n', nullptr, "write nothing; list each file a run would write", Option::kDryRun},
 };
 
@@ -49,6 +51,9 @@ void Apply(Option Id, const std::string& Value, Seen& Flags, Options& Parsed) {
       break;
     case Option::kRules:
       Parsed.Rules_File = Value;
+      break;
+    case Option::kCheckRules:
+      Parsed.Checked_File = Value;
       break;
     case Option::kDryRun:
       Parsed.Dry_Run = true;
@@ -134,6 +139,8 @@ std::string Parse_Options(int Count, const char* const* Arguments, Options& Pars
     Parsed.What = Request::kVersion;
   } else if (flags.Print_Rules) {
     Parsed.What = Request::kPrintRules;
+  } else if (!Parsed.Checked_File.empty()) {
+    Parsed.What = Request::kCheckRules;
   } else if (Count - next == 1) {
     Parsed.What = Request::kConvert;
     Parsed.Source = Arguments[next];

@@ -7,20 +7,22 @@
 namespace Vorn {
 
 // What the command line asks for.
-enum class Request { kConvert, kUsage, kHelp, kVersion, kPrintRules };
+enum class Request { kConvert, kUsage, kHelp, kVersion, kPrintRules, kCheckRules };
 
 struct Options {
   Request What = Request::kUsage;
   std::string Source;      // the Glade file, when converting
   std::string Rules_File;  // --rules FILE; empty: the built-in rule document
+  std::string Checked_File;  // --check-rules FILE
   bool Dry_Run = false;    // -n, --dry-run
 };
 
 // Reads the options in front of the Glade file, GNU style: long options whole (no
 // abbreviations), "--rules FILE" or "--rules=FILE", short ones alone or together ("-nh"),
 // "--" ending them; "-" alone is no file but an unknown option. Every option is read before
-// any is acted on, so an unknown one is an error even behind --help; then --help, --version
-// and --print-rules, in that order, win over converting, and a conversion needs exactly one
+// any is acted on, so an unknown one is an error even behind --help; then --help, --version,
+// --print-rules and --check-rules, in that order, win over converting (a check converts
+// nothing, whatever argument stands behind it), and a conversion needs exactly one
 // argument behind the options (else Request::kUsage). Returns the error text, which names the
 // argument, empty on success.
 [[nodiscard]] std::string Parse_Options(int Count, const char* const* Arguments, Options& Parsed);

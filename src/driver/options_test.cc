@@ -69,6 +69,37 @@ TEST(ParseOptions, ReadsGnuStyleOptionsInFrontOfTheGladeFile) {
   }
 }
 
+TEST(ParseOptions, CheckRulesTakesItsFileAndConvertsNothing) {
+  struct Row {
+    std::vector<const char*> arguments;  // behind argument zero
+    const char* error;
+    Request what;
+    const char* checked;
+  };
+  const Row rows[] = {
+      {{"--check-rules", "own.xml"}, "", Request::kCheckRules, "own.xml"},
+      {{"--check-rules=own.xml"}, "", Request::kCheckRules, "own.xml"},
+      {{"--check-rules", "own.xml", "a.glade"}, "", Request::kCheckRules, "own.xml"},
+      {{"--rules", "r.xml", "--check-rules", "own.xml"}, "", Request::kCheckRules, "own.xml"},
+      {{"--check-rules", "own.xml", "--print-rules"}, "", Request::kPrintRules, "own.xml"},
+      {{"--check-rules", "own.xml", "--help"}, "", Request::kHelp, "own.xml"},
+      {{"--check-rules"}, "option '--check-rules' needs a file name", Request::kUsage, ""},
+      {{"--check-rules="}, "option '--check-rules' needs a file name", Request::kUsage, ""},
+  };
+  for (const Row& row : rows) {
+    std::vector<const char*> argv = {"vorn-glade"};
+    argv.insert(argv.end(), row.arguments.begin(), row.arguments.end());
+    std::string trace;
+    for (const char* argument : row.arguments) trace += std::string(" [") + argument + "]";
+    SCOPED_TRACE(trace);
+    Options parsed;
+    EXPECT_EQ(Parse_Options(static_cast<int>(argv.size()), argv.data(), parsed), row.error);
+    if (*row.error != '\0') continue;
+    EXPECT_EQ(parsed.What, row.what);
+    EXPECT_EQ(parsed.Checked_File, row.checked);
+  }
+}
+
 TEST(ParseOptions, NoArgumentsAtAllAskForTheUsage) {
   Options parsed;
   EXPECT_EQ(Parse_Options(0, nullptr, parsed), "");

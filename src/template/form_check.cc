@@ -1,0 +1,224 @@
+// The form check of the template language: a rule text read as the expander reads it.
+#include "template/form_check.h"
+
+#include <optional>
+#include <utility>
+
+#include "template/branches.h"
+#include "template/escapes.h"
+#include "template/expression.h"
+#include "template/scan_text.h"
+
+namespace Vorn {
+
+using Template_Internal::Branches;
+using Template_Internal::Decode_Escape;
+using Template_Internal::Decoded_Escape;
+using Template_Internal::Find_Branches;
+using Template_Internal::Find_Unescaped;
+using Template_Internal::Is_Decimal_Digit;
+using Template_Internal::kNoPosition;
+using Template_Internal::Read_Number;
+using Template_Internal::Search_Inputs;
+using Template_Internal::Skip_Blanks;
+using Template_Internal::Split_Expression;
+
+namespace {
+
+// What the checker gives back in place of a position once it has found a fault.
+constexpr std::size_t kFault = kNoPosition;
+
+class Form_Check {
+ public:
+  explicit Form_Check(std::string_view Text) : Text(Text) {}
+
+  Form_Report Template() {
+    Scan_Text(0, Text.size());
+    return std::move(Report);
+  }
+
+  Form_Report Condition_List() {
+    Scan_Conditions();
+    return std::move(Report);
+  }
+
+ private:
+  // Between conditions the walk passes over control bytes, spaces and every byte of a
+  // non-ASCII character.
+  static bool Is_List_Blank(char Byte) {
+    const unsigned char value = static_cast<unsigned char>(Byte);
+    return value <= 0x20 || value >= 0x80;
+  }
+
+  // Keeps the first fault found; gives kFault for the scan functions to hand back.
+  std::size_t Fail(const char* What, std::size_t At) {
+    if (!Report.Fault) Report.Fault = Form_Fault{What, At};
+    return kFault;
+  }
+
+  // Gives the end of the list, or kFault.
+  std::size_t Scan_Conditions() {
+    std::size_t at = 0;
+    for (;;) {
+      while (at < Text.size() && Is_List_Blank(Text[at])) ++at;
+      if (at == Text.size()) return at;
+      if (Text[at] != '<') return Fail("stray byte where a condition should begin", at);
+      const std::size_t close = Find_Unescaped(Text, at + 1, '>');
+      if (close == kNoPosition) return Fail("condition without its '>'", at);
+      const std::size_t open_quote = Find_Unescaped(Text, close + 1, '"');
+      if (open_quote == kNoPosition) return Fail("condition without its opening quote", at);
+      const std::size_t close_quote = Find_Unescaped(Text, open_quote + 1, '"');
+      if (close_quote == kNoPosition) return Fail("condition without its closing quote", at);
+      // The walk hands the expander the condition from its '<' through its closing quote.
+      const std::size_t end = Scan_Expression(at, close_quote + 1, true);
+      if (end == kFault) return kFault;
+      if (end != close_quote + 1) return Fail("condition whose comparison ends early", at);
+      at = end;
+    }
+  }
+
+  // Template text from Begin to End; gives End, or kFault.
+  std::size_t Scan_Text(std::size_t Begin, std::size_t End) {
+    std::size_t at = Begin;
+    while (at < End && at != kFault) {
+      if (Text[at] == '\\') {
+        at = Scan_Escape(at, End);
+      } else if (Text[at] == '<') {
+        at = Scan_Expression(at, End, false);
+      } else {
+        ++at;
+      }
+    }
+    return at;
+  }
+
+  std::size_t Scan_Escape(std::size_t Backslash, std::size_t End) {
+    if (Backslash + 1 >= End) return Fail("backslash at the end", Backslash);
+    const std::string whole(Text.substr(Backslash, End - Backslash));
+    const Decoded_Escape escape =
+        Decode_Escape(whole.c_str());
+    // A zero byte would cut the block text where it stands.
+    if (escape.Byte == '\0') return Fail("escape of the zero byte", Backslash);
+    return Backslash + escape.Length;
+  }
+
+  // Open is a '<'; gives the position after the expression with its selection and comparison.
+  std::size_t Scan_Expression(std::size_t Open, std::size_t End, bool Condition_Mode) {
+    const std::string_view bounded = Text.substr(0, End);
+    const std::size_t close = Find_Unescaped(bounded, Open + 1, '>');
+    if (close == kNoPosition) return Fail("'<' without '>'", Open);
+    const std::size_t start = Skip_Blanks(bounded, Open + 1);
+    const std::optional<Search_Inputs> inputs =
+        Split_Expression(Text.substr(start, close - start));
+    if (!inputs) return Fail("filtered path without its quotes, '?' or ';'", Open);
+    for (std::size_t at = 0; at < inputs->Filters.size();) {
+      std::size_t end = inputs->Filters.find(' ', at);
+      if (end == std::string::npos) end = inputs->Filters.size();
+      if (end > at + 1) Report.Filter_Words.push_back(inputs->Filters.substr(at + 1, end - at - 1));
+      at = Skip_Blanks(inputs->Filters, end);
+    }
+    std::size_t next = Skip_Blanks(bounded, close + 1);
+    std::size_t after = close + 1;
+    if (next < End && Text[next] == '[') {
+      after = Scan_Selection(next, End);
+      if (after == kFault) return kFault;
+      next = Skip_Blanks(bounded, after);
+    }
+    if (next < End && (Text[next] == '=' || Text[next] == '!')) {
+      return Scan_Comparison(next, End, Condition_Mode);
+    }
+    if (Condition_Mode) return Fail("condition without a comparison", Open);
+    return after;
+  }
+
+  // Open is a '['; gives the position after its ']'. Every bound is checked for its form, also
+  // those that a short value would never reach.
+  std::size_t Scan_Selection(std::size_t Open, std::size_t End) {
+    const std::size_t close = Text.substr(0, End).find(']', Open + 1);
+    if (close == kNoPosition) return Fail("selection without ']'", Open);
+    const std::string_view inside = Text.substr(0, close);
+    std::size_t at = Skip_Blanks(inside, Open + 1);
+    if (at < close && Text[at] == '\'') {
+      at = Scan_Quoted_Byte(at, close);
+      if (at == kFault) return kFault;
+      at = Skip_Blanks(inside, at);
+      if (at < close && Is_Decimal_Digit(Text[at])) {
+        at = Read_Number(inside, at).Next;
+      }
+    } else if (at < close && Is_Decimal_Digit(Text[at])) {
+      at = Read_Number(inside, at).Next;
+    } else {
+      return Fail("start bound that is neither a number nor a quoted byte", Open);
+    }
+    at = Skip_Blanks(inside, at);
+    if (at >= close || Text[at] != ',') return Fail("selection without ','", Open);
+    at = Skip_Blanks(inside, at + 1);
+    if (at < close && Text[at] == '\'') {
+      // Whatever stands between a quoted end byte and the ']' is ignored ([2,'_'2]).
+      return Scan_Quoted_Byte(at, close) == kFault ? kFault : close + 1;
+    }
+    if (at < close && Text[at] == '.') {
+      ++at;
+    } else if (at < close && Is_Decimal_Digit(Text[at])) {
+      at = Read_Number(inside, at).Next;
+    } else {
+      return Fail("end bound that is neither '.', a number nor a quoted byte", Open);
+    }
+    if (Skip_Blanks(inside, at) != close) return Fail("text after the end bound", Open);
+    return close + 1;
+  }
+
+  // Quote is a '\'' before Limit; gives the position after the closing quote.
+  std::size_t Scan_Quoted_Byte(std::size_t Quote, std::size_t Limit) {
+    // An escaped byte is searched for its closing quote after the escape letter.
+    const std::size_t from = Quote + 1 < Limit && Text[Quote + 1] == '\\' ? Quote + 3 : Quote + 2;
+    const std::size_t closing = from < Limit ? Text.substr(0, Limit).find('\'', from) : kNoPosition;
+    if (closing == kNoPosition) return Fail("quoted byte without its closing quote", Quote);
+    return closing + 1;
+  }
+
+  // Operator is the '=' or '!'; gives the position after the comparison and, in templates, after
+  // the terminator of its branches.
+  std::size_t Scan_Comparison(std::size_t Operator, std::size_t End, bool Condition_Mode) {
+    const std::string_view bounded = Text.substr(0, End);
+    std::size_t at = Operator + 1;
+    if (at < End && Text[at] == '=') ++at;
+    at = Skip_Blanks(bounded, at);
+    if (at >= End || Text[at] != '"') {
+      return Fail("comparison without its opening quote", Operator);
+    }
+    const std::size_t close_quote = Find_Unescaped(bounded, at + 1, '"');
+    if (close_quote == kNoPosition) {
+      return Fail("comparison without its closing quote", Operator);
+    }
+    if (Condition_Mode) return close_quote + 1;
+    const std::size_t question = Skip_Blanks(bounded, close_quote + 1);
+    if (question >= End || Text[question] != '?') {
+      return Fail("comparison without '?'", Operator);
+    }
+    const std::optional<Branches> branches = Find_Branches(bounded, question);
+    if (!branches) return Fail("conditional without its ':' or ';'", question);
+    if (Scan_Text(question + 1, branches->Separator) == kFault) return kFault;
+    if (Scan_Text(branches->Separator + 1, branches->Terminator) == kFault) return kFault;
+    return branches->Terminator + 1;
+  }
+
+  std::string_view Text;
+  Form_Report Report;
+};
+
+}  // namespace
+
+
+std::string Form_Report::Fault_Text() const {
+  if (!Fault) return "";
+  return Fault->What + " at byte " + std::to_string(Fault->Byte);
+}
+
+Form_Report Check_Template_Form(std::string_view Text) { return Form_Check(Text).Template(); }
+
+Form_Report Check_Condition_List_Form(std::string_view Text) {
+  return Form_Check(Text).Condition_List();
+}
+
+}  // namespace Vorn
