@@ -9,8 +9,8 @@ namespace {
 
 const std::string kExclusiveWord = "exclusive";
 const std::string kBeforeWord = "before";
-// Below this size a section is searched at once; above it, its filter is asked first.
-constexpr std::size_t kFilteredSectionSize = 1024;
+// Below this size a section is searched at once; above it, its sieve is asked first.
+constexpr std::size_t kSiftedSectionSize = 1024;
 
 bool Contains(std::string_view Section, const std::string& Text) {
   return std::search(Section.begin(), Section.end(),
@@ -120,28 +120,28 @@ void Block_Filer::Join(std::size_t Position, const std::string& Text, bool Befor
   Follow_Join(Position, old_size, Text.size(), Before);
 }
 
-// The filter takes in the pieces that the join made: those that start in a text put in
+// The sieve takes in the pieces that the join made: those that start in a text put in
 // front, or that end in a text put behind.
 void Block_Filer::Follow_Join(std::size_t Position, std::size_t Old_Size, std::size_t Joined,
                               bool Before) {
   Section_Memory* memory = Memory[Position].get();
   if (!memory) return;
   std::string_view section = Text_Of(Position);
-  if (memory->Lines_Filtered) {
+  if (memory->Lines_Sifted) {
     if (Before) {
       memory->Lines.Add_Front(section, Joined);
     } else {
       memory->Lines.Add_Back(section, Old_Size);
     }
   }
-  if (!memory->Filtered) return;
-  Gram_Filter& filter = memory->Filter;
-  if (filter.Needs_Rebuild(section.size())) {
-    filter.Rebuild(section);
+  if (!memory->Sifted) return;
+  Gram_Sieve& pieces = memory->Pieces;
+  if (pieces.Needs_Rebuild(section.size())) {
+    pieces.Rebuild(section);
   } else if (Before) {
-    filter.Add(section, 0, Joined);
+    pieces.Add(section, 0, Joined);
   } else {
-    filter.Add(section, Old_Size < Gram_Filter::kGram ? 0 : Old_Size - Gram_Filter::kGram + 1,
+    pieces.Add(section, Old_Size < Gram_Sieve::kGram ? 0 : Old_Size - Gram_Sieve::kGram + 1,
                section.size());
   }
 }
@@ -151,12 +151,12 @@ void Block_Filer::Follow_Join(std::size_t Position, std::size_t Old_Size, std::s
 // joined to it, so it is contained from then on too. Hence each section searches its
 // text at most once per distinct exclusive text, and remembers every text it has seen
 // contained or joined. Distinct texts (one handler declaration per signal) would still
-// search ever longer sections, so a long section also keeps a filter of the eight-byte
+// search ever longer sections, so a long section also keeps a sieve of the eight-byte
 // pieces it holds: a text with a piece that the section lacks cannot stand in it, and
 // only texts whose pieces are all there are searched. Every byte joined to such a section
 // costs a piece, so a text that has a line between two line feeds of its own (the usual
-// exclusive block of two statements) asks first a filter of the section's lines, which costs
-// one entry per line, and the piece filter is made only for a text that the lines cannot
+// exclusive block of two statements) asks first a sieve of the section's lines, which costs
+// one entry per line, and the piece sieve is made only for a text that the lines cannot
 // turn away. The answers are those of a plain search every time.
 bool Block_Filer::Already_Holds(std::size_t Position, const std::string& Text) {
   if (Text.empty()) return true;
@@ -171,22 +171,22 @@ bool Block_Filer::Already_Holds(std::size_t Position, const std::string& Text) {
 
 bool Block_Filer::Could_Hold(Section_Memory& Memory, std::string_view Section,
                              const std::string& Text) {
-  if (Section.size() < kFilteredSectionSize) return true;
+  if (Section.size() < kSiftedSectionSize) return true;
   const std::size_t first_line_feed = Text.find('\n');
   if (first_line_feed != std::string::npos &&
       Text.find('\n', first_line_feed + 1) != std::string::npos) {
-    if (!Memory.Lines_Filtered) {
+    if (!Memory.Lines_Sifted) {
       Memory.Lines.Rebuild(Section);
-      Memory.Lines_Filtered = true;
+      Memory.Lines_Sifted = true;
     }
     if (!Memory.Lines.May_Contain(Text)) return false;
   }
-  if (Text.size() < Gram_Filter::kGram) return true;
-  if (!Memory.Filtered) {
-    Memory.Filter.Rebuild(Section);
-    Memory.Filtered = true;
+  if (Text.size() < Gram_Sieve::kGram) return true;
+  if (!Memory.Sifted) {
+    Memory.Pieces.Rebuild(Section);
+    Memory.Sifted = true;
   }
-  return Memory.Filter.May_Contain(Text);
+  return Memory.Pieces.May_Contain(Text);
 }
 
 }  // namespace Vorn

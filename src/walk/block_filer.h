@@ -53,10 +53,10 @@ class Block_Filer {
     // Views of the texts kept in Contained_Texts, whose elements never move.
     std::unordered_set<std::string_view> Contained;
     std::deque<std::string> Contained_Texts;
-    bool Lines_Filtered = false;  // Lines follows the section's text
-    Line_Filter Lines;
-    bool Filtered = false;  // Filter follows the section's text
-    Gram_Filter Filter;
+    bool Lines_Sifted = false;  // Lines follows the section's text
+    Line_Sieve Lines;
+    bool Sifted = false;  // Pieces follows the section's text
+    Gram_Sieve Pieces;
     std::unique_ptr<Two_Ended_Text> Kept;  // the section's text, kept here instead of the list
   };
 

@@ -161,7 +161,7 @@ TEST(Block_Filer, GivesTheListsOfThePlainMergeRule) {
        4,
        400,
        20},
-      // Sections long enough to be filtered, with texts long enough to be filtered.
+      // Sections long enough to be sifted, with texts long enough to be sifted.
       {"long sections",
        {"h..50..exclusive", "h..50..exclusive..before", "h..50", "h..50..x..before"},
        "abc\n",
@@ -202,64 +202,64 @@ TEST(Block_Filer, GivesTheListsOfThePlainMergeRule) {
   }
 }
 
-TEST(Gram_Filter, MissesNoPieceOfATextGrownAtBothEnds) {
+TEST(Gram_Sieve, MissesNoPieceOfATextGrownAtBothEnds) {
   std::mt19937 random(7);
   std::string text;
-  Gram_Filter filter;
-  filter.Rebuild(text);
+  Gram_Sieve sieve;
+  sieve.Rebuild(text);
   for (int step = 0; step < 2000; ++step) {
     std::string part = Random_Text(random, "abcdefghijklmnop", 0, 12);
     std::size_t old_size = text.size();
     if (random() % 2) {
       text.insert(0, part);
-      filter.Add(text, 0, part.size());
+      sieve.Add(text, 0, part.size());
     } else {
       text += part;
-      filter.Add(text, old_size < 8 ? 0 : old_size - 7, text.size());
+      sieve.Add(text, old_size < 8 ? 0 : old_size - 7, text.size());
     }
-    if (filter.Needs_Rebuild(text.size())) filter.Rebuild(text);
+    if (sieve.Needs_Rebuild(text.size())) sieve.Rebuild(text);
   }
   std::size_t absent_found = 0;
   for (std::size_t at = 0; at + 8 <= text.size(); ++at) {
-    ASSERT_TRUE(filter.May_Contain(text.substr(at, 8 + at % 5))) << at;
+    ASSERT_TRUE(sieve.May_Contain(text.substr(at, 8 + at % 5))) << at;
   }
   for (int probe = 0; probe < 1000; ++probe) {
     std::string wanted = Random_Text(random, "abcdefghijklmnop", 10, 10);
-    if (text.find(wanted) == std::string::npos && !filter.May_Contain(wanted)) ++absent_found;
+    if (text.find(wanted) == std::string::npos && !sieve.May_Contain(wanted)) ++absent_found;
   }
-  // Absent texts are nearly always told absent, or the filter would save no search.
+  // Absent texts are nearly always told absent, or the sieve would save no search.
   EXPECT_GT(absent_found, 950u);
 }
 
-TEST(Line_Filter, MissesNoLineOfATextGrownAtBothEnds) {
+TEST(Line_Sieve, MissesNoLineOfATextGrownAtBothEnds) {
   std::mt19937 random(11);
   std::string text;
-  Line_Filter filter;
-  filter.Rebuild(text);
+  Line_Sieve sieve;
+  sieve.Rebuild(text);
   for (int step = 0; step < 3000; ++step) {
     std::string part = Random_Text(random, "abc\n", 0, 9);
     std::size_t old_size = text.size();
     if (random() % 2) {
       text.insert(0, part);
-      filter.Add_Front(text, part.size());
+      sieve.Add_Front(text, part.size());
     } else {
       text += part;
-      filter.Add_Back(text, old_size);
+      sieve.Add_Back(text, old_size);
     }
-    if (step % 1000 == 999) filter.Rebuild(text);
+    if (step % 1000 == 999) sieve.Rebuild(text);
     // Every part of the text, whatever its lines, may stand in it.
     const std::size_t at = random() % (text.size() + 1);
-    ASSERT_TRUE(filter.May_Contain(text.substr(at, random() % 40))) << step;
+    ASSERT_TRUE(sieve.May_Contain(text.substr(at, random() % 40))) << step;
   }
   for (std::size_t at = 0; at < text.size(); ++at) {
-    ASSERT_TRUE(filter.May_Contain(text.substr(at, 30))) << at;
+    ASSERT_TRUE(sieve.May_Contain(text.substr(at, 30))) << at;
   }
   std::size_t absent_found = 0, absent = 0;
   for (int probe = 0; probe < 1000; ++probe) {
     std::string wanted = "\n" + Random_Text(random, "abcd", 12, 12) + "\n";
     if (text.find(wanted) != std::string::npos) continue;
     ++absent;
-    if (!filter.May_Contain(wanted)) ++absent_found;
+    if (!sieve.May_Contain(wanted)) ++absent_found;
   }
   EXPECT_EQ(absent_found, absent);
 }

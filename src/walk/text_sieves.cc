@@ -14,7 +14,7 @@ constexpr std::size_t kSmallestBitCount = 1 << 14;
 
 std::uint64_t Gram_Hash(const char* At) {
   std::uint64_t value;
-  std::memcpy(&value, At, Gram_Filter::kGram);
+  std::memcpy(&value, At, Gram_Sieve::kGram);
   value *= 0x9E3779B97F4A7C15ULL;
   value ^= value >> 29;
   value *= 0xBF58476D1CE4E5B9ULL;
@@ -22,15 +22,15 @@ std::uint64_t Gram_Hash(const char* At) {
 }
 
 // Two bits per piece, both in the one word that the hash's upper half picks, so that a piece
-// costs one place in memory: the filter is far larger than any cache, and each piece of every
-// text joined to a filtered section is set.
+// costs one place in memory: the sieve is far larger than any cache, and each piece of every
+// text joined to a sifted section is set.
 std::uint64_t Piece_Bits(std::uint64_t Hash) {
   return (std::uint64_t{1} << (Hash & 63)) | (std::uint64_t{1} << ((Hash >> 6) & 63));
 }
 
 }  // namespace
 
-void Gram_Filter::Rebuild(std::string_view Text) {
+void Gram_Sieve::Rebuild(std::string_view Text) {
   std::size_t bit_count = kSmallestBitCount;
   while (bit_count < 2 * kBitsPerByte * Text.size()) bit_count *= 2;
   Bits.assign(bit_count / 64, 0);
@@ -40,7 +40,7 @@ void Gram_Filter::Rebuild(std::string_view Text) {
 
 // The words of a batch of pieces are asked for before any is set, so that the memory
 // fetches overlap instead of waiting one after the other.
-void Gram_Filter::Add(std::string_view Text, std::size_t From, std::size_t To) {
+void Gram_Sieve::Add(std::string_view Text, std::size_t From, std::size_t To) {
   if (Text.size() < kGram) return;
   constexpr std::size_t kBatch = 16;
   std::uint64_t hashes[kBatch];
@@ -55,24 +55,24 @@ void Gram_Filter::Add(std::string_view Text, std::size_t From, std::size_t To) {
   }
 }
 
-bool Gram_Filter::Needs_Rebuild(std::size_t Size) const {
+bool Gram_Sieve::Needs_Rebuild(std::size_t Size) const {
   return Bits.empty() || kBitsPerByte * Size > Mask + 1;
 }
 
-bool Gram_Filter::May_Contain(const std::string& Wanted) const {
+bool Gram_Sieve::May_Contain(const std::string& Wanted) const {
   for (std::size_t at = 0; at + kGram <= Wanted.size(); ++at) {
     if (!Test(Gram_Hash(Wanted.data() + at))) return false;
   }
   return true;
 }
 
-std::size_t Gram_Filter::Word_Of(std::uint64_t Hash) const {
+std::size_t Gram_Sieve::Word_Of(std::uint64_t Hash) const {
   return static_cast<std::size_t>((Hash >> 32) & (Mask >> 6));
 }
 
-void Gram_Filter::Set(std::uint64_t Hash) { Bits[Word_Of(Hash)] |= Piece_Bits(Hash); }
+void Gram_Sieve::Set(std::uint64_t Hash) { Bits[Word_Of(Hash)] |= Piece_Bits(Hash); }
 
-bool Gram_Filter::Test(std::uint64_t Hash) const {
+bool Gram_Sieve::Test(std::uint64_t Hash) const {
   const std::uint64_t bits = Piece_Bits(Hash);
   return (Bits[Word_Of(Hash)] & bits) == bits;
 }
@@ -104,7 +104,7 @@ std::uint64_t Line_Hash(std::string_view Line) {
 
 }  // namespace
 
-void Line_Filter::Rebuild(std::string_view Text) {
+void Line_Sieve::Rebuild(std::string_view Text) {
   Slots.assign(kSmallestSlotCount, 0);
   Used = 0;
   Pending_Count = 0;
@@ -114,7 +114,7 @@ void Line_Filter::Rebuild(std::string_view Text) {
 
 // The line feeds of the new bytes, each with the one before it, bound the new lines; the
 // first is bound by the text's last line feed before the join, if there was one.
-void Line_Filter::Add_Back(std::string_view Text, std::size_t Old_Size) {
+void Line_Sieve::Add_Back(std::string_view Text, std::size_t Old_Size) {
   std::size_t previous =
       Tail == std::string_view::npos ? std::string_view::npos : Old_Size - Tail - 1;
   for (std::size_t at = Text.find('\n', Old_Size); at != std::string_view::npos;
@@ -127,7 +127,7 @@ void Line_Filter::Add_Back(std::string_view Text, std::size_t Old_Size) {
 }
 
 // The mirror of Add_Back: the last new line feed is bound by the old text's first one.
-void Line_Filter::Add_Front(std::string_view Text, std::size_t Joined) {
+void Line_Sieve::Add_Front(std::string_view Text, std::size_t Joined) {
   std::size_t next = Head == std::string_view::npos ? std::string_view::npos : Joined + Head;
   std::size_t first = next;
   for (std::size_t at = Joined; at > 0; --at) {
@@ -140,7 +140,7 @@ void Line_Filter::Add_Front(std::string_view Text, std::size_t Joined) {
   Head = first;
 }
 
-bool Line_Filter::May_Contain(std::string_view Wanted) const {
+bool Line_Sieve::May_Contain(std::string_view Wanted) const {
   Take_Pending();
   std::size_t previous = Wanted.find('\n');
   if (previous == std::string_view::npos) return true;
@@ -152,12 +152,12 @@ bool Line_Filter::May_Contain(std::string_view Wanted) const {
   return true;
 }
 
-void Line_Filter::Set(std::string_view Line) {
+void Line_Sieve::Set(std::string_view Line) {
   Pending[Pending_Count++] = Line_Hash(Line);
   if (Pending_Count == kBatch) Take_Pending();
 }
 
-void Line_Filter::Take_Pending() const {
+void Line_Sieve::Take_Pending() const {
   const std::size_t mask = Slots.size() - 1;
   for (std::size_t i = 0; i < Pending_Count; ++i) {
     __builtin_prefetch(&Slots[(Pending[i] >> 32) & mask], 1);
@@ -167,7 +167,7 @@ void Line_Filter::Take_Pending() const {
 }
 
 // Kept at most half full, so that a search meets an empty slot soon.
-void Line_Filter::Insert(std::uint64_t Hash) const {
+void Line_Sieve::Insert(std::uint64_t Hash) const {
   if (2 * (Used + 1) > Slots.size()) {
     std::vector<std::uint64_t> old(2 * Slots.size(), 0);
     old.swap(Slots);
@@ -187,7 +187,7 @@ void Line_Filter::Insert(std::uint64_t Hash) const {
   }
 }
 
-bool Line_Filter::Test(std::string_view Line) const {
+bool Line_Sieve::Test(std::string_view Line) const {
   const std::uint64_t hash = Line_Hash(Line);
   const std::size_t mask = Slots.size() - 1;
   for (std::size_t slot = (hash >> 32) & mask;; slot = (slot + 1) & mask) {

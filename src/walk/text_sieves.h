@@ -13,7 +13,7 @@ namespace Vorn {
 // The eight-byte pieces that occur in a text, kept as bits with false alarms but no
 // misses: when a piece of a wanted text is missing, the text cannot occur.
 // See note [exclusive memory].
-class Gram_Filter {
+class Gram_Sieve {
  public:
   static constexpr std::size_t kGram = 8;
 
@@ -21,7 +21,7 @@ class Gram_Filter {
   void Rebuild(std::string_view Text);
   // Takes in the pieces of Text that start at From up to, not including, To.
   void Add(std::string_view Text, std::size_t From, std::size_t To);
-  // True when the filter has grown too small for a text of Size bytes.
+  // True when the sieve has grown too small for a text of Size bytes.
   bool Needs_Rebuild(std::size_t Size) const;
   // False only when Wanted, of at least kGram bytes, cannot occur in the text taken in.
   bool May_Contain(const std::string& Wanted) const;
@@ -38,7 +38,7 @@ class Gram_Filter {
 // The lines of a text that stand between two of its line feeds, kept as 64-bit hashes: a
 // wanted text that has a line between two line feeds of its own can only occur where the text
 // has that very line. See note [exclusive memory].
-class Line_Filter {
+class Line_Sieve {
  public:
   // Forgets everything and takes in all of Text.
   void Rebuild(std::string_view Text);
