@@ -4,33 +4,18 @@
 #include <bzlib.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "rules/tools/tool_files.h"
+
 namespace {
+
+using Vorn::Tools::Read;
+using Vorn::Tools::Write;
 
 // Where the tables go: in front of the document's closing tag.
 constexpr const char* kClosingTag = "</vorn-glade>";
-
-bool Read(const char* Program, const char* Path, std::string& Text) {
-  std::ifstream in(Path, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "%s: cannot read %s\n", Program, Path);
-    return false;
-  }
-  Text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
-}
-
-bool Write(const char* Program, const char* Path, const std::string& Text) {
-  std::ofstream file(Path, std::ios::binary | std::ios::trunc);
-  file << Text;
-  file.close();
-  if (!file) std::fprintf(stderr, "%s: cannot write %s\n", Program, Path);
-  return static_cast<bool>(file);
-}
 
 }  // namespace
 

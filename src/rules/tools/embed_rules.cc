@@ -3,24 +3,17 @@
 // without unpacking Comprimido first (see note [plain rules] in src/rules/built_in.h), its
 // references to '>' written plain (note [plain greater-than]).
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
+
+#include "rules/tools/tool_files.h"
 
 namespace {
 
+using Vorn::Tools::Read;
+using Vorn::Tools::Write;
+
 // Bytes of the document per line of the array.
 constexpr std::size_t kBytesPerLine = 12;
-
-bool Read(const char* Program, const char* Path, std::string& Text) {
-  std::ifstream in(Path, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "%s: cannot read %s\n", Program, Path);
-    return false;
-  }
-  Text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
-}
 
 bool Starts_At(const std::string& Text, std::size_t Position, const char* Prefix) {
   return Text.compare(Position, std::char_traits<char>::length(Prefix), Prefix) == 0;
@@ -121,12 +114,5 @@ int main(int argc, char** argv) {
   }
   std::string text;
   if (!Read(argv[0], argv[1], text)) return 1;
-  std::ofstream file(argv[2], std::ios::binary | std::ios::trunc);
-  file << Source_Of(With_Plain_Greater_Than(text));
-  file.close();
-  if (!file) {
-    std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
-    return 1;
-  }
-  return 0;
+  return Write(argv[0], argv[2], Source_Of(With_Plain_Greater_Than(text))) ? 0 : 1;
 }
