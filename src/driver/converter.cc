@@ -2,8 +2,6 @@
 
 #include <libxml/parser.h>
 
-#include <clocale>
-
 #include "builder/builder.h"
 #include "model/glade_names.h"
 #include "model/module_name.h"
@@ -53,14 +51,10 @@ Kind_Of_Class Class_Kinds_Of(xmlDocPtr Rules) {
 }  // namespace
 
 Converter::Converter(std::string Source, std::string Rules)
-    : Source_File(std::move(Source)), Rules_File(std::move(Rules)) {
-  setlocale(LC_ALL, "");
-}
+    : Source_File(std::move(Source)), Rules_File(std::move(Rules)) {}
 
 Converter::Converter(std::string Source, const char* Rules, int Length)
-    : Source_File(std::move(Source)), Rules_Buffer(Rules), Rules_Length(Length) {
-  setlocale(LC_ALL, "");
-}
+    : Source_File(std::move(Source)), Rules_Buffer(Rules), Rules_Length(Length) {}
 
 std::string Converter::Source_Name(std::string Name) {
   if (!Name.empty()) Source_File = std::move(Name);
@@ -112,27 +106,15 @@ std::string Converter::Save_Convertion(std::string Module) {
   Xml_Document source(
       Read_Xml_File(Source_File, XML_PARSE_COMPACT | XML_PARSE_BIG_LINES, source_report));
   Read_Report += source_report;
-  if (!source) {
-    rules.reset();
-    xmlCleanupParser();
-    return "Source document not parsed successfully.";
-  }
+  if (!source) return "Source document not parsed successfully.";
   Source_Root = xmlDocGetRootElement(source.get());
-  if (!Source_Root) {
-    rules.reset();
-    source.reset();
-    xmlCleanupParser();
-    return "The source is an empty document.";
-  }
+  if (!Source_Root) return "The source is an empty document.";
   // A GtkBuilder file is read as the Glade-2 file of the same window (note [builder shape]),
   // which then takes the same way as one.
   if (Kind_Of_Source(Source_Root) == Source_Kind::kGtkBuilder) {
     std::string refused = Builder_To_Glade(source.get(), Source_File, Class_Kinds_Of(rules.get()));
     if (!refused.empty()) {
       Read_Report += refused;
-      rules.reset();
-      source.reset();
-      xmlCleanupParser();
       return "Source document not parsed successfully.";
     }
     Source_Root = xmlDocGetRootElement(source.get());
@@ -140,9 +122,6 @@ std::string Converter::Save_Convertion(std::string Module) {
   if (std::string refusal = Refusal_Of_Source(Source_Root, Source_File); !refusal.empty()) {
     Read_Report += refusal;
     Source_Root = nullptr;
-    rules.reset();
-    source.reset();
-    xmlCleanupParser();
     return "The source is not a Glade-2 interface.";
   }
   Canonicalize_Glade_Names(Source_Root);
@@ -155,9 +134,6 @@ std::string Converter::Save_Convertion(std::string Module) {
   Rules_Context.reset();
   // Nothing reads the root outside a conversion; clearing it keeps a stale pointer out of reach.
   Source_Root = nullptr;
-  rules.reset();
-  source.reset();
-  xmlCleanupParser();
   return error;
 }
 

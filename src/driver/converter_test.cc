@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <string>
+
 #include "tests/test_util.h"
 
 namespace Vorn {
@@ -62,6 +66,24 @@ TEST(Converter, BufferWinsOverARulesFileName) {
   const std::string broken = "<vorn-glade>";
   Converter bad_buffer(dir.File("win.glade"), broken.c_str(), static_cast<int>(broken.size()));
   EXPECT_EQ(bad_buffer.Save_Convertion(""), "Rules document not parsed successfully.");
+}
+
+// The program sets the user's locale; the library leaves the process's as it finds it.
+TEST(Converter, LeavesTheLocaleAsItFindsIt) {
+  Scratch_Dir dir;
+  Write_File(dir.File("win.glade"), kGlade);
+  const char* const before = std::getenv("LC_ALL");
+  const std::string saved = before ? before : "";
+  ASSERT_EQ(setenv("LC_ALL", "C.UTF-8", 1), 0);
+  ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
+  Converter converter(dir.File("win.glade"), kRules.c_str(), static_cast<int>(kRules.size()));
+  EXPECT_EQ(converter.Save_Convertion(dir.File("out")), "");
+  EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
+  if (before) {
+    setenv("LC_ALL", saved.c_str(), 1);
+  } else {
+    unsetenv("LC_ALL");
+  }
 }
 
 TEST(Converter, NameAccessorsReadWithAnEmptyName) {

@@ -1,5 +1,6 @@
 // vorn-glade: turns one Glade-2 window into the source files of a Vorn module.
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -131,6 +132,9 @@ int main(int argc, char** argv) {
   const std::string& source = options.Source;
   std::fputs(kBanner, stdout);
 
+  // The library sets no locale; a conversion runs in the user's, as it always has (the texts of
+  // system errors in its messages are the user's language).
+  std::setlocale(LC_ALL, "");
   // See note [plain rules].
   Vorn::Converter converter = Make_Converter(options, Vorn::Built_In_Rules_Text,
                                              static_cast<unsigned>(Vorn::Built_In_Rules_Length));
