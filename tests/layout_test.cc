@@ -62,7 +62,8 @@ TEST(Layout, EveryRoomIsKnownAndOpensWithAComment) {
 
 TEST(Layout, NoRoomIncludesOneLaterInThePipeline) {
   for (const std::string& room : kRooms) {
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Source_Folder() / room)) {
+    for (const fs::directory_entry& entry :
+         fs::recursive_directory_iterator(Source_Folder() / room)) {
       const fs::path& file = entry.path();
       if (!entry.is_regular_file() || Is_Unit_Test(file)) continue;
       if (file.extension() != ".h" && file.extension() != ".cc") continue;

@@ -12,7 +12,8 @@ TEST(DiagnosticLine, NamesTheFileAndLineWhereThereAreSome) {
     Diagnostic said;
     const char* line;
   } rows[] = {
-      {"file and line", {Severity::kError, "own.xml", 12, "rule <widget> has no condition list"},
+      {"file and line",
+       {Severity::kError, "own.xml", 12, "rule <widget> has no condition list"},
        "vorn-glade: own.xml:12: error: rule <widget> has no condition list\n"},
       {"file alone", {Severity::kError, "own.xml", 0, "x"}, "vorn-glade: own.xml: error: x\n"},
       {"no file", {Severity::kError, "", 3, "x"}, "vorn-glade: error: x\n"},

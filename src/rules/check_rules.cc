@@ -140,8 +140,8 @@ class Rule_Checker {
     for (const char* attribute : {"signature", "result"}) {
       const std::string expression = Attribute(Names, attribute);
       if (expression.empty()) continue;
-      Check_Text("<" + expression + ">", Line_Of(Names),
-                 "the names' " + std::string(attribute), false);
+      Check_Text("<" + expression + ">", Line_Of(Names), "the names' " + std::string(attribute),
+                 false);
     }
   }
 
@@ -157,7 +157,8 @@ class Rule_Checker {
     for (std::size_t start = 0; start < rows.size();) {
       const std::size_t end = std::min(rows.find('\n', start), rows.size());
       const std::string_view row = rows.substr(start, end - start);
-      const std::size_t cells = static_cast<std::size_t>(std::count(row.begin(), row.end(), '\t')) + 1;
+      const std::size_t cells =
+          static_cast<std::size_t>(std::count(row.begin(), row.end(), '\t')) + 1;
       if (!row.empty() && cells > columns) {
         Add(Line_Within(Line_Of(Element), rows, start),
             label + ": a row of " + std::to_string(cells) + " cells, more than its " +

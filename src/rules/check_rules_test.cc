@@ -23,16 +23,17 @@ std::vector<std::string> Faults_Of(const char* Document) {
 }
 
 TEST(CheckRules, ASoundDocumentHasNoFault) {
-  EXPECT_EQ(Faults_Of("<r>\n"
-                      "<names signature=\"%t.c name\"/>\n"
-                      "<scope keys=\"01\" prefix=\"&lt;id&gt;-\"/>\n"
-                      "<widget>&lt;class&gt;=\"GtkWindow\"\n"
-                      "<h..01>&lt;%name id&gt; &lt;%t.c@../class class&gt;</h..01>\n"
-                      "</widget>\n"
-                      "<table name=\"t\" columns=\"key c\" scope=\"&lt;class&gt;\" inherit=\"t.c\">\n"
-                      "a\tb\n</table>\n"
-                      "</r>\n"),
-            std::vector<std::string>());
+  EXPECT_EQ(
+      Faults_Of("<r>\n"
+                "<names signature=\"%t.c name\"/>\n"
+                "<scope keys=\"01\" prefix=\"&lt;id&gt;-\"/>\n"
+                "<widget>&lt;class&gt;=\"GtkWindow\"\n"
+                "<h..01>&lt;%name id&gt; &lt;%t.c@../class class&gt;</h..01>\n"
+                "</widget>\n"
+                "<table name=\"t\" columns=\"key c\" scope=\"&lt;class&gt;\" inherit=\"t.c\">\n"
+                "a\tb\n</table>\n"
+                "</r>\n"),
+      std::vector<std::string>());
 }
 
 TEST(CheckRules, EveryFaultWithItsLine) {
@@ -41,9 +42,11 @@ TEST(CheckRules, EveryFaultWithItsLine) {
     const char* document;
     std::vector<std::string> faults;
   } rows[] = {
-      {"a rule without a condition list", "<r>\n<widget/>\n</r>",
+      {"a rule without a condition list",
+       "<r>\n<widget/>\n</r>",
        {"own.xml:2: rule <widget> has no condition list"}},
-      {"a condition list out of form", "<r>\n<widget>&lt;class=\"a\"\n</widget></r>",
+      {"a condition list out of form",
+       "<r>\n<widget>&lt;class=\"a\"\n</widget></r>",
        {"own.xml:2: rule <widget>, its condition list: condition without its '>' at byte 0"}},
       {"a template out of form, on the line of its fault",
        "<r>\n<widget>&lt;class&gt;=\"a\"\n<h..01>a\nb&lt;id</h..01></widget></r>",
@@ -60,7 +63,8 @@ TEST(CheckRules, EveryFaultWithItsLine) {
        {"own.xml:2: a table without a name",
         "own.xml:7: table t: a row of 3 cells, more than its 2 columns"}},
       {"a scope out of form and an inherit of no table",
-       "<r>\n<table name=\"t\" columns=\"key c\" scope=\"&lt;class\" inherit=\"u.c\">\n</table></r>",
+       "<r>\n<table name=\"t\" columns=\"key c\" scope=\"&lt;class\" "
+       "inherit=\"u.c\">\n</table></r>",
        {"own.xml:2: table t, its scope: '<' without '>' at byte 0",
         "own.xml:2: table t, its inherit: unknown table in %u.c"}},
       {"declared templates and expressions out of form",

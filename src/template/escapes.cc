@@ -61,21 +61,6 @@ Decoded_Escape Decode_Escape(const char* Escape) {
   return {letter, 2};
 }
 
-std::size_t Append_Text_Escape(const std::string& Text, std::size_t Backslash,
-                               std::string& Output) {
-  const char letter = Byte_At(Text, Backslash + 1);
-  if (letter == '\0') return kNoPosition;
-  if (letter == '+' || letter == '-' || letter == '\\') {
-    // Kept whole for the finishing pass, which turns them into a literal '+', '-' or backslash.
-    Output.append(Text, Backslash, 2);
-    return Backslash + 2;
-  }
-  // A zero byte goes into the output like any other; the result is cut there when it is done.
-  const Decoded_Escape escape = Decode_Escape(Text.c_str() + Backslash);
-  Output.push_back(escape.Byte);
-  return Backslash + escape.Length;
-}
-
 }  // namespace Vorn::Template_Internal
 
 namespace Vorn {

@@ -1,6 +1,7 @@
 // The form check of the template language: a rule text read as the expander reads it.
 #include "template/form_check.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -8,20 +9,26 @@
 #include "template/escapes.h"
 #include "template/expression.h"
 #include "template/scan_text.h"
+#include "template/syntax.h"
 
 namespace Vorn {
 
 using Template_Internal::Branches;
-using Template_Internal::Decode_Escape;
-using Template_Internal::Decoded_Escape;
-using Template_Internal::Find_Branches;
+using Template_Internal::Comparison_Syntax;
+using Template_Internal::Conditional_Syntax;
+using Template_Internal::Escape_Syntax;
+using Template_Internal::Expression_Syntax;
 using Template_Internal::Find_Unescaped;
 using Template_Internal::Is_Decimal_Digit;
 using Template_Internal::kNoPosition;
+using Template_Internal::Read_Comparison;
+using Template_Internal::Read_Conditional;
+using Template_Internal::Read_Escape;
+using Template_Internal::Read_Expression;
 using Template_Internal::Read_Number;
-using Template_Internal::Search_Inputs;
+using Template_Internal::Scan_Constructs;
+using Template_Internal::Scan_Step;
 using Template_Internal::Skip_Blanks;
-using Template_Internal::Split_Expression;
 
 namespace {
 
@@ -30,7 +37,7 @@ constexpr std::size_t kFault = kNoPosition;
 
 class Form_Check {
  public:
-  explicit Form_Check(std::string_view Text) : Text(Text) {}
+  explicit Form_Check(std::string_view Checked) : Whole(Checked) {}
 
   Form_Report Template() {
     Scan_Text(0, Text.size());
@@ -77,48 +84,52 @@ class Form_Check {
     }
   }
 
-  // Template text from Begin to End; gives End, or kFault.
+  // Template text from Begin to End; gives End, or kFault. See note [one scanner].
   std::size_t Scan_Text(std::size_t Begin, std::size_t End) {
-    std::size_t at = Begin;
-    while (at < End && at != kFault) {
-      if (Text[at] == '\\') {
-        at = Scan_Escape(at, End);
-      } else if (Text[at] == '<') {
-        at = Scan_Expression(at, End, false);
-      } else {
-        ++at;
+    struct Visitor {
+      Form_Check& Check;
+      std::size_t End;
+      void Text_Between(std::size_t, std::size_t) {}
+      Scan_Step Escape(std::size_t Backslash) { return Step(Check.Scan_Escape(Backslash, End)); }
+      Scan_Step Expression(std::size_t Open) {
+        return Step(Check.Scan_Expression(Open, End, false));
       }
-    }
-    return at;
+      static Scan_Step Step(std::size_t Next) {
+        return Next == kFault ? Scan_Step::Stop() : Scan_Step::Go_On(Next);
+      }
+    } visit{*this, End};
+    return Scan_Constructs(Text, Begin, End, visit) ? End : kFault;
   }
 
   std::size_t Scan_Escape(std::size_t Backslash, std::size_t End) {
-    if (Backslash + 1 >= End) return Fail("backslash at the end", Backslash);
-    const std::string whole(Text.substr(Backslash, End - Backslash));
-    const Decoded_Escape escape =
-        Decode_Escape(whole.c_str());
+    const Escape_Syntax escape = Read_Escape(Text, Backslash);
+    if (escape.What == Escape_Syntax::Kind::kEndsText || Backslash + 1 >= End) {
+      return Fail("backslash at the end", Backslash);
+    }
     // A zero byte would cut the block text where it stands.
-    if (escape.Byte == '\0') return Fail("escape of the zero byte", Backslash);
-    return Backslash + escape.Length;
+    if (escape.What == Escape_Syntax::Kind::kByte && escape.Byte == '\0') {
+      return Fail("escape of the zero byte", Backslash);
+    }
+    return escape.Next;
   }
 
   // Open is a '<'; gives the position after the expression with its selection and comparison.
   std::size_t Scan_Expression(std::size_t Open, std::size_t End, bool Condition_Mode) {
-    const std::string_view bounded = Text.substr(0, End);
-    const std::size_t close = Find_Unescaped(bounded, Open + 1, '>');
-    if (close == kNoPosition) return Fail("'<' without '>'", Open);
-    const std::size_t start = Skip_Blanks(bounded, Open + 1);
-    const std::optional<Search_Inputs> inputs =
-        Split_Expression(Text.substr(start, close - start));
-    if (!inputs) return Fail("filtered path without its quotes, '?' or ';'", Open);
-    for (std::size_t at = 0; at < inputs->Filters.size();) {
-      std::size_t end = inputs->Filters.find(' ', at);
-      if (end == std::string::npos) end = inputs->Filters.size();
-      if (end > at + 1) Report.Filter_Words.push_back(inputs->Filters.substr(at + 1, end - at - 1));
-      at = Skip_Blanks(inputs->Filters, end);
+    const Expression_Syntax expression = Read_Expression(Text, Open);
+    if (expression.Close == kNoPosition || expression.Close >= End) {
+      return Fail("'<' without '>'", Open);
     }
-    std::size_t next = Skip_Blanks(bounded, close + 1);
-    std::size_t after = close + 1;
+    if (!expression.Inputs) return Fail("filtered path without its quotes, '?' or ';'", Open);
+    const std::string& filters = expression.Inputs->Filters;
+    for (std::size_t at = 0; at < filters.size();) {
+      std::size_t end = filters.find(' ', at);
+      if (end == std::string::npos) end = filters.size();
+      if (end > at + 1) Report.Filter_Words.push_back(filters.substr(at + 1, end - at - 1));
+      at = Skip_Blanks(filters, end);
+    }
+    const std::string_view bounded = Text.substr(0, End);
+    std::size_t next = std::min(expression.Follower, End);
+    std::size_t after = expression.Close + 1;
     if (next < End && Text[next] == '[') {
       after = Scan_Selection(next, End);
       if (after == kFault) return kFault;
@@ -180,30 +191,32 @@ class Form_Check {
   // Operator is the '=' or '!'; gives the position after the comparison and, in templates, after
   // the terminator of its branches.
   std::size_t Scan_Comparison(std::size_t Operator, std::size_t End, bool Condition_Mode) {
-    const std::string_view bounded = Text.substr(0, End);
-    std::size_t at = Operator + 1;
-    if (at < End && Text[at] == '=') ++at;
-    at = Skip_Blanks(bounded, at);
-    if (at >= End || Text[at] != '"') {
+    const Comparison_Syntax comparison = Read_Comparison(Text, Operator);
+    if (comparison.Open_Quote >= End || Text[comparison.Open_Quote] != '"') {
       return Fail("comparison without its opening quote", Operator);
     }
-    const std::size_t close_quote = Find_Unescaped(bounded, at + 1, '"');
-    if (close_quote == kNoPosition) {
+    const std::size_t close_quote = comparison.Close_Quote;
+    if (close_quote == kNoPosition || close_quote >= End) {
       return Fail("comparison without its closing quote", Operator);
     }
     if (Condition_Mode) return close_quote + 1;
-    const std::size_t question = Skip_Blanks(bounded, close_quote + 1);
+    const Conditional_Syntax conditional = Read_Conditional(Text, close_quote);
+    const std::size_t question = conditional.Question;
     if (question >= End || Text[question] != '?') {
       return Fail("comparison without '?'", Operator);
     }
-    const std::optional<Branches> branches = Find_Branches(bounded, question);
-    if (!branches) return Fail("conditional without its ':' or ';'", question);
+    const std::optional<Branches>& branches = conditional.Found;
+    if (!branches || branches->Terminator >= End) {
+      return Fail("conditional without its ':' or ';'", question);
+    }
     if (Scan_Text(question + 1, branches->Separator) == kFault) return kFault;
     if (Scan_Text(branches->Separator + 1, branches->Terminator) == kFault) return kFault;
     return branches->Terminator + 1;
   }
 
-  std::string_view Text;
+  // A copy, so that every read of an escape or a number ends at its NUL.
+  const std::string Whole;
+  const std::string_view Text{Whole};
   Form_Report Report;
 };
 

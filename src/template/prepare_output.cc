@@ -12,6 +12,7 @@
 #include "template/filters.h"
 #include "template/scan_text.h"
 #include "template/selection.h"
+#include "template/syntax.h"
 
 namespace Vorn {
 namespace {
@@ -46,16 +47,16 @@ class Expansion {
   }
 
   std::string Run() {
-    std::size_t position = 0;
-    for (;;) {
-      const std::size_t special = Text.find_first_of("<\\", position);
-      Output.append(Text, position, special == kNoPosition ? kNoPosition : special - position);
-      if (special == kNoPosition) return Finish(Step::End());
-      const Step step = Text[special] == '<' ? Scan_Expression(special) : Scan_Escape(special);
-      if (step.Ends) return Finish(step);
-      position = step.Next;
-    }
+    // See note [one scanner]. The text is rewritten in place as branches are chosen, never
+    // moved or resized, so the scan's view of it stays valid.
+    const bool reached_end = Scan_Constructs(Text, 0, kNoPosition, *this);
+    return Finish(reached_end ? Step::End() : Last);
   }
+
+  // The visitor's side of the scan.
+  void Text_Between(std::size_t From, std::size_t To) { Output.append(Text, From, To - From); }
+  Scan_Step Escape(std::size_t Backslash) { return Continue(Scan_Escape(Backslash)); }
+  Scan_Step Expression(std::size_t Open) { return Continue(Scan_Expression(Open)); }
 
  private:
   std::string Finish(const Step& Last) {
@@ -66,32 +67,51 @@ class Expansion {
     return std::move(Output);
   }
 
+  // The loop goes on, or stops with the step kept for Finish.
+  Scan_Step Continue(const Step& Taken) {
+    if (!Taken.Ends) return Scan_Step::Go_On(Taken.Next);
+    Last = Taken;
+    return Scan_Step::Stop();
+  }
+
   Step Scan_Escape(std::size_t Backslash) {
-    const std::size_t next = Append_Text_Escape(Text, Backslash, Output);
-    return next == kNoPosition ? Step::End() : Step::Go_On(next);
+    const Escape_Syntax escape = Read_Escape(Text, Backslash);
+    switch (escape.What) {
+      case Escape_Syntax::Kind::kEndsText:
+        return Step::End();
+      case Escape_Syntax::Kind::kKeptWhole:
+        // Kept whole for the finishing pass, which turns them into a literal '+', '-' or
+        // backslash.
+        Output.append(Text, Backslash, 2);
+        break;
+      case Escape_Syntax::Kind::kByte:
+        // A zero byte goes into the output like any other; the result is cut there when it
+        // is done.
+        Output.push_back(escape.Byte);
+        break;
+    }
+    return Step::Go_On(escape.Next);
   }
 
   Step Scan_Expression(std::size_t Open) {
-    const std::size_t close = Find_Unescaped(Text, Open + 1, '>');
-    if (close == kNoPosition) return Step::End();
-    const std::size_t start = Skip_Blanks(Text, Open + 1);
-    const std::optional<Search_Inputs> inputs =
-        Split_Expression(std::string_view(Text).substr(start, close - start));
-    if (!inputs) return Step::End();
-    if (!inputs->Filters.empty() || Is_Special_Path(inputs->Path)) {
-      return After_Value(close, Expression_Value(*inputs, Node, Root, Context));
+    const Expression_Syntax expression = Read_Expression(Text, Open);
+    if (!expression.Inputs) return Step::End();
+    const Search_Inputs& inputs = *expression.Inputs;
+    if (!inputs.Filters.empty() || Is_Special_Path(inputs.Path)) {
+      return After_Value(expression, Expression_Value(inputs, Node, Root, Context));
     }
     std::string name;
-    std::string value = inputs->Pattern;
+    std::string value = inputs.Pattern;
     // Only Value says what was found; the search's own verdict is not needed.
-    PropSearch(inputs->Path, Node, Root, name, value, inputs->Then_Path);
-    return After_Value(close, std::move(value));
+    PropSearch(inputs.Path, Node, Root, name, value, inputs.Then_Path);
+    return After_Value(expression, std::move(value));
   }
 
   // What follows an expression's '>' decides: a selection, a comparison, or text. Blanks passed
   // over in this look-ahead are scanned again as text when neither follows.
-  Step After_Value(std::size_t Close, std::string Value) {
-    const std::size_t next = Skip_Blanks(Text, Close + 1);
+  Step After_Value(const Expression_Syntax& Expression, std::string Value) {
+    const std::size_t Close = Expression.Close;
+    const std::size_t next = Expression.Follower;
     const char follower = Byte_At(Text, next);
     if (follower == '[') return After_Selection(next, Value);
     if (follower == '=' || follower == '!') return Scan_Comparison(next, Value);
@@ -112,26 +132,17 @@ class Expansion {
   }
 
   Step Scan_Comparison(std::size_t Operator, std::string_view Value) {
-    const bool equality = Text[Operator] == '=';
-    std::size_t next = Operator + 1;
-    if (Byte_At(Text, next) == '=') ++next;
+    const Comparison_Syntax comparison = Read_Comparison(Text, Operator);
     if (Condition_Mode && Value == kNotFound) {
-      return Step::Decide(equality ? kConditionFalse : kHoldsUnresolved);
+      return Step::Decide(comparison.Equality ? kConditionFalse : kHoldsUnresolved);
     }
-    const std::size_t open_quote = Skip_Blanks(Text, next);
-    if (Byte_At(Text, open_quote) != '"') return Step::End();
-    const std::size_t close_quote = Find_Unescaped(Text, open_quote + 1, '"');
-    if (close_quote == kNoPosition) return Step::End();
-    const std::string_view pattern =
-        std::string_view(Text).substr(open_quote + 1, close_quote - open_quote - 1);
-    const bool holds = Value_Equals(Value, pattern) == equality;
+    if (comparison.Close_Quote == kNoPosition) return Step::End();
+    const bool holds = Value_Equals(Value, comparison.Pattern) == comparison.Equality;
     if (Condition_Mode) return Step::Decide(holds ? kHolds : kConditionFalse);
 
-    const std::size_t question = Skip_Blanks(Text, close_quote + 1);
-    if (Byte_At(Text, question) != '?') return Step::End();
-    const std::optional<Branches> branches = Find_Branches(Text, question);
-    if (!branches) return Step::End();
-    return Select_Branch(question, *branches, holds);
+    const Conditional_Syntax conditional = Read_Conditional(Text, comparison.Close_Quote);
+    if (!conditional.Found) return Step::End();
+    return Select_Branch(conditional.Question, *conditional.Found, holds);
   }
 
   // note [selection]: the whole conditional, from its '<' through the terminator, gives way to
@@ -153,6 +164,7 @@ class Expansion {
   bool Condition_Mode;
   const Expansion_Context* Context;
   std::string Output;
+  Step Last = Step::End();  // the step that stopped the scan
 };
 
 }  // namespace

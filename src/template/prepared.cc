@@ -1,4 +1,5 @@
 // Templates and conditions read once and expanded many times.
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "template/prepared.h"
 #include "template/scan_text.h"
 #include "template/selection.h"
+#include "template/syntax.h"
 
 namespace Vorn {
 namespace Template_Internal {
@@ -138,25 +140,14 @@ class Template_Compiler {
   // Compiles [Begin, End) of the template into Out. After is null for the template's own text
   // and the branch's continuation otherwise. False when the text must keep the plain scan.
   bool Sequence(std::size_t Begin, std::size_t End, const Continuation* After, Pieces& Out) {
-    std::size_t position = Begin;
-    for (;;) {
-      const std::size_t special = Text.find_first_of("<\\", position);
-      if (special == kNoPosition || special >= End) {
-        Add_Text(position, End, Out);
-        return true;
-      }
-      Add_Text(position, special, Out);
-      const Compiled step = Text[special] == '<' ? Expression(special, End, After, Out)
-                                                 : Escape(special, End, After, Out);
-      if (step.Result == Compiled::Outcome::kRefused) return false;
-      if (step.Result == Compiled::Outcome::kEnds) {
-        Piece end;
-        end.What = Piece::Kind::kEnd;
-        Out.push_back(std::move(end));
-        return true;
-      }
-      position = step.Next;
-    }
+    Sequence_Visitor visit{*this, End, After, Out};
+    // See note [one scanner].
+    if (Scan_Constructs(Text, Begin, End, visit)) return true;
+    if (visit.Stopped == Compiled::Outcome::kRefused) return false;
+    Piece end;
+    end.What = Piece::Kind::kEnd;
+    Out.push_back(std::move(end));
+    return true;
   }
 
  private:
@@ -197,36 +188,34 @@ class Template_Compiler {
 
   Compiled Escape(std::size_t Backslash, std::size_t End, const Continuation* After, Pieces& Out) {
     if (!Inside(Backslash + 1, End, After)) return Compiled::Refused();
-    const char letter = Byte_At(Text, Backslash + 1);
-    if (letter == '\0') return Compiled::Ends();
-    if (letter == '+' || letter == '-' || letter == '\\') {
-      Add_Text(Backslash, Backslash + 2, Out);
-      return Compiled::Go_On(Backslash + 2);
+    const Escape_Syntax escape = Read_Escape(Text, Backslash);
+    if (escape.What == Escape_Syntax::Kind::kEndsText) return Compiled::Ends();
+    if (escape.What == Escape_Syntax::Kind::kKeptWhole) {
+      Add_Text(Backslash, escape.Next, Out);
+      return Compiled::Go_On(escape.Next);
     }
-    const Decoded_Escape escape = Decode_Escape(Text.c_str() + Backslash);
     // A run of digits is read up to the first byte that is none, which must be this text's.
+    const char letter = Text[Backslash + 1];
     const bool numeric = letter == 'd' || letter == 'x' || (letter >= '0' && letter <= '7');
-    if (numeric && !Inside(Backslash + escape.Length, End, After)) return Compiled::Refused();
+    if (numeric && !Inside(escape.Next, End, After)) return Compiled::Refused();
     Piece piece;
     piece.What = Piece::Kind::kByte;
     piece.Byte = escape.Byte;
     Out.push_back(std::move(piece));
-    return Compiled::Go_On(Backslash + escape.Length);
+    return Compiled::Go_On(escape.Next);
   }
 
   Compiled Expression(std::size_t Open, std::size_t End, const Continuation* After, Pieces& Out) {
-    const std::size_t close = Find_Unescaped(Text, Open + 1, '>');
-    if (close == kNoPosition) return After ? Compiled::Refused() : Compiled::Ends();
+    const Expression_Syntax expression = Read_Expression(Text, Open);
+    if (expression.Close == kNoPosition) return After ? Compiled::Refused() : Compiled::Ends();
+    const std::size_t close = expression.Close;
     if (close >= End) return Compiled::Refused();
-    const std::size_t start = Skip_Blanks(Text, Open + 1);
-    std::optional<Search_Inputs> inputs =
-        Split_Expression(std::string_view(Text).substr(start, close - start));
-    if (!inputs) return Compiled::Ends();
+    if (!expression.Inputs) return Compiled::Ends();
     Piece piece;
     piece.What = Piece::Kind::kValue;
-    piece.Search = Program.Searches.Add(*inputs);
+    piece.Search = Program.Searches.Add(*expression.Inputs);
 
-    const std::size_t next = Skip_Blanks_Before(close + 1, End);
+    const std::size_t next = std::min(expression.Follower, End);
     const char follower = next < End ? Text[next] : Follower_Of(After);
     if (follower == '[') {
       if (next >= End) return Compiled::Refused();
@@ -261,23 +250,22 @@ class Template_Compiler {
 
   Compiled Comparison(std::size_t Operator, std::size_t End, const Continuation* After, Piece Value,
                       Pieces& Out) {
-    Value.Equality = Text[Operator] == '=';
-    std::size_t next = Operator + 1;
-    if (!Inside(next, End, After)) return Compiled::Refused();
-    if (Byte_At(Text, next) == '=') ++next;
-    const std::size_t open_quote = Skip_Blanks_Before(next, End);
+    const Comparison_Syntax comparison = Read_Comparison(Text, Operator);
+    Value.Equality = comparison.Equality;
+    if (!Inside(Operator + 1, End, After)) return Compiled::Refused();
+    const std::size_t open_quote = std::min(comparison.Open_Quote, End);
     if (!Inside(open_quote, End, After)) return Compiled::Refused();
     if (Byte_At(Text, open_quote) != '"') return Compiled::Ends();
-    const std::size_t close_quote = Find_Unescaped(Text, open_quote + 1, '"');
+    const std::size_t close_quote = comparison.Close_Quote;
     if (close_quote == kNoPosition) return After ? Compiled::Refused() : Compiled::Ends();
     if (close_quote >= End) return Compiled::Refused();
-    Value.Pattern = Compared_Pattern(
-        std::string_view(Text).substr(open_quote + 1, close_quote - open_quote - 1));
+    Value.Pattern = Compared_Pattern(comparison.Pattern);
 
-    const std::size_t question = Skip_Blanks_Before(close_quote + 1, End);
+    const Conditional_Syntax conditional = Read_Conditional(Text, close_quote);
+    const std::size_t question = std::min(conditional.Question, End);
     if (!Inside(question, End, After)) return Compiled::Refused();
     if (Byte_At(Text, question) != '?') return Compiled::Ends();
-    const std::optional<Branches> branches = Find_Branches(Text, question);
+    const std::optional<Branches>& branches = conditional.Found;
     if (!branches) return After ? Compiled::Refused() : Compiled::Ends();
     if (branches->Terminator >= End) return Compiled::Refused();
 
@@ -291,6 +279,28 @@ class Template_Compiler {
     return Compiled::Go_On(branches->Terminator + 1);
   }
 
+  // The compiler's side of the scan of one sequence.
+  struct Sequence_Visitor {
+    Template_Compiler& Compiler;
+    std::size_t End;
+    const Continuation* After;
+    Pieces& Out;
+    Compiled::Outcome Stopped = Compiled::Outcome::kEnds;
+
+    void Text_Between(std::size_t From, std::size_t To) { Compiler.Add_Text(From, To, Out); }
+    Scan_Step Escape(std::size_t Backslash) {
+      return Step(Compiler.Escape(Backslash, End, After, Out));
+    }
+    Scan_Step Expression(std::size_t Open) {
+      return Step(Compiler.Expression(Open, End, After, Out));
+    }
+    Scan_Step Step(const Compiled& Taken) {
+      if (Taken.Result == Compiled::Outcome::kGoOn) return Scan_Step::Go_On(Taken.Next);
+      Stopped = Taken.Result;
+      return Scan_Step::Stop();
+    }
+  };
+
   const std::string& Text;
   Template_Program& Program;
 };
@@ -299,72 +309,72 @@ class Template_Compiler {
 // passed over (a path search changes nothing, so an expression without one is not searched),
 // and that comparison decides.
 void Compile_Condition(Condition_Program& Program) {
-  const std::string& text = Program.Text;
-  auto decided = [&Program](bool Holds) {
-    Program.Constant = true;
-    Program.Holds = Holds;
-  };
-  std::size_t position = 0;
-  for (;;) {
-    const std::size_t special = text.find_first_of("<\\", position);
-    if (special == kNoPosition) return decided(false);
-    if (text[special] == '\\') {
-      const char letter = Byte_At(text, special + 1);
-      if (letter == '\0') return decided(false);
-      const bool kept_whole = letter == '+' || letter == '-' || letter == '\\';
-      position = special + (kept_whole ? 2 : Decode_Escape(text.c_str() + special).Length);
-      continue;
+  // See note [one scanner]: the condition's side of the scan.
+  struct Condition_Visitor {
+    Condition_Program& Program;
+    bool Read = false;  // a comparison was read, or the scan ended before one
+
+    void Text_Between(std::size_t, std::size_t) {}
+    Scan_Step Escape(std::size_t Backslash) {
+      const Escape_Syntax escape = Read_Escape(Program.Text, Backslash);
+      if (escape.What == Escape_Syntax::Kind::kEndsText) return Decided(false);
+      return Scan_Step::Go_On(escape.Next);
     }
-    const std::size_t close = Find_Unescaped(text, special + 1, '>');
-    if (close == kNoPosition) return decided(false);
-    const std::size_t start = Skip_Blanks(text, special + 1);
-    std::optional<Search_Inputs> inputs =
-        Split_Expression(std::string_view(text).substr(start, close - start));
-    if (!inputs) return decided(false);
-    std::size_t next = Skip_Blanks(text, close + 1);
-    std::size_t selection = kNoPosition;
-    if (Byte_At(text, next) == '[') {
-      const std::size_t bracket_close = text.find(']', next + 1);
-      if (bracket_close == kNoPosition) return decided(false);
-      selection = next;
-      next = Skip_Blanks(text, bracket_close + 1);
-      // A selection that no comparison follows decides nothing: the condition fails.
-      if (Byte_At(text, next) != '=' && Byte_At(text, next) != '!') return decided(false);
-    } else if (Byte_At(text, next) != '=' && Byte_At(text, next) != '!') {
-      position = close + 1;
-      continue;
+    Scan_Step Decided(bool Holds) {
+      Program.Constant = true;
+      Program.Holds = Holds;
+      Read = true;
+      return Scan_Step::Stop();
     }
-    Program.Constant = false;
-    Program.Search = Program.Searches.Add(*inputs);
-    Program.Selection = selection;
-    if (selection != kNoPosition) Program.Cut = Prepared_Selection(text, selection);
-    Program.Equality = text[next] == '=';
-    std::size_t quote = next + 1;
-    if (Byte_At(text, quote) == '=') ++quote;
-    quote = Skip_Blanks(text, quote);
-    const std::size_t close_quote =
-        Byte_At(text, quote) == '"' ? Find_Unescaped(text, quote + 1, '"') : kNoPosition;
-    Program.Malformed = close_quote == kNoPosition;
-    if (!Program.Malformed) {
-      const std::string_view pattern =
-          std::string_view(text).substr(quote + 1, close_quote - quote - 1);
-      Program.Pattern = Compared_Pattern(pattern);
+    Scan_Step Expression(std::size_t Open) {
+      const std::string& text = Program.Text;
+      const Expression_Syntax expression = Read_Expression(text, Open);
+      if (!expression.Inputs) return Decided(false);
+      std::size_t next = expression.Follower;
+      std::size_t selection = kNoPosition;
+      if (Byte_At(text, next) == '[') {
+        const std::size_t bracket_close = text.find(']', next + 1);
+        if (bracket_close == kNoPosition) return Decided(false);
+        selection = next;
+        next = Skip_Blanks(text, bracket_close + 1);
+        // A selection that no comparison follows decides nothing: the condition fails.
+        if (Byte_At(text, next) != '=' && Byte_At(text, next) != '!') return Decided(false);
+      } else if (Byte_At(text, next) != '=' && Byte_At(text, next) != '!') {
+        return Scan_Step::Go_On(expression.Close + 1);
+      }
+      Read = true;
+      Program.Constant = false;
+      Program.Search = Program.Searches.Add(*expression.Inputs);
+      Program.Selection = selection;
+      if (selection != kNoPosition) Program.Cut = Prepared_Selection(text, selection);
+      const Comparison_Syntax comparison = Read_Comparison(text, next);
+      Program.Equality = comparison.Equality;
+      Program.Malformed = comparison.Close_Quote == kNoPosition;
+      if (!Program.Malformed) Key(comparison, selection);
+      return Scan_Step::Stop();
+    }
+    void Key(const Comparison_Syntax& Comparison, std::size_t Selection) {
+      const std::string& text = Program.Text;
+      Program.Pattern = Compared_Pattern(Comparison.Pattern);
       // A selection keys the condition only when it reads nothing behind its ']': then its
       // text alone says what it cuts.
       const std::size_t bracket_close =
-          selection == kNoPosition ? kNoPosition : text.find(']', selection + 1);
+          Selection == kNoPosition ? kNoPosition : text.find(']', Selection + 1);
       const bool selection_alone =
-          selection == kNoPosition || Selection_Ends_At_Close(text, selection, bracket_close);
-      if (Program.Equality && pattern.find('*') == std::string_view::npos && selection_alone &&
-          !Program.Searches.Own) {
+          Selection == kNoPosition || Selection_Ends_At_Close(text, Selection, bracket_close);
+      if (Program.Equality && Comparison.Pattern.find('*') == std::string_view::npos &&
+          selection_alone && !Program.Searches.Own) {
         Program.Key = Prepared_Condition::Equality_Key{
             Program.Search,
-            selection == kNoPosition ? "" : text.substr(selection, bracket_close - selection + 1),
-            std::string(pattern)};
+            Selection == kNoPosition ? "" : text.substr(Selection, bracket_close - Selection + 1),
+            std::string(Comparison.Pattern)};
       }
     }
-    return;
-  }
+  };
+  Condition_Visitor visit{Program};
+  Scan_Constructs(Program.Text, 0, kNoPosition, visit);
+  // A condition without a comparison fails.
+  if (!visit.Read) visit.Decided(false);
 }
 
 // The text an expansion writes: bytes 0 to Length of Room, which is kept larger than that, so
