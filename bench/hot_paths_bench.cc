@@ -204,13 +204,13 @@ void Choose_Rule(benchmark::State& State, xmlNodePtr Fixture::*Element, bool By_
     return;
   }
   xmlNodePtr element = tree.*Element;
-  const Vorn::Rule_Group& group = rules.Index->Rules_For(element->name);
+  Vorn::Rule_Group& group = rules.Index->Rules_For(element->name);
   for (auto _ : State) {
     rules.Index->Searches().Begin_Element();
     if (By_Runs) {
       benchmark::DoNotOptimize(Vorn::Select_Rule(group, element, tree.Root));
     } else {
-      benchmark::DoNotOptimize(Vorn::Select_Rule(group.Rules, element, tree.Root));
+      benchmark::DoNotOptimize(Vorn::First_Rule_That_Holds(group.Rules, element, tree.Root));
     }
   }
 }

@@ -8,7 +8,7 @@ namespace Vorn {
 
 namespace {
 
-bool Holds(const Rule& Candidate, xmlNodePtr Element, xmlNodePtr Root, std::size_t From = 0) {
+bool Holds(Rule& Candidate, xmlNodePtr Element, xmlNodePtr Root, std::size_t From = 0) {
   if (!Candidate.Applicable) return false;
   for (std::size_t i = From; i < Candidate.Condition_Texts.size(); ++i) {
     if (!Candidate.Condition(i).Holds(Element, Root)) return false;
@@ -16,7 +16,7 @@ bool Holds(const Rule& Candidate, xmlNodePtr Element, xmlNodePtr Root, std::size
   return true;
 }
 
-const Prepared_Condition::Equality_Key* Key_Of(const Rule& Candidate) {
+const Prepared_Condition::Equality_Key* Key_Of(Rule& Candidate) {
   if (!Candidate.Applicable || Candidate.Condition_Texts.empty()) return nullptr;
   const auto& key = Candidate.Condition(0).Key();
   return key ? &*key : nullptr;
@@ -53,14 +53,14 @@ void Rule_Group::Index() {
   }
 }
 
-const Rule* Select_Rule(const std::vector<Rule>& Rules, xmlNodePtr Element, xmlNodePtr Root) {
-  for (const Rule& rule : Rules) {
+Rule* First_Rule_That_Holds(std::vector<Rule>& Rules, xmlNodePtr Element, xmlNodePtr Root) {
+  for (Rule& rule : Rules) {
     if (Holds(rule, Element, Root)) return &rule;
   }
   return nullptr;
 }
 
-const Rule* Select_Rule(const Rule_Group& Group, xmlNodePtr Element, xmlNodePtr Root) {
+Rule* Select_Rule(Rule_Group& Group, xmlNodePtr Element, xmlNodePtr Root) {
   for (std::size_t i = 0; i < Group.Rules.size();) {
     if (Group.Run_At[i] == std::string::npos) {
       if (Holds(Group.Rules[i], Element, Root)) return &Group.Rules[i];

@@ -36,9 +36,9 @@ struct Rule_Group {
 
 
 // The first rule that holds for Element, or null: every rule tried in order.
-const Rule* Select_Rule(const std::vector<Rule>& Rules, xmlNodePtr Element, xmlNodePtr Root);
+Rule* First_Rule_That_Holds(std::vector<Rule>& Rules, xmlNodePtr Element, xmlNodePtr Root);
 // The same rule, found with the group's runs (note [dispatch]).
-const Rule* Select_Rule(const Rule_Group& Group, xmlNodePtr Element, xmlNodePtr Root);
+Rule* Select_Rule(Rule_Group& Group, xmlNodePtr Element, xmlNodePtr Root);
 
 }  // namespace Vorn
 

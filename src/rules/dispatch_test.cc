@@ -107,9 +107,9 @@ TEST(Dispatch, ChoosesTheRuleThatTryingEveryRuleChooses) {
     Rule_Index index(context.get());
     for (xmlNodePtr element : elements) {
       index.Searches().Begin_Element();
-      const Rule_Group& group = index.Rules_For(element->name);
+      Rule_Group& group = index.Rules_For(element->name);
       runs += static_cast<int>(group.Runs.size());
-      const Rule* expected = Select_Rule(group.Rules, element, glade.Root());
+      const Rule* expected = First_Rule_That_Holds(group.Rules, element, glade.Root());
       ASSERT_EQ(Select_Rule(group, element, glade.Root()), expected);
       ASSERT_EQ(Chosen_By_Plain_Scan(group.Rules, element, glade.Root()), expected);
       if (expected) ++chosen;

@@ -44,7 +44,7 @@ Rule Read_Rule(xmlNodePtr Rule_Element, Search_Table* Searches,
 
 // See note [lazy blocks]. The conditions are prepared in order, so a condition's place is
 // its place in the texts.
-const Prepared_Condition& Rule::Prepare_Condition(std::size_t I) const {
+const Prepared_Condition& Rule::Prepare_Condition(std::size_t I) {
   while (Conditions.size() <= I) {
     Conditions.emplace_back(Condition_Texts[Conditions.size()], Searches, Context);
   }
@@ -52,7 +52,7 @@ const Prepared_Condition& Rule::Prepare_Condition(std::size_t I) const {
 }
 
 // See note [lazy blocks].
-const std::vector<Prepared_Template>& Rule::Templates() const {
+const std::vector<Prepared_Template>& Rule::Templates() {
   if (Made) return Prepared;
   Prepared.reserve(Blocks.size());
   for (const Block& block : Blocks) Prepared.emplace_back(block.Text.c_str(), Searches, Context);

@@ -37,18 +37,18 @@ struct Rule {
   const Expansion_Context* Context = nullptr;
 
   // Condition I of Condition_Texts, prepared on the first call for it (note [lazy blocks]).
-  const Prepared_Condition& Condition(std::size_t I) const {
+  const Prepared_Condition& Condition(std::size_t I) {
     return I < Conditions.size() ? Conditions[I] : Prepare_Condition(I);
   }
   // The prepared templates of Blocks, one for each, made on the first call.
-  const std::vector<Prepared_Template>& Templates() const;
+  const std::vector<Prepared_Template>& Templates();
 
  private:
-  const Prepared_Condition& Prepare_Condition(std::size_t I) const;
+  const Prepared_Condition& Prepare_Condition(std::size_t I);
   // The conditions prepared so far, the first ones of Condition_Texts.
-  mutable std::vector<Prepared_Condition> Conditions;
-  mutable std::vector<Prepared_Template> Prepared;
-  mutable bool Made = false;
+  std::vector<Prepared_Condition> Conditions;
+  std::vector<Prepared_Template> Prepared;
+  bool Made = false;
 };
 
 // Searches numbers the rule's searches and Context is what its texts may consult; both must

@@ -36,16 +36,16 @@ const std::string& Rule_Index::Key_For(const Block_Name& Name, xmlNodePtr Elemen
 // The rule document does not change during a walk, so the query for a name gives the
 // same elements every time: it runs once per name (most through the name index, note [name
 // index]), and its rules are read once.
-const Rule_Group& Rule_Index::Rules_For(const xmlChar* Name) {
+Rule_Group& Rule_Index::Rules_For(const xmlChar* Name) {
   auto seen = Known_Names.find(Name);
   if (seen != Known_Names.end()) return *seen->second;
-  const Rule_Group& rules = Rules_Named(reinterpret_cast<const char*>(Name));
+  Rule_Group& rules = Rules_Named(reinterpret_cast<const char*>(Name));
   Known_Names.emplace(Name, &rules);
   return rules;
 }
 
 // std::unordered_map never moves its values, so the addresses kept above stay valid.
-const Rule_Group& Rule_Index::Rules_Named(const std::string& Name) {
+Rule_Group& Rule_Index::Rules_Named(const std::string& Name) {
   auto known = Known.find(Name);
   if (known != Known.end()) return known->second;
   Rule_Group& group = Known[Name];

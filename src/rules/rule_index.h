@@ -29,7 +29,7 @@ class Rule_Index {
   Rule_Index(const Rule_Index&) = delete;
   Rule_Index& operator=(const Rule_Index&) = delete;
 
-  const Rule_Group& Rules_For(const xmlChar* Name);
+  Rule_Group& Rules_For(const xmlChar* Name);
   // The searches of every rule read so far; see note [search answers].
   Search_Table& Searches() { return Table; }
   const Expansion_Context& Expansion() const { return Context_Of_Texts; }
@@ -41,7 +41,7 @@ class Rule_Index {
   }
 
  private:
-  const Rule_Group& Rules_Named(const std::string& Name);
+  Rule_Group& Rules_Named(const std::string& Name);
 
   xmlXPathContextPtr Context;
   Rule_Context Context_Of_Texts;
@@ -57,7 +57,7 @@ class Rule_Index {
   std::optional<Name_Index> Rule_Elements;  // made when a name is first asked
   // The parser keeps one copy of each element name, so most lookups are by its address. A
   // name lives as long as its tree, which does not change while it is walked.
-  std::unordered_map<const xmlChar*, const Rule_Group*> Known_Names;
+  std::unordered_map<const xmlChar*, Rule_Group*> Known_Names;
 };
 
 }  // namespace Vorn

@@ -140,7 +140,7 @@ void Line_Sieve::Add_Front(std::string_view Text, std::size_t Joined) {
   Head = first;
 }
 
-bool Line_Sieve::May_Contain(std::string_view Wanted) const {
+bool Line_Sieve::May_Contain(std::string_view Wanted) {
   Take_Pending();
   std::size_t previous = Wanted.find('\n');
   if (previous == std::string_view::npos) return true;
@@ -157,7 +157,7 @@ void Line_Sieve::Set(std::string_view Line) {
   if (Pending_Count == kBatch) Take_Pending();
 }
 
-void Line_Sieve::Take_Pending() const {
+void Line_Sieve::Take_Pending() {
   const std::size_t mask = Slots.size() - 1;
   for (std::size_t i = 0; i < Pending_Count; ++i) {
     __builtin_prefetch(&Slots[(Pending[i] >> 32) & mask], 1);
@@ -167,7 +167,7 @@ void Line_Sieve::Take_Pending() const {
 }
 
 // Kept at most half full, so that a search meets an empty slot soon.
-void Line_Sieve::Insert(std::uint64_t Hash) const {
+void Line_Sieve::Insert(std::uint64_t Hash) {
   if (2 * (Used + 1) > Slots.size()) {
     std::vector<std::uint64_t> old(2 * Slots.size(), 0);
     old.swap(Slots);
@@ -187,7 +187,7 @@ void Line_Sieve::Insert(std::uint64_t Hash) const {
   }
 }
 
-bool Line_Sieve::Test(std::string_view Line) const {
+bool Line_Sieve::Test(std::string_view Line) {
   const std::uint64_t hash = Line_Hash(Line);
   const std::size_t mask = Slots.size() - 1;
   for (std::size_t slot = (hash >> 32) & mask;; slot = (slot + 1) & mask) {

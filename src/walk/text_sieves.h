@@ -49,22 +49,23 @@ class Line_Sieve {
   void Add_Back(std::string_view Text, std::size_t Old_Size);
   // False only when Wanted has a line between two of its line feeds that the text lacks
   // (or, once in 2^64 times, when it has one that the text lacks but whose hash it has).
-  bool May_Contain(std::string_view Wanted) const;
+  // Takes in the lines still waiting first.
+  bool May_Contain(std::string_view Wanted);
 
  private:
   void Set(std::string_view Line);
-  bool Test(std::string_view Line) const;
-  void Insert(std::uint64_t Hash) const;
-  void Take_Pending() const;
+  bool Test(std::string_view Line);
+  void Insert(std::uint64_t Hash);
+  void Take_Pending();
 
   // Open addressing; 0 is an empty slot. The hashes of new lines wait in Pending until a
   // batch of them is taken in at once (or a question comes), so that the fetches of their
   // slots overlap; a question sees them all.
-  mutable std::vector<std::uint64_t> Slots;
-  mutable std::size_t Used = 0;
+  std::vector<std::uint64_t> Slots;
+  std::size_t Used = 0;
   static constexpr std::size_t kBatch = 16;
-  mutable std::uint64_t Pending[kBatch] = {};
-  mutable std::size_t Pending_Count = 0;
+  std::uint64_t Pending[kBatch] = {};
+  std::size_t Pending_Count = 0;
   // The bytes before the text's first line feed and behind its last one; npos while it
   // holds none.
   std::size_t Head = std::string_view::npos;

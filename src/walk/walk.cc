@@ -21,7 +21,7 @@ struct Apply_Work {
   std::string Key;
 };
 
-void Apply_Rule(const Rule& Chosen, xmlNodePtr Element, xmlNodePtr Root, Apply_Work& Work) {
+void Apply_Rule(Rule& Chosen, xmlNodePtr Element, xmlNodePtr Root, Apply_Work& Work) {
   const std::vector<Prepared_Template>& templates = Chosen.Templates();
   for (std::size_t i = 0; i < Chosen.Blocks.size(); ++i) {
     const Rule::Block& block = Chosen.Blocks[i];
@@ -57,7 +57,7 @@ void Walk(xmlNodePtr Node, Rule_Index& Rules, xmlNodePtr Root,
     chains.pop_back();
     if (!element) continue;
     Rules.Searches().Begin_Element();
-    if (const Rule* chosen = Select_Rule(Rules.Rules_For(element->name), element, Root)) {
+    if (Rule* chosen = Select_Rule(Rules.Rules_For(element->name), element, Root)) {
       Apply_Rule(*chosen, element, Root, work);
     }
     if (element->next) chains.push_back(element->next);
