@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "output/output.h"
+#include "output/charset.h"
+#include "output/merge.h"
 #include "paths/search.h"
 #include "paths/search_table.h"
 #include "rules/built_in.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fuzz/fuzz_window.h"
-#include "output/output.h"
+#include "output/merge.h"
 
 namespace {
 

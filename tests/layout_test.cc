@@ -15,8 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kRooms = {"model", "builder", "paths",  "template",
-                                         "rules", "walk",    "output", "driver"};
+const std::vector<std::string> kRooms = {"model", "builder", "paths", "template", "rules",
+                                         "walk",  "output",  "disk",  "driver"};
 
 fs::path Source_Folder() { return fs::path(VORN_SOURCE_DIR) / "src"; }
 

@@ -1,6 +1,6 @@
 // Output files under a write that fails part-way, as on a full disk: run in a child process
 // whose file size limit is small, so that writes past it fail with EFBIG.
-#include "output/output.h"
+#include "disk/save_output.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

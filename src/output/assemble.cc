@@ -1,7 +1,11 @@
 #include <algorithm>
 #include <map>
 
-#include "output/output.h"
+#include "output/assemble.h"
+#include "output/charset.h"
+#include "output/file_text.h"
+#include "output/finish.h"
+#include "output/merge.h"
 
 namespace Vorn {
 

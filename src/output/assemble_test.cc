@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "output/output.h"
+#include "model/module_name.h"
+#include "output/assemble.h"
+#include "output/charset.h"
+#include "output/file_text.h"
 
 namespace Vorn {
 namespace {

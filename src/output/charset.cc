@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "output/output.h"
+#include "output/charset.h"
 
 namespace Vorn {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <random>
 
-#include "output/output.h"
+#include "output/charset.h"
 
 namespace Vorn {
 namespace {

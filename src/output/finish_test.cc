@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "output/output.h"
+#include "output/finish.h"
 
 namespace Vorn {
 namespace {

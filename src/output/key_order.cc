@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "output/output.h"
+#include "output/assemble.h"
 
 namespace Vorn {
 

@@ -1,4 +1,6 @@
-#include "output/output.h"
+#include "output/finish.h"
+#include "output/merge.h"
+#include "output/merge_target.h"
 
 namespace Vorn {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "output/output.h"
+#include "output/merge_target.h"
 
 namespace Vorn {
 

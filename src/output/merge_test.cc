@@ -2,7 +2,9 @@
 
 #include <random>
 
-#include "output/output.h"
+#include "output/finish.h"
+#include "output/merge.h"
+#include "output/merge_target.h"
 
 namespace Vorn {
 namespace {

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "output/output.h"
+#include "output/merge_target.h"
 
 namespace Vorn {
 namespace {

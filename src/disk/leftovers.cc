@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "output/output.h"
+#include "disk/disk.h"
+#include "disk/identity.h"
+#include "disk/leftovers.h"
 
 namespace Vorn {
 

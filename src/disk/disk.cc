@@ -8,7 +8,10 @@
 #include <cstring>
 #include <vector>
 
-#include "output/output.h"
+#include "disk/disk.h"
+#include "disk/identity.h"
+#include "disk/leftovers.h"
+#include "output/charset.h"
 
 namespace Vorn {
 

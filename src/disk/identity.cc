@@ -15,7 +15,8 @@
 #include <memory>
 #include <vector>
 
-#include "output/output.h"
+#include "disk/disk.h"
+#include "disk/identity.h"
 
 namespace Vorn {
 

@@ -2,7 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "output/output.h"
+#include "disk/leftovers.h"
 #include "tests/test_util.h"
 
 namespace Vorn {

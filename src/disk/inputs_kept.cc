@@ -4,7 +4,8 @@
 
 #include <set>
 
-#include "output/output.h"
+#include "disk/inputs_kept.h"
+#include "output/assemble.h"
 
 namespace Vorn {
 

@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "output/output.h"
+#include "disk/disk.h"
+#include "disk/module_lock.h"
 #include "tests/test_util.h"
 
 namespace Vorn {

@@ -8,7 +8,9 @@
 #include <cstring>
 #include <ctime>
 
-#include "output/output.h"
+#include "disk/disk.h"
+#include "disk/module_lock.h"
+#include "model/module_name.h"
 
 namespace Vorn {
 

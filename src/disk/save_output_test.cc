@@ -8,7 +8,8 @@
 #include <cstdlib>
 #include <map>
 
-#include "output/output.h"
+#include "disk/disk.h"
+#include "disk/save_output.h"
 #include "tests/test_util.h"
 
 // A seam below the fault hook: the test program's own fsync and fdatasync come before the C

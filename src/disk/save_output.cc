@@ -5,7 +5,15 @@
 #include <cstdlib>
 #include <set>
 
-#include "output/output.h"
+#include "disk/disk.h"
+#include "disk/identity.h"
+#include "disk/leftovers.h"
+#include "disk/module_lock.h"
+#include "disk/save_output.h"
+#include "model/module_name.h"
+#include "output/assemble.h"
+#include "output/charset.h"
+#include "output/file_text.h"
 
 namespace Vorn {
 

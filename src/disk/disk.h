@@ -1,0 +1,97 @@
+// The disk layer: an old text read, a file replaced all or nothing, and what became of each.
+#ifndef VORN_DISK_DISK_H
+#define VORN_DISK_DISK_H
+
+#include <sys/stat.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace Vorn {
+
+// What became of one operation on one file. A file left alone is a warning (the run still
+// succeeds); a failure is an error. Reason says why, for the message on standard error.
+struct Disk_Result {
+  enum class Outcome { kDone, kLeftAlone, kFailed };
+  Outcome Result = Outcome::kDone;
+  std::string Reason;
+
+  bool Done() const { return Result == Outcome::kDone; }
+  bool Left_Alone() const { return Result == Outcome::kLeftAlone; }
+  bool Failed() const { return Result == Outcome::kFailed; }
+};
+
+// The file's bytes, read whole, from ISO-8859-1 into UTF-8; a missing file gives the empty
+// text. A file that exists but is not a regular file or cannot be opened is left alone.
+[[nodiscard]] Disk_Result Read_Old_Text(const std::string& Name, std::string& Utf8);
+
+// A temporary is named after the file it replaces: this marker, which no other program's
+// files carry, then six letters and digits drawn at random (see note [temporaries]).
+inline constexpr std::string_view kTemporaryInfix = ".vorn-glade-tmp-";
+inline constexpr std::size_t kTemporaryUniqueLength = 6;
+
+// For tests, which must know a temporary's name to plant something there: the letters of the
+// temporaries made from now on come from Letters. Null, the default, draws them at random.
+using Temporary_Letters = std::string (*)();
+void Set_Temporary_Letters(Temporary_Letters Letters);
+
+// The folder of a path: what stands in front of its last '/', "." when there is none.
+std::string Folder_Of(const std::string& Path);
+
+// Creating a file is refused where the target stands (a missing or read-only folder, no
+// permission): the output is then left alone. Any other error is a failure.
+bool Refuses_Creation(int Error);
+
+// Replaces a file all or nothing: the bytes go into a temporary beside the real file, which is
+// renamed over it only once it is written and on disk. An output that is a symbolic link is
+// followed when the link is the working user's or root's; a backup is replaced as a name
+// (see note [links]).
+class File_Replacement {
+ public:
+  File_Replacement() = default;
+  ~File_Replacement();  // removes a temporary that was not renamed
+  File_Replacement(const File_Replacement&) = delete;
+  File_Replacement& operator=(const File_Replacement&) = delete;
+
+  // Checks that the output Name (or the file its link leads to) may be replaced and creates
+  // the temporary beside it. A new file takes the mode that the umask leaves.
+  [[nodiscard]] Disk_Result Begin(const std::string& Name);
+  // The same for the backup Name of the file Of. A link in the backup's place is replaced,
+  // never followed. The backup takes the permission bits, owner and group of Of (it holds Of's
+  // text, so it is as private as Of and stays its owner's).
+  [[nodiscard]] Disk_Result Begin_Backup(const std::string& Name, const std::string& Of);
+  // Writes Bytes into the temporary, with the mode of the file it replaces, and renames it.
+  // Keeps_Old_Text says that Bytes are the only other copy of a text that the caller replaces
+  // next: they and their name are then on disk before this returns. See note [syncs].
+  [[nodiscard]] Disk_Result Commit(const std::string& Bytes, bool Keeps_Old_Text = false);
+  // True once Begin found a file in the target's place, which Commit replaces.
+  bool Replaces_A_File() const { return Target_Exists; }
+
+ private:
+  // Takes the mode and owner of what stands at Target (Info, from lstat), or of Model, and
+  // creates the temporary.
+  [[nodiscard]] Disk_Result Prepare(const struct stat* Info, const struct stat* Model);
+
+  std::string Target;
+  std::string Temporary;
+  bool Target_Exists = false;
+  int Descriptor = -1;
+  unsigned Mode = 0;
+  bool Keep_Owner = false;
+  unsigned Owner = 0;
+  unsigned Group = 0;
+};
+
+// The steps of writing a temporary that fail on a sound system: no space or descriptor left
+// for it, or an input/output error. Syncing the folder after a rename is asked too, though
+// its failure is passed over (a file system may not sync folders at all).
+enum class Write_Step { kCreate, kWrite, kSync, kRename, kSyncFolder };
+// The error number a step on the temporary of Target fails with; 0 lets the step run.
+using Write_Fault = int (*)(Write_Step Step, const std::string& Target);
+// For tests, which cannot fill a disk: every step asks Fault first. Null, the default, asks none.
+void Set_Write_Fault(Write_Fault Fault);
+
+}  // namespace Vorn
+
+#endif
