@@ -3,6 +3,7 @@
 #include <libxml/parser.h>
 
 #include "builder/builder.h"
+#include "driver/missing_pictures.h"
 #include "model/glade_names.h"
 #include "model/module_name.h"
 #include "model/read_xml.h"
@@ -143,6 +144,12 @@ std::string Converter::Convert(xmlNodePtr Node) {
   Rule_Index rules(Rules_Context.get(), Source_Root, Module_Base_Name(Module_Written),
                    Source_File);
   Walk(Node, rules, Source_Root, Blocks, &Messages);
+  // See note [missing pictures].
+  const std::vector<Picture_Read> pictures =
+      Pictures_Read(Source_Root, rules.Names_Declared().Pictures, rules.Expansion(), Blocks);
+  for (std::string& warning : Missing_Picture_Warnings(Source_File, Module_Written, pictures)) {
+    Messages.push_back(std::move(warning));
+  }
   return "";
 }
 

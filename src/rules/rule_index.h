@@ -33,6 +33,8 @@ class Rule_Index {
   // The searches of every rule read so far; see note [search answers].
   Search_Table& Searches() { return Table; }
   const Expansion_Context& Expansion() const { return Context_Of_Texts; }
+  // The names declaration as the name pass took it.
+  const Names_Setting& Names_Declared() const { return Context_Of_Texts.Names.Setting(); }
   // The key a block of this element files into: its own, or the prefix's expansion and it.
   const std::string& Key_For(const Block_Name& Name, xmlNodePtr Element, xmlNodePtr Root,
                              std::string& Room);
