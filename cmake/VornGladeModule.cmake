@@ -17,6 +17,9 @@
 # the Glade file, as the makefile's own build takes them; the project must enable C for them.
 
 include_guard(GLOBAL)
+if(CMAKE_VERSION VERSION_LESS 3.18)
+  message(FATAL_ERROR "vorn_glade_module needs CMake 3.18 or later, not ${CMAKE_VERSION}")
+endif()
 find_package(PkgConfig REQUIRED)
 if(NOT TARGET PkgConfig::VornGlade_gtkmm)
   pkg_check_modules(VornGlade_gtkmm REQUIRED IMPORTED_TARGET GLOBAL gtkmm-2.4)

@@ -46,6 +46,8 @@ TEST(Pictures, OneTheMakefileReadsAndPixmapsLacksIsWarnedAboutOnItsLine) {
        "vorn-glade: Main.glade:5: warning: pixmaps/trayicon.png: Is a directory; the makefile "
        "needs this picture for imagens.c\n"},
       {"a picture that the makefile does not read", Window(kToolButton), {}, ""},
+      {"a line past the 65,535th", Window(std::string(70000, '\n') + kIcon), {},
+       "vorn-glade: Main.glade:70005: warning: pixmaps/trayicon.png" + missing},
       {"a module in a folder of its own", Window(kIcon), {},
        "vorn-glade: sub/Main.glade:5: warning: sub/pixmaps/trayicon.png" + missing, true},
   };
