@@ -103,8 +103,11 @@ std::vector<std::string> Missing_Picture_Warnings(const std::string& Source,
     const std::string path = folder + std::string(kPictureFolder) + picture.File;
     const std::string reason = Unreadable(path);
     if (reason.empty()) continue;
-    warnings.push_back(Source + ":" + std::to_string(picture.Line) + ": warning: " + path + ": " +
-                       reason + "; the makefile needs this picture for imagens.c");
+    // A node that a reader made has no line of its own: the file alone is named then.
+    const std::string place =
+        picture.Line > 0 ? Source + ":" + std::to_string(picture.Line) : Source;
+    warnings.push_back(place + ": warning: " + path + ": " + reason +
+                       "; the makefile needs this picture for imagens.c");
   }
   return warnings;
 }
