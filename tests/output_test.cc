@@ -1,9 +1,12 @@
 // Output files under a write that fails part-way, as on a full disk: run in a child process
 // whose file size limit is small, so that writes past it fail with EFBIG.
 #include "disk/save_output.h"
+#include "driver/diagnostics.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,6 +16,12 @@
 
 namespace Vorn::Test {
 namespace {
+
+// Prints each line as the program does.
+class Printed : public Diagnostic_Sink {
+ public:
+  void Tell(Diagnostic Said) override { std::fputs(Diagnostic_Line(Said).c_str(), stderr); }
+};
 
 // Runs Save_Output in a child limited to Limit bytes per file, with its standard error in
 // Errors_Path; returns the child's exit status: 0 when Save_Output returned true.
@@ -26,7 +35,8 @@ int Save_With_File_Size_Limit(const std::string& Module,
     signal(SIGXFSZ, SIG_IGN);
     rlimit limit = {Limit, Limit};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(4);
-    _exit(Save_Output(Module, Blocks) ? 0 : 1);
+    Printed said;
+    _exit(Save_Output(Module, Blocks, Run_Environment(), said) ? 0 : 1);
   }
   int status = 0;
   waitpid(child, &status, 0);

@@ -1,8 +1,6 @@
 #include <sys/stat.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <set>
 
 #include "disk/disk.h"
@@ -19,35 +17,44 @@ namespace Vorn {
 
 namespace {
 
-void Tell(const std::string& Message) {
-  std::fputs(("vorn-glade: " + Message + "\n").c_str(), stderr);
-}
+// What a run says about its files, told to the caller's sink as it happens.
+class Teller {
+ public:
+  explicit Teller(Diagnostic_Sink& Said) : Said(Said) {}
 
-bool Warn(const std::string& Name, const std::string& Reason) {
-  Tell("warning: " + Name + " not written: " + Reason);
-  return true;
-}
+  void Error(std::string Text) { Tell(Diagnostic::Severity::kError, std::move(Text)); }
+  void Note(std::string Text) { Tell(Diagnostic::Severity::kNote, std::move(Text)); }
+  bool Warn(const std::string& Name, const std::string& Reason) {
+    Tell(Diagnostic::Severity::kWarning, Name + " not written: " + Reason);
+    return true;
+  }
+  bool Fail(const std::string& Name, const std::string& Reason, const std::string& Consequence) {
+    Error(Name + " not written: " + Reason + "; " + Consequence);
+    return false;
+  }
 
-bool Fail(const std::string& Name, const std::string& Reason, const std::string& Consequence) {
-  Tell("error: " + Name + " not written: " + Reason + "; " + Consequence);
-  return false;
-}
+ private:
+  void Tell(Diagnostic::Severity Level, std::string Text) {
+    Said.Tell({Level, "", 0, std::move(Text)});
+  }
+  Diagnostic_Sink& Said;
+};
 
 // The backup first, then the file; a backup that cannot be written for any reason but being
 // refused leaves the file as it was, so a failure never costs the previous text.
 // Both texts are converted where they stand: a long file is then held once, not twice.
-bool Replace_With_Backup(const std::string& Name, std::string Old, std::string New) {
+bool Replace_With_Backup(const std::string& Name, std::string Old, std::string New, Teller& Said) {
   const std::string kept = "it is left as it was";
   std::string error = Utf8_To_Latin1_In_Place(Old);
   if (error.empty()) error = Utf8_To_Latin1_In_Place(New);
-  if (!error.empty()) return Fail(Name, error, kept);
+  if (!error.empty()) return Said.Fail(Name, error, kept);
   const std::string& old_bytes = Old;
   const std::string& new_bytes = New;
 
   File_Replacement file;
   Disk_Result result = file.Begin(Name);
-  if (result.Left_Alone()) return Warn(Name, result.Reason);
-  if (result.Failed()) return Fail(Name, result.Reason, kept);
+  if (result.Left_Alone()) return Said.Warn(Name, result.Reason);
+  if (result.Failed()) return Said.Fail(Name, result.Reason, kept);
 
   const std::string backup_name = Name + ".bak";
   File_Replacement backup;
@@ -56,13 +63,13 @@ bool Replace_With_Backup(const std::string& Name, std::string Old, std::string N
   const bool keeps_old_text = file.Replaces_A_File() && !old_bytes.empty();
   if (result.Done()) result = backup.Commit(old_bytes, keeps_old_text);
   if (result.Left_Alone()) {
-    Warn(backup_name, result.Reason + "; " + Name + " is written without a backup");
+    Said.Warn(backup_name, result.Reason + "; " + Name + " is written without a backup");
   } else if (result.Failed()) {
-    return Fail(backup_name, result.Reason, Name + " is left as it was");
+    return Said.Fail(backup_name, result.Reason, Name + " is left as it was");
   }
 
   result = file.Commit(new_bytes);
-  if (!result.Done()) return Fail(Name, result.Reason, kept);
+  if (!result.Done()) return Said.Fail(Name, result.Reason, kept);
   return true;
 }
 
@@ -79,26 +86,24 @@ struct Output_File {
 // could not be written. False when a file could not be read or written.
 template <typename Deliver>
 bool For_Each_Changed_File(const std::string& Module, std::vector<Kind_Blocks>& Kinds,
-                           Deliver&& Take) {
+                           const std::optional<std::string>& Home, Teller& Said, Deliver&& Take) {
   const std::string base = Module_Base_Name(Module);
-  std::optional<std::string> home;
-  if (const char* value = std::getenv("HOME")) home = value;
   bool all_written = true;
   for (Kind_Blocks& kind : Kinds) {
     Output_File file;
     file.Name = Module + File_Suffix(kind.Kind);
     Disk_Result read = Read_Old_Text(file.Name, file.Old);
     if (read.Left_Alone()) {
-      Warn(file.Name, read.Reason);
+      Said.Warn(file.Name, read.Reason);
       continue;
     }
     if (read.Failed()) {
-      Tell("error: " + file.Name + " not read: " + read.Reason + "; it is left as it was");
+      Said.Error(file.Name + " not read: " + read.Reason + "; it is left as it was");
       all_written = false;
       continue;
     }
     file.Merged = Has_Callbacks_Section(kind.Blocks);
-    file.Text = File_Text(std::move(kind.Blocks), file.Old, base, home);
+    file.Text = File_Text(std::move(kind.Blocks), file.Old, base, Home);
     if (file.Text != file.Old && !Take(file)) all_written = false;
   }
   return all_written;
@@ -106,16 +111,16 @@ bool For_Each_Changed_File(const std::string& Module, std::vector<Kind_Blocks>& 
 
 // How long a run waits for another run on the same module, unless the environment says.
 constexpr std::chrono::seconds kDefaultLockWait{60};
-constexpr const char* kLockWaitVariable = "VORN_GLADE_LOCK_WAIT";
+constexpr const char* kLockWaitVariable = "VORN_GLADE_LOCK_WAIT";  // named in its error
 // Nine digits: a wait of some thirty years at most, which a long holds.
 constexpr std::size_t kLockWaitDigits = 9;
 
 // The wait VORN_GLADE_LOCK_WAIT asks for, in whole seconds; an error text for any other value.
-[[nodiscard]] std::string Lock_Wait(std::chrono::seconds& Wait) {
+[[nodiscard]] std::string Lock_Wait(const std::optional<std::string>& Asked,
+                                    std::chrono::seconds& Wait) {
   Wait = kDefaultLockWait;
-  const char* value = std::getenv(kLockWaitVariable);
-  if (!value) return "";
-  const std::string text = value;
+  if (!Asked) return "";
+  const std::string& text = *Asked;
   if (text.empty() || text.size() > kLockWaitDigits ||
       text.find_first_not_of("0123456789") != std::string::npos) {
     return std::string(kLockWaitVariable) + "=" + text + " is not a whole number of seconds";
@@ -125,29 +130,30 @@ constexpr std::size_t kLockWaitDigits = 9;
 }
 
 // True when the run may go on: with the lock, or without one where the folder takes no file.
-bool Take_Lock(const std::string& Module, Module_Lock& Lock) {
+bool Take_Lock(const std::string& Module, Module_Lock& Lock,
+               const std::optional<std::string>& Asked_Wait, Teller& Said) {
   const std::string kept = "; none of its files is changed";
   std::chrono::seconds wait;
-  std::string error = Lock_Wait(wait);
+  std::string error = Lock_Wait(Asked_Wait, wait);
   if (!error.empty()) {
-    Tell("error: " + Module + " not written: " + error + kept);
+    Said.Error(Module + " not written: " + error + kept);
     return false;
   }
   Disk_Result result = Lock.Take();
   if (result.Done() && !Lock.Held()) {
-    Tell("waiting for another run to finish writing " + Module + " (" + Lock.File() + ")");
+    Said.Note("waiting for another run to finish writing " + Module + " (" + Lock.File() + ")");
     result = Lock.Wait(wait);
   }
   if (!result.Failed()) return true;
-  Tell("error: " + Module + " not written: its lock " + Lock.File() + " " + result.Reason + kept);
+  Said.Error(Module + " not written: its lock " + Lock.File() + " " + result.Reason + kept);
   return false;
 }
 
-// False, with the reason on standard error, when the run may not touch the module's files.
-bool Take_Identity(const std::string& Module, Run_Identity& Identity) {
+// False, with the reason told, when the run may not touch the module's files.
+bool Take_Identity(const std::string& Module, Run_Identity& Identity, Teller& Said) {
   Disk_Result result = Identity.Take_For(Folder_Of(Module));
   if (result.Done()) return true;
-  Tell("error: " + Module + " not written: " + result.Reason + "; none of its files is changed");
+  Said.Error(Module + " not written: " + result.Reason + "; none of its files is changed");
   return false;
 }
 
@@ -170,44 +176,37 @@ bool Exists(const std::string& Name) {
 
 }  // namespace
 
-void Tell_Messages(const std::vector<std::string>& Messages) {
-  for (const std::string& message : Messages) {
-    std::size_t start = 0;
-    while (start < message.size()) {
-      std::size_t end = message.find('\n', start);
-      if (end == std::string::npos) end = message.size();
-      if (end > start) Tell(message.substr(start, end - start));
-      start = end + 1;
-    }
-  }
-}
-
-bool Save_Output(const std::string& Module, std::vector<Blocks_Structure>& Blocks) {
+bool Save_Output(const std::string& Module, std::vector<Blocks_Structure>& Blocks,
+                 const Run_Environment& Environment, Diagnostic_Sink& Sink) {
+  Teller said(Sink);
   std::vector<Kind_Blocks> kinds = Split_By_Kind(Blocks);
   if (kinds.empty()) return true;
   // Every file of the module is touched with the identity the folder calls for.
   Run_Identity identity;
-  if (!Take_Identity(Module, identity)) return false;
+  if (!Take_Identity(Module, identity, said)) return false;
   // From the first old text read to the last file renamed (see note [module lock]).
   Module_Lock lock(Lock_File_Name(Module));
-  if (!Take_Lock(Module, lock)) return false;
+  if (!Take_Lock(Module, lock, Environment.Lock_Wait, said)) return false;
   if (lock.Held()) {
     Remove_Left_Temporaries(Folder_Of(Module), File_Names(Module_Base_Name(Module), kinds));
   }
-  return For_Each_Changed_File(Module, kinds, [](Output_File& File) {
-    return Replace_With_Backup(File.Name, std::move(File.Old), std::move(File.Text));
+  return For_Each_Changed_File(Module, kinds, Environment.Home, said, [&said](Output_File& File) {
+    return Replace_With_Backup(File.Name, std::move(File.Old), std::move(File.Text), said);
   });
 }
 
 // With the identity of a real run, so that a dry run reads what the real one would.
 bool Preview_Output(const std::string& Module, std::vector<Blocks_Structure>& Blocks,
-                    std::vector<File_Change>& Changes) {
+                    std::vector<File_Change>& Changes, const Run_Environment& Environment,
+                    Diagnostic_Sink& Sink) {
   using Change = File_Change;
+  Teller said(Sink);
   std::vector<Kind_Blocks> kinds = Split_By_Kind(Blocks);
   if (kinds.empty()) return true;
   Run_Identity identity;
-  if (!Take_Identity(Module, identity)) return false;
-  return For_Each_Changed_File(Module, kinds, [&Changes](const Output_File& File) {
+  if (!Take_Identity(Module, identity, said)) return false;
+  return For_Each_Changed_File(Module, kinds, Environment.Home, said,
+                               [&Changes](const Output_File& File) {
     Change::Kind what = !Exists(File.Name) ? Change::Kind::kNew
                         : File.Merged      ? Change::Kind::kMerged
                                            : Change::Kind::kChanged;

@@ -10,6 +10,7 @@
 
 #include "disk/disk.h"
 #include "disk/save_output.h"
+#include "driver/diagnostics.h"
 #include "tests/test_util.h"
 
 // A seam below the fault hook: the test program's own fsync and fdatasync come before the C
@@ -76,11 +77,15 @@ struct Saved {
   std::string errors;
 };
 
-Saved Save(const std::string& Module, std::vector<Block> Blocks) {
-  testing::internal::CaptureStderr();
-  bool result = Save_Output(Module, Blocks);
+// The run's lines as the program prints them.
+Saved Save(const std::string& Module, std::vector<Block> Blocks,
+           const Run_Environment& Environment = {}) {
+  Kept_Diagnostics said;
+  bool result = Save_Output(Module, Blocks, Environment, said);
   EXPECT_TRUE(Blocks.empty());
-  return {result, testing::internal::GetCapturedStderr()};
+  std::string lines;
+  for (const Diagnostic& line : said.All) lines += Diagnostic_Line(line);
+  return {result, lines};
 }
 
 unsigned Mode_Of(const std::string& Path) {
@@ -165,15 +170,11 @@ TEST(SaveOutput, CharactersBeyondIsoLatin1AreWrittenAsNamesAndStayUnchanged) {
 
 TEST(SaveOutput, HomeInHandWrittenCodeIsExpandedOnTheNextRun) {
   Scratch_Dir dir;
-  const char* saved_home = std::getenv("HOME");
-  std::string old_home = saved_home ? saved_home : "";
-  setenv("HOME", "/home/tester", 1);
   Write_File(dir.File("Main.cpp"), "// ~/notes\nvoid f()\n{\n}\n");
-  bool result = Save(dir.File("Main"), {{"cpp", "callbacks", "void f()\n{\n}\n"}}).result;
-  if (saved_home)
-    setenv("HOME", old_home.c_str(), 1);
-  else
-    unsetenv("HOME");
+  Run_Environment environment;
+  environment.Home = "/home/tester";
+  bool result =
+      Save(dir.File("Main"), {{"cpp", "callbacks", "void f()\n{\n}\n"}}, environment).result;
   EXPECT_TRUE(result);
   EXPECT_EQ(Read_File(dir.File("Main.cpp")), "// /home/tester/notes\nvoid f()\n{\n}\n");
   EXPECT_EQ(Read_File(dir.File("Main.cpp.bak")), "// ~/notes\nvoid f()\n{\n}\n");
@@ -326,9 +327,9 @@ TEST(PreviewOutput, ListsTheFilesARunWouldWriteAndWritesNothing) {
     const std::map<std::string, std::string> before = Snapshot(dir);
     std::vector<Block> blocks = Module_Blocks();
     std::vector<File_Change> changes;
-    testing::internal::CaptureStderr();
-    EXPECT_TRUE(Preview_Output(dir.File("Main"), blocks, changes));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    Kept_Diagnostics said;
+    EXPECT_TRUE(Preview_Output(dir.File("Main"), blocks, changes, Run_Environment(), said));
+    EXPECT_TRUE(said.All.empty());
     std::vector<std::pair<std::string, Kind>> found;
     for (const File_Change& change : changes) {
       found.emplace_back(change.Name.substr(dir.Path().size() + 1), change.What);

@@ -18,6 +18,19 @@ namespace Vorn {
 
 namespace {
 
+// Each line of the rule document's messages, one note each; empty lines say nothing.
+void Tell_Messages(const std::vector<std::string>& Messages, Diagnostic_Sink& Said) {
+  for (const std::string& message : Messages) {
+    std::size_t start = 0;
+    while (start < message.size()) {
+      std::size_t end = message.find('\n', start);
+      if (end == std::string::npos) end = message.size();
+      if (end > start) Said.Tell({Diagnostic::Severity::kNote, "", 0, message.substr(start, end - start)});
+      start = end + 1;
+    }
+  }
+}
+
 // The files a conversion reads, which none of its outputs may replace.
 std::vector<Run_Input> Inputs_Of(const std::string& Source, const char* Rules_Buffer,
                                  const std::string& Rules_File) {
@@ -83,9 +96,9 @@ std::string Converter::Write_Output(const std::string& Module) {
     return refusal;
   }
   if (Dry) {
-    Write_Failed = !Preview_Output(Module, Blocks, Planned);
+    Write_Failed = !Preview_Output(Module, Blocks, Planned, Given_Environment, Sink());
   } else {
-    Write_Failed = !Save_Output(Module, Blocks);
+    Write_Failed = !Save_Output(Module, Blocks, Given_Environment, Sink());
   }
   return "";
 }
@@ -93,6 +106,7 @@ std::string Converter::Write_Output(const std::string& Module) {
 std::string Converter::Save_Convertion(std::string Module) {
   Write_Failed = false;
   Read_Report.clear();
+  Kept.All.clear();
   Planned.clear();
   if (Source_File.empty()) return "No XML source file defined.";
   if (!Rules_Buffer && Rules_File.empty()) return "No XML Rules file or buffer defined.";
@@ -131,7 +145,7 @@ std::string Converter::Save_Convertion(std::string Module) {
   Module_Written = Module;
   Messages.clear();
   std::string error = Convert(Source_Root);
-  Tell_Messages(Messages);
+  Tell_Messages(Messages, Sink());
   if (error.empty()) error = Write_Output(Module);
   Rules_Context.reset();
   // Nothing reads the root outside a conversion; clearing it keeps a stale pointer out of reach.

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "disk/save_output.h"
 #include "model/blocks.h"
+#include "model/diagnostic.h"
 #include "model/file_change.h"
 #include "model/xml_holders.h"
 
@@ -44,6 +46,15 @@ class Converter {
   // that names the file, line, column and reason of a document that could not be read, or a
   // warning for one read in spite of libxml2's complaints.
   const std::string& Read_Messages() const { return Read_Report; }
+
+  // What the run takes from its environment; the library reads none, so a caller that wants
+  // HOME's "~" expanded or VORN_GLADE_LOCK_WAIT obeyed hands them down. None by default.
+  void Environment(Run_Environment Given) { Given_Environment = std::move(Given); }
+  // Where the rule document's messages and the lines about the files written go as they arise;
+  // by default they are kept, for Diagnostics().
+  void Report_To(Diagnostic_Sink& Sink) { Said = &Sink; }
+  // What the last Save_Convertion had to say, when no sink was given.
+  const std::vector<Diagnostic>& Diagnostics() const { return Kept.All; }
   bool Has_Rules_Context() const { return Rules_Context != nullptr; }
 
  private:
@@ -64,6 +75,10 @@ class Converter {
   std::string Module_Written;
   bool Write_Failed = false;
   std::string Read_Report;
+  Run_Environment Given_Environment;
+  Kept_Diagnostics Kept;
+  Diagnostic_Sink* Said = nullptr;  // null: Kept
+  Diagnostic_Sink& Sink() { return Said ? *Said : Kept; }
   bool Dry = false;
   std::vector<File_Change> Planned;
 };

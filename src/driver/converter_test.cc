@@ -12,6 +12,7 @@ namespace Vorn {
 namespace {
 
 using Test::Scratch_Dir;
+using Test::Read_File;
 using Test::Write_File;
 
 const std::string kRules = "<?xml version=\"1.0\"?>\n<vorn-glade/>\n";
@@ -83,6 +84,38 @@ TEST(Converter, LeavesTheLocaleAsItFindsIt) {
     setenv("LC_ALL", saved.c_str(), 1);
   } else {
     unsetenv("LC_ALL");
+  }
+}
+
+// The library reads no environment: HOME's "~" is expanded only when the caller hands it down,
+// and what the run has to say is kept for the caller rather than printed.
+TEST(Converter, TakesItsEnvironmentFromTheCallerAndKeepsWhatItSays) {
+  Scratch_Dir dir;
+  Write_File(dir.File("win.glade"), kGlade);
+  const std::string rules =
+      "<vorn-glade><glade-interface>&lt;@&gt;=\"glade-interface\"\n"
+      "<h..01>// ~/notes\\n</h..01><log>said \\&lt;@\\&gt;</log></glade-interface>"
+      "<messages kind=\"log\"/></vorn-glade>\n";
+  const char* const before = std::getenv("HOME");
+  const std::string saved = before ? before : "";
+  ASSERT_EQ(setenv("HOME", "/home/from-the-environment", 1), 0);
+  Converter plain(dir.File("win.glade"), rules.c_str(), static_cast<int>(rules.size()));
+  EXPECT_EQ(plain.Save_Convertion(dir.File("plain")), "");
+  EXPECT_EQ(Read_File(dir.File("plain.h")), "// ~/notes\n");
+  ASSERT_EQ(plain.Diagnostics().size(), 1u);
+  EXPECT_EQ(plain.Diagnostics()[0].Level, Diagnostic::Severity::kNote);
+  EXPECT_EQ(plain.Diagnostics()[0].Text, "said <@>");
+
+  Converter given(dir.File("win.glade"), rules.c_str(), static_cast<int>(rules.size()));
+  Run_Environment environment;
+  environment.Home = "/home/given";
+  given.Environment(environment);
+  EXPECT_EQ(given.Save_Convertion(dir.File("given")), "");
+  EXPECT_EQ(Read_File(dir.File("given.h")), "// /home/given/notes\n");
+  if (before) {
+    setenv("HOME", saved.c_str(), 1);
+  } else {
+    unsetenv("HOME");
   }
 }
 

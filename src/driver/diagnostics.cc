@@ -9,7 +9,8 @@ std::string Diagnostic_Line(const Diagnostic& Said) {
     if (Said.Line > 0) line += std::to_string(Said.Line) + ":";
     line += " ";
   }
-  line += Said.Level == Diagnostic::Severity::kWarning ? "warning: " : "error: ";
+  if (Said.Level == Diagnostic::Severity::kWarning) line += "warning: ";
+  if (Said.Level == Diagnostic::Severity::kError) line += "error: ";
   line += Said.Text;
   line += "\n";
   return line;

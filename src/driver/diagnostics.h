@@ -9,7 +9,7 @@
 namespace Vorn {
 
 // "vorn-glade: FILE:LINE: error: TEXT" and a line feed; without "FILE:" or "LINE:" where the
-// diagnostic has none, "warning" for a warning.
+// diagnostic has none, "warning" for a warning, nothing in its place for a note.
 std::string Diagnostic_Line(const Diagnostic& Said);
 
 }  // namespace Vorn

@@ -18,6 +18,7 @@ TEST(DiagnosticLine, NamesTheFileAndLineWhereThereAreSome) {
       {"file alone", {Severity::kError, "own.xml", 0, "x"}, "vorn-glade: own.xml: error: x\n"},
       {"no file", {Severity::kError, "", 3, "x"}, "vorn-glade: error: x\n"},
       {"a warning", {Severity::kWarning, "a.glade", 1, "y"}, "vorn-glade: a.glade:1: warning: y\n"},
+      {"a note", {Severity::kNote, "", 0, "waiting"}, "vorn-glade: waiting\n"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

@@ -109,6 +109,22 @@ Vorn::Converter Make_Converter(const Vorn::Options& Options, const char* Built_I
   return Vorn::Converter(Options.Source, Built_In, static_cast<int>(Built_In_Length));
 }
 
+// The one printer of the run's diagnostics on standard error, each as soon as it arises.
+class Printed_Diagnostics : public Vorn::Diagnostic_Sink {
+ public:
+  void Tell(Vorn::Diagnostic Said) override {
+    std::fputs(Vorn::Diagnostic_Line(Said).c_str(), stderr);
+  }
+};
+
+// What the library takes from the environment, which only the program reads.
+Vorn::Run_Environment Environment() {
+  Vorn::Run_Environment given;
+  if (const char* home = std::getenv("HOME")) given.Home = home;
+  if (const char* wait = std::getenv("VORN_GLADE_LOCK_WAIT")) given.Lock_Wait = wait;
+  return given;
+}
+
 // A dry run's answer: what a real run would do to each file that it would write.
 void Print_Changes(const std::vector<Vorn::Converter::File_Change>& Changes) {
   using Kind = Vorn::Converter::File_Change::Kind;
@@ -139,6 +155,9 @@ int main(int argc, char** argv) {
   Vorn::Converter converter = Make_Converter(options, Vorn::Built_In_Rules_Text,
                                              static_cast<unsigned>(Vorn::Built_In_Rules_Length));
   converter.Dry_Run(options.Dry_Run);
+  converter.Environment(Environment());
+  Printed_Diagnostics printed;
+  converter.Report_To(printed);
   std::string error = converter.Save_Convertion(Vorn::Module_Name(source));
   std::fputs(converter.Read_Messages().c_str(), stderr);
   if (!error.empty()) Fail(error);
