@@ -33,17 +33,6 @@ Disk_Result Failed(std::string Reason) {
 }
 Disk_Result Errno_Failed() { return Failed(std::strerror(errno)); }
 
-Write_Fault Injected_Fault = nullptr;
-
-// True, with errno set, when a test makes this step fail.
-bool Injected(Write_Step Step, const std::string& Target) {
-  if (!Injected_Fault) return false;
-  int error = Injected_Fault(Step, Target);
-  if (error == 0) return false;
-  errno = error;
-  return true;
-}
-
 // The file is there but may not be read: no permission, a link that leads nowhere, a device
 // or socket in its place, a name too long.
 bool Refuses_Reading(int Error) {
@@ -108,8 +97,6 @@ constexpr std::size_t kLetterCount = sizeof kLetters - 1;
 // Names drawn before creating a temporary counts as failed; a taken name is rare by itself.
 constexpr int kNameAttempts = 100;
 
-Temporary_Letters Chosen_Letters = nullptr;
-
 std::string Random_Letters() {
   unsigned char bytes[kTemporaryUniqueLength];
   std::size_t filled = 0;
@@ -130,12 +117,10 @@ std::string Random_Letters() {
 }
 
 // A new, empty temporary for Target, open for writing; -1 with errno set when none could be made.
-int Create_Temporary(const std::string& Target, std::string& Name) {
+int Create_Temporary(Disk_Interface& Disk, const std::string& Target, std::string& Name) {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    Name = Target + std::string(kTemporaryInfix) +
-           (Chosen_Letters ? Chosen_Letters() : Random_Letters());
-    int descriptor =
-        open(Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    Name = Target + std::string(kTemporaryInfix) + Disk.Temporary_Letters();
+    int descriptor = Disk.Create_Temporary(Target, Name);
     if (descriptor >= 0 || errno != EEXIST) return descriptor;
   }
   errno = EEXIST;
@@ -162,15 +147,35 @@ mode_t Mode_For_New_File() {
   return "";
 }
 
-// Puts the folder's names on disk, the one of Target just renamed with them. A file system
-// that cannot sync a folder, or a folder that may not be opened, is left to its own commit.
-void Sync_Folder(const std::string& Folder, const std::string& Target) {
-  if (Injected(Write_Step::kSyncFolder, Target)) return;
+}  // namespace
+
+int Real_Disk::Create_Temporary(const std::string&, const std::string& Name) {
+  return open(Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
+std::string Real_Disk::Write(const std::string&, int Descriptor, const std::string& Bytes) {
+  return Write_All(Descriptor, Bytes);
+}
+
+int Real_Disk::Sync(const std::string&, int Descriptor) { return fsync(Descriptor); }
+
+int Real_Disk::Rename(const std::string& Temporary, const std::string& Target) {
+  return rename(Temporary.c_str(), Target.c_str());
+}
+
+// The folder's names on disk, the one of Target just renamed with them. A folder that may not
+// be opened is left to its own commit too.
+void Real_Disk::Sync_Folder(const std::string& Folder, const std::string&) {
   Descriptor_Guard folder(open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.Get() >= 0 && fsync(folder.Get()) != 0) return;
 }
 
-}  // namespace
+std::string Real_Disk::Temporary_Letters() { return Random_Letters(); }
+
+Disk_Interface& Default_Disk() {
+  static Real_Disk disk;
+  return disk;
+}
 
 std::string Folder_Of(const std::string& Path) {
   std::string::size_type slash = Path.rfind('/');
@@ -184,9 +189,6 @@ bool Refuses_Creation(int Error) {
          Error == EROFS || Error == ENAMETOOLONG || Error == ELOOP || Error == EISDIR;
 }
 
-void Set_Write_Fault(Write_Fault Fault) { Injected_Fault = Fault; }
-
-void Set_Temporary_Letters(Temporary_Letters Letters) { Chosen_Letters = Letters; }
 
 // A file holding a NUL byte is read whole, NUL bytes and all, so nothing behind one is lost.
 Disk_Result Read_Old_Text(const std::string& Name, std::string& Utf8) {
@@ -283,7 +285,7 @@ Disk_Result File_Replacement::Prepare(const struct stat* Info, const struct stat
   } else {
     Mode = Mode_For_New_File();
   }
-  Descriptor = Injected(Write_Step::kCreate, Target) ? -1 : Create_Temporary(Target, Temporary);
+  Descriptor = Create_Temporary(Disk, Target, Temporary);
   if (Descriptor < 0) {
     Temporary.clear();
     if (Refuses_Creation(errno)) return Left_Alone(std::strerror(errno));
@@ -314,21 +316,20 @@ Disk_Result File_Replacement::Commit(const std::string& Bytes, bool Keeps_Old_Te
     [[maybe_unused]] int kept = fchown(Descriptor, Owner, Group);
   }
   if (fchmod(Descriptor, Mode) != 0) return Errno_Failed();
-  std::string error =
-      Injected(Write_Step::kWrite, Target) ? std::strerror(errno) : Write_All(Descriptor, Bytes);
+  std::string error = Disk.Write(Target, Descriptor, Bytes);
   if (!error.empty()) return Failed(error);
   const bool guards_a_text = !Bytes.empty() && (Target_Exists || Keeps_Old_Text);
-  if (guards_a_text && (Injected(Write_Step::kSync, Target) || fsync(Descriptor) != 0)) {
+  if (guards_a_text && Disk.Sync(Target, Descriptor) != 0) {
     return Errno_Failed();
   }
   int descriptor = Descriptor;
   Descriptor = -1;
   if (close(descriptor) != 0) return Errno_Failed();
-  if (Injected(Write_Step::kRename, Target) || rename(Temporary.c_str(), Target.c_str()) != 0) {
+  if (Disk.Rename(Temporary, Target) != 0) {
     return Errno_Failed();
   }
   Temporary.clear();
-  if (Keeps_Old_Text) Sync_Folder(Folder_Of(Target), Target);
+  if (Keeps_Old_Text) Disk.Sync_Folder(Folder_Of(Target), Target);
   return {};
 }
 

@@ -43,7 +43,8 @@ class Teller {
 // The backup first, then the file; a backup that cannot be written for any reason but being
 // refused leaves the file as it was, so a failure never costs the previous text.
 // Both texts are converted where they stand: a long file is then held once, not twice.
-bool Replace_With_Backup(const std::string& Name, std::string Old, std::string New, Teller& Said) {
+bool Replace_With_Backup(const std::string& Name, std::string Old, std::string New, Teller& Said,
+                         Disk_Interface& Disk) {
   const std::string kept = "it is left as it was";
   std::string error = Utf8_To_Latin1_In_Place(Old);
   if (error.empty()) error = Utf8_To_Latin1_In_Place(New);
@@ -51,13 +52,13 @@ bool Replace_With_Backup(const std::string& Name, std::string Old, std::string N
   const std::string& old_bytes = Old;
   const std::string& new_bytes = New;
 
-  File_Replacement file;
+  File_Replacement file(Disk);
   Disk_Result result = file.Begin(Name);
   if (result.Left_Alone()) return Said.Warn(Name, result.Reason);
   if (result.Failed()) return Said.Fail(Name, result.Reason, kept);
 
   const std::string backup_name = Name + ".bak";
-  File_Replacement backup;
+  File_Replacement backup(Disk);
   result = backup.Begin_Backup(backup_name, Name);
   // The old text must be safe in the backup before the file goes over to the new one.
   const bool keeps_old_text = file.Replaces_A_File() && !old_bytes.empty();
@@ -177,7 +178,7 @@ bool Exists(const std::string& Name) {
 }  // namespace
 
 bool Save_Output(const std::string& Module, std::vector<Blocks_Structure>& Blocks,
-                 const Run_Environment& Environment, Diagnostic_Sink& Sink) {
+                 const Run_Environment& Environment, Diagnostic_Sink& Sink, Disk_Interface& Disk) {
   Teller said(Sink);
   std::vector<Kind_Blocks> kinds = Split_By_Kind(Blocks);
   if (kinds.empty()) return true;
@@ -190,9 +191,11 @@ bool Save_Output(const std::string& Module, std::vector<Blocks_Structure>& Block
   if (lock.Held()) {
     Remove_Left_Temporaries(Folder_Of(Module), File_Names(Module_Base_Name(Module), kinds));
   }
-  return For_Each_Changed_File(Module, kinds, Environment.Home, said, [&said](Output_File& File) {
-    return Replace_With_Backup(File.Name, std::move(File.Old), std::move(File.Text), said);
-  });
+  return For_Each_Changed_File(Module, kinds, Environment.Home, said,
+                               [&said, &Disk](Output_File& File) {
+                                 return Replace_With_Backup(File.Name, std::move(File.Old),
+                                                            std::move(File.Text), said, Disk);
+                               });
 }
 
 // With the identity of a real run, so that a dry run reads what the real one would.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "disk/disk.h"
 #include "model/blocks.h"
 #include "model/diagnostic.h"
 #include "model/file_change.h"
@@ -20,8 +21,10 @@ struct Run_Environment {
 
 // Writes one file per kind under the module name and empties Blocks. Returns false when
 // a file that had to change could not be written; what the run has to say goes to Said.
+// Every file is replaced through Disk (note [disk interface]).
 [[nodiscard]] bool Save_Output(const std::string& Module, std::vector<Blocks_Structure>& Blocks,
-                               const Run_Environment& Environment, Diagnostic_Sink& Said);
+                               const Run_Environment& Environment, Diagnostic_Sink& Said,
+                               Disk_Interface& Disk = Default_Disk());
 
 // Everything Save_Output does but the writing: reads each file, computes its text and adds to
 // Changes, in the order in which Save_Output writes them, the files whose text changes. Only

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 #include "disk/disk.h"
@@ -13,7 +14,7 @@
 #include "driver/diagnostics.h"
 #include "tests/test_util.h"
 
-// A seam below the fault hook: the test program's own fsync and fdatasync come before the C
+// A seam below the disk interface: the test program's own fsync and fdatasync come before the C
 // library's, so every sync that the disk layer really makes is seen here, and then made, as
 // "data NAME" for a file and "folder" for a folder, a temporary's letters left out.
 namespace {
@@ -79,9 +80,9 @@ struct Saved {
 
 // The run's lines as the program prints them.
 Saved Save(const std::string& Module, std::vector<Block> Blocks,
-           const Run_Environment& Environment = {}) {
+           const Run_Environment& Environment = {}, Disk_Interface& Disk = Default_Disk()) {
   Kept_Diagnostics said;
-  bool result = Save_Output(Module, Blocks, Environment, said);
+  bool result = Save_Output(Module, Blocks, Environment, said, Disk);
   EXPECT_TRUE(Blocks.empty());
   std::string lines;
   for (const Diagnostic& line : said.All) lines += Diagnostic_Line(line);
@@ -340,17 +341,42 @@ TEST(PreviewOutput, ListsTheFilesARunWouldWriteAndWritesNothing) {
   }
 }
 
-// The one fault a test injects: Step on the temporary of Target fails with Error.
-struct Fault {
+// The steps that a fake disk tells apart (note [disk interface]).
+enum class Write_Step { kCreate, kWrite, kSync, kRename, kSyncFolder };
+
+// The disk, on which Step on the temporary of Target fails with Error.
+class Failing_Disk : public Real_Disk {
+ public:
+  Failing_Disk(Write_Step Step, std::string Target, int Error)
+      : Step(Step), Target(std::move(Target)), Error(Error) {}
+
+  int Create_Temporary(const std::string& Of, const std::string& Name) override {
+    return Fails(Write_Step::kCreate, Of) ? -1 : Real_Disk::Create_Temporary(Of, Name);
+  }
+  std::string Write(const std::string& Of, int Descriptor, const std::string& Bytes) override {
+    return Fails(Write_Step::kWrite, Of) ? std::strerror(Error)
+                                         : Real_Disk::Write(Of, Descriptor, Bytes);
+  }
+  int Sync(const std::string& Of, int Descriptor) override {
+    return Fails(Write_Step::kSync, Of) ? -1 : Real_Disk::Sync(Of, Descriptor);
+  }
+  int Rename(const std::string& Temporary, const std::string& Of) override {
+    return Fails(Write_Step::kRename, Of) ? -1 : Real_Disk::Rename(Temporary, Of);
+  }
+  void Sync_Folder(const std::string& Folder, const std::string& Of) override {
+    if (!Fails(Write_Step::kSyncFolder, Of)) Real_Disk::Sync_Folder(Folder, Of);
+  }
+
+ private:
+  bool Fails(Write_Step Asked, const std::string& Of) {
+    if (Asked != Step || Of != Target) return false;
+    errno = Error;
+    return true;
+  }
   Write_Step Step;
   std::string Target;
   int Error;
 };
-Fault Injected_Fault;
-
-int Inject(Write_Step Step, const std::string& Target) {
-  return Step == Injected_Fault.Step && Target == Injected_Fault.Target ? Injected_Fault.Error : 0;
-}
 
 // Every step of writing an output or its backup that fails is an error that names the file:
 // the previous text stays, no temporary is left, and the run fails. Only refusals (read-only,
@@ -391,10 +417,9 @@ TEST(SaveOutput, EveryFailedStepOfAWriteIsAnErrorAndKeepsThePreviousText) {
     SCOPED_TRACE(row.name);
     Scratch_Dir dir;
     Write_File(dir.File("Main.cpp"), hand_written);
-    Injected_Fault = {row.step, dir.File(row.target), row.error};
-    Set_Write_Fault(Inject);
-    Saved saved = Save(dir.File("Main"), {{"cpp", "callbacks", "void Main::g()\n{\n}\n"}});
-    Set_Write_Fault(nullptr);
+    Failing_Disk disk(row.step, dir.File(row.target), row.error);
+    Saved saved =
+        Save(dir.File("Main"), {{"cpp", "callbacks", "void Main::g()\n{\n}\n"}}, {}, disk);
     EXPECT_FALSE(saved.result);
     std::string message = row.message;
     if (std::size_t at = message.find("%s"); at != std::string::npos) {
@@ -410,18 +435,23 @@ TEST(SaveOutput, EveryFailedStepOfAWriteIsAnErrorAndKeepsThePreviousText) {
 std::vector<std::string> Synced;
 std::string Synced_Folder;
 
-int Record_Sync(Write_Step Step, const std::string& Target) {
-  if (Step == Write_Step::kSync || Step == Write_Step::kSyncFolder) {
-    Synced.push_back(std::string(Step == Write_Step::kSync ? "data " : "folder ") +
-                     Target.substr(Synced_Folder.size() + 1));
+// The disk, telling Synced of each sync asked of it.
+class Recording_Disk : public Real_Disk {
+ public:
+  int Sync(const std::string& Target, int Descriptor) override {
+    Synced.push_back("data " + Target.substr(Synced_Folder.size() + 1));
+    return Real_Disk::Sync(Target, Descriptor);
   }
-  return 0;
-}
+  void Sync_Folder(const std::string& Folder, const std::string& Target) override {
+    Synced.push_back("folder " + Target.substr(Synced_Folder.size() + 1));
+    Real_Disk::Sync_Folder(Folder, Target);
+  }
+};
 
 // See note [syncs]: the data of a text that replaces a good one, or keeps it as a backup, is
 // on disk before its rename, and the backup's name before the file is replaced; a new file
-// and an empty text are not synced, and nothing is after the file's own rename. The hook is
-// told of each sync and the real ones are counted apart: a sync dropped below the hook fails.
+// and an empty text are not synced, and nothing is after the file's own rename. The disk is
+// told of each sync and the real ones are counted apart: a sync dropped below it fails.
 TEST(SaveOutput, SyncsOnlyWhatKeepsAGoodTextSafe) {
   struct Row {
     const char* name;
@@ -460,11 +490,10 @@ TEST(SaveOutput, SyncsOnlyWhatKeepsAGoodTextSafe) {
     Synced.clear();
     Synced_Folder = dir.Path();
     std::vector<std::string> real;
-    Set_Write_Fault(Record_Sync);
+    Recording_Disk disk;
     Real_Syncs = &real;
-    Saved saved = Save(dir.File("Main"), {{"cpp", "callbacks", row.text}});
+    Saved saved = Save(dir.File("Main"), {{"cpp", "callbacks", row.text}}, {}, disk);
     Real_Syncs = nullptr;
-    Set_Write_Fault(nullptr);
     EXPECT_TRUE(saved.result);
     EXPECT_EQ(saved.errors, "");
     EXPECT_EQ(Synced, row.synced);
@@ -475,12 +504,16 @@ TEST(SaveOutput, SyncsOnlyWhatKeepsAGoodTextSafe) {
 // The letters that the next temporaries get, in turn; random ones once they run out.
 std::vector<std::string> Next_Letters;
 
-std::string Take_Letters() {
-  if (Next_Letters.empty()) return "zzzzzz";
-  std::string letters = Next_Letters.front();
-  Next_Letters.erase(Next_Letters.begin());
-  return letters;
-}
+// The disk, whose temporaries take Next_Letters.
+class Lettered_Disk : public Real_Disk {
+ public:
+  std::string Temporary_Letters() override {
+    if (Next_Letters.empty()) return "zzzzzz";
+    std::string letters = Next_Letters.front();
+    Next_Letters.erase(Next_Letters.begin());
+    return letters;
+  }
+};
 
 // See note [temporaries]: whatever stands at the name drawn for a temporary, a link or a file
 // of the user's, is neither opened nor followed nor removed; the temporary takes another name.
@@ -515,11 +548,10 @@ TEST(SaveOutput, WhatStandsAtATemporarysNameIsNeitherFollowedNorTouched) {
     const std::string planted_text = Read_File(planted);
 
     Next_Letters = {"AAAAAA", "BBBBBB"};
-    Set_Temporary_Letters(Take_Letters);
-    File_Replacement file;
+    Lettered_Disk disk;
+    File_Replacement file(disk);
     Disk_Result begun = file.Begin(dir.File("Main.h"));
     Disk_Result done = begun.Done() ? file.Commit("new\n") : begun;
-    Set_Temporary_Letters(nullptr);
     EXPECT_TRUE(done.Done()) << done.Reason;
     EXPECT_TRUE(Next_Letters.empty());
     EXPECT_EQ(Read_File(dir.File("Main.h")), "new\n");
@@ -614,10 +646,9 @@ TEST(SaveOutput, ALinkOfAnotherUserIsLeftAloneWithAWarning) {
 TEST(SaveOutput, AFailedFolderSyncStillWritesTheFile) {
   Scratch_Dir dir;
   Write_File(dir.File("Main.cpp"), "\nvoid Main::f()\n{\n}\n");
-  Injected_Fault = {Write_Step::kSyncFolder, dir.File("Main.cpp.bak"), EINVAL};
-  Set_Write_Fault(Inject);
-  Saved saved = Save(dir.File("Main"), {{"cpp", "callbacks", "\nvoid Main::g()\n{\n}\n"}});
-  Set_Write_Fault(nullptr);
+  Failing_Disk disk(Write_Step::kSyncFolder, dir.File("Main.cpp.bak"), EINVAL);
+  Saved saved =
+      Save(dir.File("Main"), {{"cpp", "callbacks", "\nvoid Main::g()\n{\n}\n"}}, {}, disk);
   EXPECT_TRUE(saved.result);
   EXPECT_EQ(saved.errors, "");
   EXPECT_EQ(Read_File(dir.File("Main.cpp.bak")), "\nvoid Main::f()\n{\n}\n");

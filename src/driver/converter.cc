@@ -98,7 +98,7 @@ std::string Converter::Write_Output(const std::string& Module) {
   if (Dry) {
     Write_Failed = !Preview_Output(Module, Blocks, Planned, Given_Environment, Sink());
   } else {
-    Write_Failed = !Save_Output(Module, Blocks, Given_Environment, Sink());
+    Write_Failed = !Save_Output(Module, Blocks, Given_Environment, Sink(), *Written_Through);
   }
   return "";
 }

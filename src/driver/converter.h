@@ -53,6 +53,8 @@ class Converter {
   // Where the rule document's messages and the lines about the files written go as they arise;
   // by default they are kept, for Diagnostics().
   void Report_To(Diagnostic_Sink& Sink) { Said = &Sink; }
+  // The disk that files are written through (note [disk interface]); by default the real one.
+  void Use_Disk(Disk_Interface& Disk) { Written_Through = &Disk; }
   // What the last Save_Convertion had to say, when no sink was given.
   const std::vector<Diagnostic>& Diagnostics() const { return Kept.All; }
   bool Has_Rules_Context() const { return Rules_Context != nullptr; }
@@ -78,6 +80,7 @@ class Converter {
   Run_Environment Given_Environment;
   Kept_Diagnostics Kept;
   Diagnostic_Sink* Said = nullptr;  // null: Kept
+  Disk_Interface* Written_Through = &Default_Disk();
   Diagnostic_Sink& Sink() { return Said ? *Said : Kept; }
   bool Dry = false;
   std::vector<File_Change> Planned;
