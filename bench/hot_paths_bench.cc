@@ -12,13 +12,13 @@
 #include "output/charset.h"
 #include "output/merge.h"
 #include "paths/search.h"
-#include "paths/search_table.h"
+#include "paths/search_index.h"
 #include "rules/built_in.h"
 #include "rules/dispatch.h"
 #include "rules/rule_index.h"
 #include "rules/unpack_rules.h"
 #include "template/expand.h"
-#include "template/prepared.h"
+#include "template/compiled.h"
 #include "tests/test_util.h"
 #include "walk/block_filer.h"
 
@@ -130,7 +130,7 @@ BENCHMARK(BM_PathQuery_Plain);
 
 void BM_PathQuery_Prepared(benchmark::State& State) {
   Fixture& tree = Tree();
-  const Vorn::Prepared_Search search("packing/property/name", "expand", "./");
+  const Vorn::Compiled_Search search("packing/property/name", "expand", "./");
   for (auto _ : State) benchmark::DoNotOptimize(search.Find(tree.Entry_Child, tree.Root));
 }
 BENCHMARK(BM_PathQuery_Prepared);
@@ -138,7 +138,7 @@ BENCHMARK(BM_PathQuery_Prepared);
 // The answer kept for the element: what the second and later askers of a search pay.
 void BM_PathQuery_Answered(benchmark::State& State) {
   Fixture& tree = Tree();
-  Vorn::Search_Table table;
+  Vorn::Search_Index table;
   const std::size_t search = table.Add("packing/property/name", "expand", "./");
   table.Begin_Element();
   for (auto _ : State) benchmark::DoNotOptimize(table.Find(search, tree.Entry_Child, tree.Root));
@@ -156,7 +156,7 @@ BENCHMARK(BM_Condition_Plain);
 
 void BM_Condition_Prepared(benchmark::State& State) {
   Fixture& tree = Tree();
-  const Vorn::Prepared_Condition condition("<class>[1,6]=\"GtkEnt\"");
+  const Vorn::Compiled_Condition condition("<class>[1,6]=\"GtkEnt\"");
   for (auto _ : State) benchmark::DoNotOptimize(condition.Holds(tree.Entry, tree.Root));
 }
 BENCHMARK(BM_Condition_Prepared);
@@ -171,10 +171,10 @@ BENCHMARK(BM_PackingTemplate_Plain);
 
 void BM_PackingTemplate_Prepared(benchmark::State& State) {
   Fixture& tree = Tree();
-  const Vorn::Prepared_Template prepared(kPackTemplate);
-  Vorn::Prepared_Template::Buffers work;
+  const Vorn::Compiled_Template compiled(kPackTemplate);
+  Vorn::Compiled_Template::Buffers work;
   for (auto _ : State) {
-    benchmark::DoNotOptimize(prepared.Make(tree.Entry_Child, tree.Root, work).size());
+    benchmark::DoNotOptimize(compiled.Make(tree.Entry_Child, tree.Root, work).size());
   }
 }
 BENCHMARK(BM_PackingTemplate_Prepared);
@@ -189,9 +189,9 @@ BENCHMARK(BM_ConfigurationText_Plain);
 
 void BM_ConfigurationText_Prepared(benchmark::State& State) {
   Fixture& tree = Tree();
-  const Vorn::Prepared_Template prepared(kConfigurationTemplate);
-  Vorn::Prepared_Template::Buffers work;
-  for (auto _ : State) benchmark::DoNotOptimize(prepared.Make(tree.Text, tree.Root, work).size());
+  const Vorn::Compiled_Template compiled(kConfigurationTemplate);
+  Vorn::Compiled_Template::Buffers work;
+  for (auto _ : State) benchmark::DoNotOptimize(compiled.Make(tree.Text, tree.Root, work).size());
 }
 BENCHMARK(BM_ConfigurationText_Prepared);
 

@@ -9,7 +9,7 @@
 #include <unordered_set>
 
 #include "paths/trim.h"
-#include "template/prepared.h"
+#include "template/compiled.h"
 
 namespace Vorn {
 namespace {
@@ -80,7 +80,7 @@ std::vector<Picture_Read> Pictures_Read(xmlNodePtr Root,
   if (makefile.empty()) return pictures;
   std::vector<xmlNodePtr> properties;
   Collect_Properties(Root, properties);
-  const Prepared_Template word(kPictureWord, nullptr, &Context);
+  const Compiled_Template word(kPictureWord, nullptr, &Context);
   std::unordered_set<std::string> seen;
   for (xmlNodePtr property : properties) {
     if (std::find(names.begin(), names.end(), Name_Of(property)) == names.end()) continue;

@@ -1,6 +1,6 @@
 #include "paths/first_values.h"
 #include "paths/search.h"
-#include "paths/search_table.h"
+#include "paths/search_index.h"
 #include "paths/trim.h"
 
 #include <gtest/gtest.h>
@@ -305,7 +305,7 @@ TEST(PropSearch, CompactTextNodesHaveNoAttributes) {
   }
 }
 
-// Find_Value, a prepared search and a table of searches all hand back PropSearch's value, for
+// Find_Value, a compiled search and a table of searches all hand back PropSearch's value, for
 // every path from every node.
 TEST(PropSearch, FindValueHandsBackTheSameValue) {
   Glade xml(kWindow);
@@ -348,7 +348,7 @@ TEST(PropSearch, FindValueHandsBackTheSameValue) {
                                "+widget/class"};
   const char* const patterns[] = {"*", "", "True", "Vorn__*", "text", "GtkH*"};
   const char* const then_paths[] = {"", "./", "name", "../id", "@", "/", "2child/"};
-  Search_Table table;
+  Search_Index table;
   for (xmlNodePtr node : nodes) {
     table.Begin_Element();
     for (const char* path : paths) {
@@ -358,14 +358,14 @@ TEST(PropSearch, FindValueHandsBackTheSameValue) {
           std::string name, value = pattern;
           PropSearch(path, node, xml.Root(), name, value, then_path);
           ASSERT_EQ(Find_Value(path, node, xml.Root(), pattern, then_path), value);
-          ASSERT_EQ(Prepared_Search(path, pattern, then_path).Find(node, xml.Root()), value);
+          ASSERT_EQ(Compiled_Search(path, pattern, then_path).Find(node, xml.Root()), value);
           // Both say alike where they found the value and what it is.
           const Found_Value plain = Find_Value_At(path, node, xml.Root(), pattern, then_path);
-          // The label of a prepared search's answer lives as long as the search.
-          const Prepared_Search search(path, pattern, then_path);
-          const Found_Value prepared = search.Find_At(node, xml.Root());
-          ASSERT_EQ(plain.Node, prepared.Node);
-          ASSERT_STREQ(plain.Label, prepared.Label);
+          // The label of a compiled search's answer lives as long as the search.
+          const Compiled_Search search(path, pattern, then_path);
+          const Found_Value compiled = search.Find_At(node, xml.Root());
+          ASSERT_EQ(plain.Node, compiled.Node);
+          ASSERT_STREQ(plain.Label, compiled.Label);
           if (plain.Node) {
             ASSERT_EQ(plain.Label, name);
           }
@@ -377,9 +377,9 @@ TEST(PropSearch, FindValueHandsBackTheSameValue) {
       }
     }
     // Without a root, or from no node, nothing is found.
-    ASSERT_EQ(Prepared_Search("id", "*", "").Find(node, nullptr), "?");
+    ASSERT_EQ(Compiled_Search("id", "*", "").Find(node, nullptr), "?");
   }
-  ASSERT_EQ(Prepared_Search("id", "*", "").Find(nullptr, xml.Root()), "?");
+  ASSERT_EQ(Compiled_Search("id", "*", "").Find(nullptr, xml.Root()), "?");
 }
 
 // A table of searches that differ only in their literal, asked in changing orders, with
@@ -419,7 +419,7 @@ TEST(PropSearch, TableGivesEachSearchItsValue) {
   const char* const then_paths[] = {"", "./", "z", "y", "../../widget/class", "../@", "2z"};
   for (const char* path : paths) {
     for (const char* then_path : then_paths) {
-      Search_Table table;
+      Search_Index table;
       std::vector<std::size_t> numbers;
       for (const char* pattern : patterns) numbers.push_back(table.Add(path, pattern, then_path));
       for (xmlNodePtr node : nodes) {
@@ -450,7 +450,7 @@ TEST(PropSearch, TableNumbersEachListOfTextsOnce) {
                         {"child/ida", "", "", ""},  {"child/id", "", "a", ""},
                         {"child/id", "", "", "a"},  {"child/id", "a", "", "x"},
                         {"", "", "", ""},           {"child/id", "*", "", ""}};
-  Search_Table table;
+  Search_Index table;
   std::vector<std::size_t> numbers;
   for (const Texts& row : rows) {
     EXPECT_EQ(table.Number_Of(row.path, row.pattern, row.then_path, row.filter), std::nullopt);
@@ -498,8 +498,8 @@ TEST(PropSearch, PathsThatClimbBackAfterEachChildStepResolve) {
     EXPECT_EQ(value, row.expected_value);
     EXPECT_EQ(name, row.expected_name);
     EXPECT_EQ(found, row.expected_found);
-    // A prepared search of the same path takes no longer.
-    EXPECT_EQ(Prepared_Search(row.path, row.pattern, row.then_path).Find(row.node(xml), xml.Root()),
+    // A compiled search of the same path takes no longer.
+    EXPECT_EQ(Compiled_Search(row.path, row.pattern, row.then_path).Find(row.node(xml), xml.Root()),
               row.expected_value);
   }
 }

@@ -286,9 +286,9 @@ class Path_Search {
   std::unordered_set<Visit, Visit_Hash> Failed;
 };
 
-using Step = Prepared_Search::Step;
+using Step = Compiled_Search::Step;
 
-// A rest of a prepared path (its steps from At on) and a node; see note [revisits].
+// A rest of a compiled path (its steps from At on) and a node; see note [revisits].
 struct Step_Visit {
   const std::vector<Step>* Steps;
   std::size_t At;
@@ -347,16 +347,16 @@ std::vector<Step> Read_Steps(std::string_view Path) {
 }
 
 // A pattern read once, tested against a raw value without measuring the value first.
-class Prepared_Pattern {
+class Compiled_Pattern {
  public:
-  explicit Prepared_Pattern(std::string_view Pattern)
+  explicit Compiled_Pattern(std::string_view Pattern)
       : Text(Pattern),
         Compared(std::min(Pattern.find(kWildcard), Pattern.size())),
         Prefix(Pattern.find(kWildcard) != std::string_view::npos),
         // A NUL before the wildcard stands in no value, which ends at its first NUL.
         Never(Pattern.substr(0, Compared).find('\0') != std::string_view::npos) {}
   // A pattern read before: what Compared, Prefix and Never gave.
-  Prepared_Pattern(std::string_view Pattern, std::size_t Compared, bool Prefix, bool Never)
+  Compiled_Pattern(std::string_view Pattern, std::size_t Compared, bool Prefix, bool Never)
       : Text(Pattern), Compared(Compared), Prefix(Prefix), Never(Never) {}
   std::size_t Compared_Bytes() const { return Compared; }
   bool Is_Prefix() const { return Prefix; }
@@ -379,18 +379,18 @@ class Prepared_Pattern {
   bool Never;
 };
 
-const Prepared_Pattern kAnyPattern{kAnyValue};
+const Compiled_Pattern kAnyPattern{kAnyValue};
 
 }  // namespace
 
-// One search along prepared steps: Path_Search with the reading of the path done before.
-class Prepared_Search_Run {
+// One search along compiled steps: Path_Search with the reading of the path done before.
+class Compiled_Search_Run {
  public:
-  Prepared_Search_Run(const Prepared_Search& Search, xmlNodePtr Root)
+  Compiled_Search_Run(const Compiled_Search& Search, xmlNodePtr Root)
       : Search(Search), Root(Root) {}
 
   bool Resolve(const std::vector<Step>& Steps, std::size_t At, xmlNodePtr Node,
-               const Prepared_Pattern& Pattern) {
+               const Compiled_Pattern& Pattern) {
     if (!Node || !Root) {
       Found = kNotFound;
       Found_At = nullptr;
@@ -410,7 +410,7 @@ class Prepared_Search_Run {
 
  private:
   bool Take_Step(const std::vector<Step>& Steps, std::size_t At, xmlNodePtr Node,
-                 const Prepared_Pattern& Pattern) {
+                 const Compiled_Pattern& Pattern) {
     const Step& step = Steps[At];
     switch (step.What) {
       case Step::Kind::kRoot:
@@ -459,7 +459,7 @@ class Prepared_Search_Run {
     return true;
   }
 
-  bool Text_Step(const std::vector<Step>& Steps, xmlNodePtr Node, const Prepared_Pattern& Pattern) {
+  bool Text_Step(const std::vector<Step>& Steps, xmlNodePtr Node, const Compiled_Pattern& Pattern) {
     const xmlNodePtr first = First_Child(Node);
     if (!first || !first->content) {
       if (Pattern.Text != "" && Pattern.Text != kAnyValue) return Not_Found();
@@ -471,7 +471,7 @@ class Prepared_Search_Run {
   }
 
   bool Child_Step(const std::vector<Step>& Steps, std::size_t At, xmlNodePtr Node,
-                  const Prepared_Pattern& Pattern, Direction Way) {
+                  const Compiled_Pattern& Pattern, Direction Way) {
     Count skip = Steps[At].Skip;
     for (xmlNodePtr child = First_Candidate(Node, Way); child; child = Next_Candidate(child, Way)) {
       if (!Name_Equals(child->name, Steps[At].Name)) continue;
@@ -485,7 +485,7 @@ class Prepared_Search_Run {
   }
 
   bool Attribute_Step(const std::vector<Step>& Steps, const Step& Wanted, xmlNodePtr Node,
-                      const Prepared_Pattern& Pattern) {
+                      const Compiled_Pattern& Pattern) {
     Count skip = Wanted.Skip;
     for (const xmlAttr* attribute = Attributes_Of(Node); attribute; attribute = attribute->next) {
       if (!Name_Equals(attribute->name, Wanted.Name)) continue;
@@ -500,7 +500,7 @@ class Prepared_Search_Run {
     return Not_Found();
   }
 
-  const Prepared_Search& Search;
+  const Compiled_Search& Search;
   const xmlNodePtr Root;
   std::size_t Taken = 0;
   std::unordered_set<Step_Visit, Step_Visit_Hash> Failed;
@@ -508,30 +508,30 @@ class Prepared_Search_Run {
 
 // The pattern's reading is kept as numbers, not as a view: the search may move, and its
 // text with it.
-Prepared_Search::Prepared_Search(std::string_view Path, std::string_view Pattern,
+Compiled_Search::Compiled_Search(std::string_view Path, std::string_view Pattern,
                                  std::string_view Then_Path)
     : Steps(Read_Steps(Path)), Pattern(Pattern) {
   if (!Then_Path.empty()) Then_Steps = Read_Steps(Then_Path);
-  const Prepared_Pattern read(Pattern);
+  const Compiled_Pattern read(Pattern);
   Pattern_Compared = read.Compared_Bytes();
   Pattern_Prefix = read.Is_Prefix();
   Pattern_Never = read.Matches_Nothing();
 }
 
-std::string_view Prepared_Search::Find(xmlNodePtr Node, xmlNodePtr Root) const {
+std::string_view Compiled_Search::Find(xmlNodePtr Node, xmlNodePtr Root) const {
   return Find_At(Node, Root).Value;
 }
 
-Found_Value Prepared_Search::Find_At(xmlNodePtr Node, xmlNodePtr Root) const {
-  Prepared_Search_Run run(*this, Root);
+Found_Value Compiled_Search::Find_At(xmlNodePtr Node, xmlNodePtr Root) const {
+  Compiled_Search_Run run(*this, Root);
   run.Resolve(Steps, 0, Node,
-              Prepared_Pattern(Pattern, Pattern_Compared, Pattern_Prefix, Pattern_Never));
+              Compiled_Pattern(Pattern, Pattern_Compared, Pattern_Prefix, Pattern_Never));
   return {run.Found, run.Found_At, run.Found_At ? Final_Label() : kNotFound};
 }
 
 // The label PropSearch gives a found value: the attribute's name, "" for a text, "@" for an
 // element name; the follow-up path, when there is one, ends the search.
-const char* Prepared_Search::Final_Label() const {
+const char* Compiled_Search::Final_Label() const {
   const Step& last = Then_Steps.empty() ? Steps.back() : Then_Steps.back();
   switch (last.What) {
     case Step::Kind::kAttribute:

@@ -27,7 +27,7 @@ std::string_view Find_Value(std::string_view Path, xmlNodePtr Node, xmlNodePtr R
                             std::string_view Pattern, std::string_view Then_Path);
 
 // A value found, with the element it was found at: the one that carries the attribute, the
-// text or the name. Node is null and Label is kNotFound when nothing was found. A prepared
+// text or the name. Node is null and Label is kNotFound when nothing was found. A compiled
 // search's Label lives as long as the search does.
 struct Found_Value {
   std::string_view Value;
@@ -41,9 +41,9 @@ Found_Value Find_Value_At(std::string_view Path, xmlNodePtr Node, xmlNodePtr Roo
 
 // A search read once into its steps: Find gives what Find_Value gives for the same three
 // texts, without reading the path again each time.
-class Prepared_Search {
+class Compiled_Search {
  public:
-  Prepared_Search(std::string_view Path, std::string_view Pattern, std::string_view Then_Path);
+  Compiled_Search(std::string_view Path, std::string_view Pattern, std::string_view Then_Path);
   std::string_view Find(xmlNodePtr Node, xmlNodePtr Root) const;
   Found_Value Find_At(xmlNodePtr Node, xmlNodePtr Root) const;
 
@@ -68,7 +68,7 @@ class Prepared_Search {
  private:
   const char* Final_Label() const;
 
-  friend class Prepared_Search_Run;
+  friend class Compiled_Search_Run;
   std::vector<Step> Steps;       // the last one ends the path
   std::vector<Step> Then_Steps;  // empty when there is no follow-up path
   std::string Pattern;

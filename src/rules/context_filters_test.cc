@@ -13,7 +13,7 @@
 #include "rules/names.h"
 #include "rules/table.h"
 #include "template/expand.h"
-#include "template/prepared.h"
+#include "template/compiled.h"
 #include "tests/test_util.h"
 
 namespace Vorn {
@@ -168,22 +168,22 @@ struct Template_Row {
   const char* name;
   Node_Of node;
   const char* input;
-  std::string prepared;  // PrepareOutput in template mode
+  std::string compiled;  // PrepareOutput in template mode
   std::string made;      // MakeOutput
 };
 
-// Each row in both modes of expansion: the plain scan and a prepared text.
+// Each row in both modes of expansion: the plain scan and a compiled text.
 void Check_Templates(const Context_Fixture& Fixture, const Template_Row* Rows, std::size_t Count) {
   for (std::size_t i = 0; i < Count; ++i) {
     const Template_Row& row = Rows[i];
     SCOPED_TRACE(row.name);
     xmlNodePtr node = row.node(Fixture);
     ASSERT_NE(node, nullptr);
-    EXPECT_EQ(PrepareOutput(row.input, node, Fixture.Root, false, &Fixture.Context), row.prepared);
+    EXPECT_EQ(PrepareOutput(row.input, node, Fixture.Root, false, &Fixture.Context), row.compiled);
     EXPECT_EQ(MakeOutput(row.input, node, Fixture.Root, &Fixture.Context), row.made);
-    const Prepared_Template prepared(row.input, nullptr, &Fixture.Context);
-    EXPECT_EQ(prepared.Expand(node, Fixture.Root), row.prepared);
-    EXPECT_EQ(prepared.Make(node, Fixture.Root), row.made);
+    const Compiled_Template compiled(row.input, nullptr, &Fixture.Context);
+    EXPECT_EQ(compiled.Expand(node, Fixture.Root), row.compiled);
+    EXPECT_EQ(compiled.Make(node, Fixture.Root), row.made);
   }
 }
 
@@ -443,10 +443,10 @@ void Collect_Elements(xmlNodePtr Node, std::vector<xmlNodePtr>& Elements) {
   }
 }
 
-// The tables of kDeclarations linked to a shared search table, as the walk links them.
+// The tables of kDeclarations linked to a shared search index, as the walk links them.
 struct Shared_Search_Fixture {
   Parsed_Xml Rules{kDeclarations};
-  Search_Table Searches;
+  Search_Index Searches;
   Rule_Context Context;
 
   explicit Shared_Search_Fixture(xmlNodePtr Root) {
@@ -463,9 +463,9 @@ struct Shared_Search_Fixture {
 // answers that found something.
 int Compare_With_Plain_Expansion(const Context_Fixture& Plain, Shared_Search_Fixture& Shared,
                                  const std::vector<std::string>& Texts, unsigned Seed) {
-  std::vector<Prepared_Template> prepared;
+  std::vector<Compiled_Template> compiled;
   for (const std::string& text : Texts) {
-    prepared.emplace_back(text.c_str(), &Shared.Searches, &Shared.Context);
+    compiled.emplace_back(text.c_str(), &Shared.Searches, &Shared.Context);
   }
   std::vector<xmlNodePtr> elements;
   Collect_Elements(Plain.Root, elements);
@@ -480,7 +480,7 @@ int Compare_With_Plain_Expansion(const Context_Fixture& Plain, Shared_Search_Fix
         SCOPED_TRACE(Texts[i]);
         const std::string expected =
             MakeOutput(Texts[i].c_str(), element, Plain.Root, &Plain.Context);
-        EXPECT_EQ(prepared[i].Make(element, Plain.Root), expected);
+        EXPECT_EQ(compiled[i].Make(element, Plain.Root), expected);
         if (expected != "?") ++found;
       }
     }
@@ -488,7 +488,7 @@ int Compare_With_Plain_Expansion(const Context_Fixture& Plain, Shared_Search_Fix
   return found;
 }
 
-// See note [lookup memory]: tables linked to a shared search table, as the walk links them,
+// See note [lookup memory]: tables linked to a shared search index, as the walk links them,
 // keep rows and scopes between lookups. Lookups without that memory are the reference, with
 // texts that reach one table through another (the enum's scope is a property lookup).
 TEST(Filters, LookUpsWithMemoryGiveWhatLookUpsWithoutGive) {
@@ -631,7 +631,7 @@ TEST(Filters, Conditions) {
     xmlNodePtr node = row.node(fixture);
     EXPECT_EQ(PrepareOutput(row.condition, node, fixture.Root, true, &fixture.Context),
               row.expected);
-    EXPECT_EQ(Prepared_Condition(row.condition, nullptr, &fixture.Context).Holds(node, fixture.Root),
+    EXPECT_EQ(Compiled_Condition(row.condition, nullptr, &fixture.Context).Holds(node, fixture.Root),
               row.expected != kConditionFalse);
   }
 }
@@ -650,7 +650,7 @@ TEST(Filters, WithoutAContextNamesAreMappedAlone) {
     SCOPED_TRACE(row.input);
     EXPECT_EQ(PrepareOutput(row.input, fixture.Widget("dialog-vbox1"), fixture.Root, false),
               row.expected);
-    EXPECT_EQ(Prepared_Template(row.input).Expand(fixture.Widget("dialog-vbox1"), fixture.Root),
+    EXPECT_EQ(Compiled_Template(row.input).Expand(fixture.Widget("dialog-vbox1"), fixture.Root),
               row.expected);
   }
 }

@@ -16,14 +16,14 @@ bool Holds(Rule& Candidate, xmlNodePtr Element, xmlNodePtr Root, std::size_t Fro
   return true;
 }
 
-const Prepared_Condition::Equality_Key* Key_Of(Rule& Candidate) {
+const Compiled_Condition::Equality_Key* Key_Of(Rule& Candidate) {
   if (!Candidate.Applicable || Candidate.Condition_Texts.empty()) return nullptr;
   const auto& key = Candidate.Condition(0).Key();
   return key ? &*key : nullptr;
 }
 
-bool Same_Value(const Prepared_Condition::Equality_Key& Left,
-                const Prepared_Condition::Equality_Key& Right) {
+bool Same_Value(const Compiled_Condition::Equality_Key& Left,
+                const Compiled_Condition::Equality_Key& Right) {
   return Left.Search == Right.Search && Left.Selection == Right.Selection;
 }
 
@@ -33,7 +33,7 @@ void Rule_Group::Index() {
   Runs.clear();
   Run_At.assign(Rules.size(), std::string::npos);
   for (std::size_t first = 0; first < Rules.size();) {
-    const Prepared_Condition::Equality_Key* key = Key_Of(Rules[first]);
+    const Compiled_Condition::Equality_Key* key = Key_Of(Rules[first]);
     if (!key) {
       ++first;
       continue;
@@ -42,7 +42,7 @@ void Rule_Group::Index() {
     run.First = first;
     std::size_t end = first;
     for (; end < Rules.size(); ++end) {
-      const Prepared_Condition::Equality_Key* next = Key_Of(Rules[end]);
+      const Compiled_Condition::Equality_Key* next = Key_Of(Rules[end]);
       if (!next || !Same_Value(*key, *next)) break;
       run.By_Literal[next->Literal].push_back(end);
     }

@@ -84,7 +84,7 @@ const Rule* Chosen_By_Plain_Scan(const std::vector<Rule>& Rules, xmlNodePtr Elem
 
 // Trying every rule in order is the reference: the runs must choose the same rule, and both
 // the rule whose conditions hold by the plain scan, though only the conditions tried are
-// prepared (note [lazy blocks]).
+// compiled (note [lazy blocks]).
 TEST(Dispatch, ChoosesTheRuleThatTryingEveryRuleChooses) {
   Parsed_Xml glade(R"(<glade-interface>
     <widget class="GtkFrame" id="a"><property name="visible">True</property>

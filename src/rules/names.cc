@@ -10,7 +10,7 @@
 
 #include "paths/trim.h"
 #include "template/cpp_naming.h"
-#include "template/prepared.h"
+#include "template/compiled.h"
 
 namespace Vorn {
 namespace {
@@ -91,9 +91,9 @@ void Names::Compute(xmlNodePtr Root, const Names_Setting& Setting,
   Pictures.clear();
   if (!Root) return;
   Name_Pictures(Root);
-  std::optional<Prepared_Expression> signature;
+  std::optional<Compiled_Expression> signature;
   if (!Setting.Signature.empty()) signature.emplace(Setting.Signature, Context);
-  std::optional<Prepared_Expression> result;
+  std::optional<Compiled_Expression> result;
   if (!Setting.Result.empty()) result.emplace(Setting.Result, Context);
 
   auto wanted_of = [&Setting](xmlNodePtr Element) {

@@ -21,7 +21,7 @@ bool Is_Block_Element(xmlNodePtr Child) {
 
 }  // namespace
 
-Rule Read_Rule(xmlNodePtr Rule_Element, Search_Table* Searches,
+Rule Read_Rule(xmlNodePtr Rule_Element, Search_Index* Searches,
                const Expansion_Context* Context) {
   Rule rule;
   rule.Searches = Searches;
@@ -42,9 +42,9 @@ Rule Read_Rule(xmlNodePtr Rule_Element, Search_Table* Searches,
   return rule;
 }
 
-// See note [lazy blocks]. The conditions are prepared in order, so a condition's place is
+// See note [lazy blocks]. The conditions are compiled in order, so a condition's place is
 // its place in the texts.
-const Prepared_Condition& Rule::Prepare_Condition(std::size_t I) {
+const Compiled_Condition& Rule::Compile_Condition_At(std::size_t I) {
   while (Conditions.size() <= I) {
     Conditions.emplace_back(Condition_Texts[Conditions.size()], Searches, Context);
   }
@@ -52,12 +52,12 @@ const Prepared_Condition& Rule::Prepare_Condition(std::size_t I) {
 }
 
 // See note [lazy blocks].
-const std::vector<Prepared_Template>& Rule::Templates() {
-  if (Made) return Prepared;
-  Prepared.reserve(Blocks.size());
-  for (const Block& block : Blocks) Prepared.emplace_back(block.Text.c_str(), Searches, Context);
+const std::vector<Compiled_Template>& Rule::Templates() {
+  if (Made) return Compiled;
+  Compiled.reserve(Blocks.size());
+  for (const Block& block : Blocks) Compiled.emplace_back(block.Text.c_str(), Searches, Context);
   Made = true;
-  return Prepared;
+  return Compiled;
 }
 
 }  // namespace Vorn

@@ -9,21 +9,21 @@
 #include <vector>
 
 #include "rules/block_name.h"
-#include "template/prepared.h"
+#include "template/compiled.h"
 
 namespace Vorn {
 
 // One rule element, read once: its condition list cut, its block elements named, and every
-// text prepared for expanding it many times (see note [prepared]).
+// text compiled for expanding it many times (see note [compiled]).
 //
 // note [lazy blocks]: a file selects few of the rules that its element names have (a window
-// without a notebook never applies the notebook's rules), and preparing a rule's block texts
+// without a notebook never applies the notebook's rules), and compiling a rule's block texts
 // cost more than all its uses on a small window. So the conditions, which select, are
-// prepared as the rule is read, and the blocks on the rule's first application. A template
-// depends on its text, the search table and the expansion context only, none of which a walk
-// changes, so it is the same whenever it is made; the search table takes new searches at any
+// compiled as the rule is read, and the blocks on the rule's first application. A template
+// depends on its text, the search index and the expansion context only, none of which a walk
+// changes, so it is the same whenever it is made; the search index takes new searches at any
 // time (note [search answers]). Likewise of the conditions only the first, which the dispatch
-// reads (note [dispatch]), is prepared as the rule is read; each later one when a rule's
+// reads (note [dispatch]), is compiled as the rule is read; each later one when a rule's
 // conditions up to it have held, which for most rules of a name never happens.
 struct Rule {
   struct Block {
@@ -33,27 +33,27 @@ struct Rule {
   bool Applicable = false;  // false for a rule without children or with a malformed list
   std::vector<std::string> Condition_Texts;
   std::vector<Block> Blocks;
-  Search_Table* Searches = nullptr;
+  Search_Index* Searches = nullptr;
   const Expansion_Context* Context = nullptr;
 
-  // Condition I of Condition_Texts, prepared on the first call for it (note [lazy blocks]).
-  const Prepared_Condition& Condition(std::size_t I) {
-    return I < Conditions.size() ? Conditions[I] : Prepare_Condition(I);
+  // Condition I of Condition_Texts, compiled on the first call for it (note [lazy blocks]).
+  const Compiled_Condition& Condition(std::size_t I) {
+    return I < Conditions.size() ? Conditions[I] : Compile_Condition_At(I);
   }
-  // The prepared templates of Blocks, one for each, made on the first call.
-  const std::vector<Prepared_Template>& Templates();
+  // The compiled templates of Blocks, one for each, made on the first call.
+  const std::vector<Compiled_Template>& Templates();
 
  private:
-  const Prepared_Condition& Prepare_Condition(std::size_t I);
-  // The conditions prepared so far, the first ones of Condition_Texts.
-  std::vector<Prepared_Condition> Conditions;
-  std::vector<Prepared_Template> Prepared;
+  const Compiled_Condition& Compile_Condition_At(std::size_t I);
+  // The conditions compiled so far, the first ones of Condition_Texts.
+  std::vector<Compiled_Condition> Conditions;
+  std::vector<Compiled_Template> Compiled;
   bool Made = false;
 };
 
 // Searches numbers the rule's searches and Context is what its texts may consult; both must
 // outlive the rule.
-Rule Read_Rule(xmlNodePtr Rule_Element, Search_Table* Searches = nullptr,
+Rule Read_Rule(xmlNodePtr Rule_Element, Search_Index* Searches = nullptr,
                const Expansion_Context* Context = nullptr);
 
 }  // namespace Vorn

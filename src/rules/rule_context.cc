@@ -13,7 +13,7 @@ bool Named(xmlNodePtr Node, const std::string& Name) {
 
 }  // namespace
 
-void Rule_Context::Take_Tables(std::vector<Table>&& Declared, Search_Table* Searches) {
+void Rule_Context::Take_Tables(std::vector<Table>&& Declared, Search_Index* Searches) {
   for (Table& table : Declared) {
     std::string name = table.Name();
     Tables.emplace(std::move(name), std::move(table));

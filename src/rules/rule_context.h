@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "paths/search_table.h"
+#include "paths/search_index.h"
 #include "rules/names.h"
 #include "rules/table.h"
 #include "template/context.h"
@@ -29,7 +29,7 @@ class Rule_Context : public Expansion_Context {
 
   // Takes the declared tables over and links them, their searches numbered in Searches when
   // one is given (note [search answers]).
-  void Take_Tables(std::vector<Table>&& Declared, Search_Table* Searches = nullptr);
+  void Take_Tables(std::vector<Table>&& Declared, Search_Index* Searches = nullptr);
   // The name pass over the Glade tree under Source_Root (note [names]).
   void Name_Elements(xmlNodePtr Source_Root, const Names_Setting& Setting);
 

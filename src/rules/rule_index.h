@@ -14,7 +14,7 @@
 #include "rules/dispatch.h"
 #include "rules/name_index.h"
 #include "rules/rule_context.h"
-#include "template/prepared.h"
+#include "template/compiled.h"
 
 namespace Vorn {
 
@@ -31,7 +31,7 @@ class Rule_Index {
 
   Rule_Group& Rules_For(const xmlChar* Name);
   // The searches of every rule read so far; see note [search answers].
-  Search_Table& Searches() { return Table; }
+  Search_Index& Searches() { return Table; }
   const Expansion_Context& Expansion() const { return Context_Of_Texts; }
   // The names declaration as the name pass took it.
   const Names_Setting& Names_Declared() const { return Context_Of_Texts.Names.Setting(); }
@@ -47,9 +47,9 @@ class Rule_Index {
 
   xmlXPathContextPtr Context;
   Rule_Context Context_Of_Texts;
-  Search_Table Table;  // before the rules, which point into it
+  Search_Index Table;  // before the rules, which point into it
   std::unordered_set<std::string> Scoped_Keys;
-  std::optional<Prepared_Template> Scope_Prefix;
+  std::optional<Compiled_Template> Scope_Prefix;
   std::string Message_Kind;
   // The prefix is the same for every block of one element.
   xmlNodePtr Prefix_Element = nullptr;

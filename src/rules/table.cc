@@ -208,7 +208,7 @@ const std::vector<std::vector<std::string_view>>& Table::Every_Row() const {
   return All_Rows;
 }
 
-void Table::Link(const Rule_Context& Context, Search_Table* Shared) {
+void Table::Link(const Rule_Context& Context, Search_Index* Shared) {
   Searches = Shared;
   Subclass_Tables.clear();
   for (const auto& [name, other] : Context.Tables) {
@@ -224,7 +224,7 @@ void Table::Link(const Rule_Context& Context, Search_Table* Shared) {
   }
   if (Scoped()) {
     Scope_Template =
-        std::make_shared<const Prepared_Template>(Scope_Text.c_str(), Shared, &Context);
+        std::make_shared<const Compiled_Template>(Scope_Text.c_str(), Shared, &Context);
   }
   const std::size_t dot = Inherit_Text.find('.');
   if (dot == std::string::npos) return;
@@ -287,7 +287,7 @@ const std::vector<std::string_view>* Table::Subclass_Row(std::string_view Key, i
 // is the expansion of the table's scope template where the value was found; several searches
 // of one element look up values found at the same node (a property's kind, type and proxy),
 // and the tree does not change during a walk, so the scope expanded last is reused for the
-// same node while the shared search table is on the same element. Without a shared table
+// same node while the shared search index is on the same element. Without a shared table
 // nothing tells one walk from the next, and the scope is expanded every time.
 const std::vector<std::string_view>* Table::Row_In_Scope(std::string_view Scope,
                                                          std::string_view Key) const {

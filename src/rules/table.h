@@ -14,9 +14,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "paths/search_table.h"
+#include "paths/search_index.h"
 #include "template/context.h"
-#include "template/prepared.h"
+#include "template/compiled.h"
 
 namespace Vorn {
 
@@ -54,9 +54,9 @@ class Table : public Lookup_Table {
   }
   bool Scoped() const { return !Scope_Text.empty(); }
   // Reads the scope template and finds the inherit table; once every table is known. With a
-  // shared search table the scope's searches are numbered there, and a lookup reuses the
+  // shared search index the scope's searches are numbered there, and a lookup reuses the
   // scope found for the same node within one element (see note [lookup memory]).
-  void Link(const Rule_Context& Context, Search_Table* Searches = nullptr);
+  void Link(const Rule_Context& Context, Search_Index* Searches = nullptr);
 
  private:
   std::optional<std::string> Cell_In_Scope(std::string_view Scope, std::string_view Key,
@@ -98,10 +98,10 @@ class Table : public Lookup_Table {
   std::string_view Index_Entry(std::string_view Scope, std::string_view Key,
                                std::string_view Key_Cell) const;
   std::string Scope_Text;
-  std::shared_ptr<const Prepared_Template> Scope_Template;
+  std::shared_ptr<const Compiled_Template> Scope_Template;
   // See note [lookup memory]: the last scope expanded and where, and the row each scope and
   // key came to through the inherited scopes (null for none).
-  Search_Table* Searches = nullptr;
+  Search_Index* Searches = nullptr;
   mutable xmlNodePtr Scope_Node = nullptr;
   mutable xmlNodePtr Scope_Root = nullptr;
   mutable std::uint64_t Scope_Element = 0;

@@ -9,7 +9,7 @@
 
 #include "paths/first_values.h"
 #include "template/cpp_naming.h"
-#include "template/prepared.h"
+#include "template/compiled.h"
 #include "template/scan_text.h"
 #include "template/selection.h"
 
@@ -382,10 +382,10 @@ struct Filter_Chain::Filter {
   Kind What = Kind::kLookUp;
   // kSelection: the selection's text, from its '[' to its ']', and the selection read.
   std::string Selection_Text;
-  Prepared_Selection Cut;
+  Compiled_Selection Cut;
   const Lookup_Table* Looked_Up = nullptr;
   std::size_t Column = 0;
-  std::optional<Prepared_Search> Scope;  // a scope path written after '@', for a scoped table
+  std::optional<Compiled_Search> Scope;  // a scope path written after '@', for a scoped table
   std::optional<std::string> Literal_Scope;  // a scope written after "@="
 };
 
@@ -446,7 +446,7 @@ std::shared_ptr<const Filter> Selection_Filter(std::string_view Word) {
   auto filter = std::make_shared<Filter>();
   filter->What = Filter::Kind::kSelection;
   filter->Selection_Text = std::string(Word);
-  filter->Cut = Prepared_Selection(filter->Selection_Text, 0);
+  filter->Cut = Compiled_Selection(filter->Selection_Text, 0);
   return filter;
 }
 
@@ -671,7 +671,7 @@ using Template_Internal::Search_Inputs;
 using Template_Internal::Split_Expression;
 using Template_Internal::Trim_Blanks;
 
-Prepared_Expression::Prepared_Expression(std::string_view Expression,
+Compiled_Expression::Compiled_Expression(std::string_view Expression,
                                          const Expansion_Context* Context) {
   const std::optional<Search_Inputs> inputs = Split_Expression(Trim_Blanks(Expression));
   if (!inputs) return;
@@ -683,7 +683,7 @@ Prepared_Expression::Prepared_Expression(std::string_view Expression,
   }
 }
 
-std::string Prepared_Expression::Evaluate(xmlNodePtr Node, xmlNodePtr Root) const {
+std::string Compiled_Expression::Evaluate(xmlNodePtr Node, xmlNodePtr Root) const {
   if (!Search && !Filters) return kNotFound;
   Found_Value found;
   if (Search) found = Search->Find_At(Node, Root);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "paths/search.h"
-#include "paths/search_table.h"
+#include "paths/search_index.h"
 #include "template/context.h"
 #include "template/cpp_naming.h"
 #include "template/expression.h"

@@ -88,7 +88,7 @@ struct Template_Row {
   const char* name;
   Node_Of node;
   const char* input;
-  std::string prepared;  // PrepareOutput in template mode
+  std::string compiled;  // PrepareOutput in template mode
   std::string made;      // MakeOutput
 };
 
@@ -97,7 +97,7 @@ void Check_Templates(const Worked_Tree& tree, const Template_Row* Rows, std::siz
     const Template_Row& row = Rows[i];
     SCOPED_TRACE(row.name);
     ASSERT_NE(tree.*row.node, nullptr);
-    EXPECT_EQ(PrepareOutput(row.input, tree.*row.node, tree.Root, false), row.prepared);
+    EXPECT_EQ(PrepareOutput(row.input, tree.*row.node, tree.Root, false), row.compiled);
     EXPECT_EQ(MakeOutput(row.input, tree.*row.node, tree.Root), row.made);
   }
 }
@@ -222,7 +222,7 @@ TEST(PrepareOutput, MalformedConstructsEndTheExpansion) {
   struct Row {
     const char* name;
     const char* input;
-    std::string prepared;  // template mode; condition mode gives the false marker for all
+    std::string compiled;  // template mode; condition mode gives the false marker for all
   };
   const Row rows[] = {
       {"no closing angle bracket", "ab<id", "ab"},
@@ -242,7 +242,7 @@ TEST(PrepareOutput, MalformedConstructsEndTheExpansion) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(PrepareOutput(row.input, tree.W, tree.Root, false), row.prepared);
+    EXPECT_EQ(PrepareOutput(row.input, tree.W, tree.Root, false), row.compiled);
     EXPECT_EQ(PrepareOutput(row.input, tree.W, tree.Root, true), kFalse);
   }
 }
@@ -252,7 +252,7 @@ TEST(PrepareOutput, MalformedConditionalsEndTemplateModeOnly) {
   struct Row {
     const char* name;
     const char* input;
-    std::string prepared;
+    std::string compiled;
     std::string condition;
   };
   const Row rows[] = {
@@ -266,7 +266,7 @@ TEST(PrepareOutput, MalformedConditionalsEndTemplateModeOnly) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(PrepareOutput(row.input, tree.W, tree.Root, false), row.prepared);
+    EXPECT_EQ(PrepareOutput(row.input, tree.W, tree.Root, false), row.compiled);
     EXPECT_EQ(PrepareOutput(row.input, tree.W, tree.Root, true), row.condition);
   }
 }

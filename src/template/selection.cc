@@ -89,7 +89,7 @@ std::optional<Selected> Select_Substring(const std::string& Text, std::size_t Op
 }
 
 // The reads of Read_Start and Read_End that depend on the text alone, done once.
-Prepared_Selection::Prepared_Selection(const std::string& Text, std::size_t Open) {
+Compiled_Selection::Compiled_Selection(const std::string& Text, std::size_t Open) {
   Close = Text.find(']', Open + 1);
   if (Close == kNoPosition) {
     Ends_Expansion = true;
@@ -128,8 +128,8 @@ Prepared_Selection::Prepared_Selection(const std::string& Text, std::size_t Open
   }
 }
 
-// Select_Substring with the readings of the text taken from the prepared selection.
-std::optional<Selected> Prepared_Selection::Apply(std::string_view Value) const {
+// Select_Substring with the readings of the text taken from the compiled selection.
+std::optional<Selected> Compiled_Selection::Apply(std::string_view Value) const {
   if (Ends_Expansion) return std::nullopt;
   const Position start =
       Start_Quoted ? After_Occurrence(Value, Start_Byte, Start_Number) : Position{Start_Number};

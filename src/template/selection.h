@@ -22,10 +22,10 @@ std::optional<Selected> Select_Substring(const std::string& Text, std::size_t Op
 
 // A selection read once: Apply gives what Select_Substring gives for the same text and place,
 // for every value. Everything the selection reads of the text is read here.
-class Prepared_Selection {
+class Compiled_Selection {
  public:
-  Prepared_Selection() = default;
-  Prepared_Selection(const std::string& Text, std::size_t Open);
+  Compiled_Selection() = default;
+  Compiled_Selection(const std::string& Text, std::size_t Open);
   std::optional<Selected> Apply(std::string_view Value) const;
 
  private:

@@ -20,12 +20,12 @@ struct Row {
 void Check(const Row& row) {
   SCOPED_TRACE(row.name);
   const std::optional<Selected> selected = Select_Substring(row.selection, 0, row.value);
-  // A prepared selection gives the same answer.
-  const std::optional<Selected> prepared = Prepared_Selection(row.selection, 0).Apply(row.value);
-  EXPECT_EQ(prepared.has_value(), selected.has_value());
-  if (prepared && selected) {
-    EXPECT_EQ(prepared->Value, selected->Value);
-    EXPECT_EQ(prepared->Close, selected->Close);
+  // A compiled selection gives the same answer.
+  const std::optional<Selected> compiled = Compiled_Selection(row.selection, 0).Apply(row.value);
+  EXPECT_EQ(compiled.has_value(), selected.has_value());
+  if (compiled && selected) {
+    EXPECT_EQ(compiled->Value, selected->Value);
+    EXPECT_EQ(compiled->Close, selected->Close);
   }
   if (row.expected == kEnds) {
     EXPECT_FALSE(selected.has_value());
@@ -115,7 +115,7 @@ TEST(SelectSubstring, MalformedSelectionsEndTheExpansion) {
 }
 
 // Selections built of bound pieces, some broken, against values with and without their bytes.
-TEST(SelectSubstring, PreparedSelectionGivesTheSameCut) {
+TEST(SelectSubstring, CompiledSelectionGivesTheSameCut) {
   const std::vector<std::string> starts = {"1",    "0",     "3",   "9",         " 2",      "'|'",
                                            "'|'2", "'|' 3", "'_'", "'\\''",     "'\\x7C'", "'|'0",
                                            "x",    "",      "'|",  "4294967297"};
@@ -129,11 +129,11 @@ TEST(SelectSubstring, PreparedSelectionGivesTheSameCut) {
       for (const std::string& close : closes) {
         for (const bool comma : {true, false}) {
           const std::string text = "[" + start + (comma ? "," : "") + end + close + " rest,]";
-          const Prepared_Selection prepared(text, 0);
+          const Compiled_Selection compiled(text, 0);
           for (const std::string& value : values) {
             SCOPED_TRACE(text + " on " + value);
             const std::optional<Selected> expected = Select_Substring(text, 0, value);
-            const std::optional<Selected> cut = prepared.Apply(value);
+            const std::optional<Selected> cut = compiled.Apply(value);
             ASSERT_EQ(cut.has_value(), expected.has_value());
             if (!cut) continue;
             ASSERT_EQ(cut->Value, expected->Value);

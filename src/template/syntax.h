@@ -1,5 +1,5 @@
 // The scanner of the template language: one loop over a text's constructs, and the readers of
-// each construct's form, shared by the plain expansion, the preparation and the form check.
+// each construct's form, shared by the plain expansion, the compilation and the form check.
 #ifndef VORN_TEMPLATE_SYNTAX_H
 #define VORN_TEMPLATE_SYNTAX_H
 
@@ -18,7 +18,7 @@ namespace Vorn::Template_Internal {
 // them goes to the visitor's Text_Between, each construct to its Escape or Expression, which give
 // the position to go on at. The parts of an expression (its '>', its search, the comparison and the
 // conditional behind it) are read by the readers below, each giving positions into the text;
-// every user of the language (expansion, preparation, form check) reads them the same way and
+// every user of the language (expansion, compilation, form check) reads them the same way and
 // only decides differently what to make of them.
 
 // What a visitor tells the loop after a construct: go on at Next, or stop the scan there.

@@ -1,6 +1,6 @@
 #include "walk/walk.h"
 
-#include "template/prepared.h"
+#include "template/compiled.h"
 #include "walk/block_filer.h"
 
 namespace Vorn {
@@ -17,12 +17,12 @@ struct Apply_Work {
   Block_Filer& Filer;
   Rule_Index& Rules;
   std::vector<std::string>* Messages;
-  Prepared_Template::Buffers Texts;
+  Compiled_Template::Buffers Texts;
   std::string Key;
 };
 
 void Apply_Rule(Rule& Chosen, xmlNodePtr Element, xmlNodePtr Root, Apply_Work& Work) {
-  const std::vector<Prepared_Template>& templates = Chosen.Templates();
+  const std::vector<Compiled_Template>& templates = Chosen.Templates();
   for (std::size_t i = 0; i < Chosen.Blocks.size(); ++i) {
     const Rule::Block& block = Chosen.Blocks[i];
     const std::string& text = templates[i].Make(Element, Root, Work.Texts);

@@ -8,7 +8,7 @@
 #include "template/context.h"
 #include "template/cpp_naming.h"
 #include "template/expand.h"
-#include "template/prepared.h"
+#include "template/compiled.h"
 #include "tests/test_util.h"
 
 namespace Vorn {
@@ -262,35 +262,35 @@ class Template_Maker {
   std::mt19937 Random;
 };
 
-// The plain scan is the reference: a prepared text must give its result on every element.
-TEST(PreparedTemplate, GivesWhatThePlainScanGives) {
+// The plain scan is the reference: a compiled text must give its result on every element.
+TEST(CompiledTemplate, GivesWhatThePlainScanGives) {
   Parsed_Xml tree(kTree);
   ASSERT_TRUE(tree);
   std::vector<xmlNodePtr> nodes;
   Collect_Nodes(tree.Root(), nodes);
   Template_Maker maker(20240611);
   const Test_Context context(tree.Root());
-  int prepared = 0, plain = 0;
+  int compiled = 0, plain = 0;
   for (int round = 0; round < 8000; ++round) {
     const std::string text = round % 2 ? maker.Sequence(0) : maker.Branch_Ends();
     SCOPED_TRACE("template: " + text);
-    const Prepared_Template prepared_text(text.c_str(), nullptr, &context.Context);
-    (prepared_text.Uses_Plain_Scan() ? plain : prepared) += 1;
+    const Compiled_Template compiled_text(text.c_str(), nullptr, &context.Context);
+    (compiled_text.Uses_Plain_Scan() ? plain : compiled) += 1;
     for (xmlNodePtr node : nodes) {
-      ASSERT_EQ(prepared_text.Expand(node, tree.Root()),
+      ASSERT_EQ(compiled_text.Expand(node, tree.Root()),
                 PrepareOutput(text.c_str(), node, tree.Root(), false, &context.Context));
-      ASSERT_EQ(prepared_text.Make(node, tree.Root()),
+      ASSERT_EQ(compiled_text.Make(node, tree.Root()),
                 MakeOutput(text.c_str(), node, tree.Root(), &context.Context));
     }
   }
   // Both ways must have been taken often enough for the comparison to mean something.
-  EXPECT_GT(prepared, 4000);
+  EXPECT_GT(compiled, 4000);
   EXPECT_GT(plain, 500);
 }
 
 // As the walk uses them: many texts share one table of searches, which begins every element,
 // so that one text's answers serve the others.
-TEST(PreparedTemplate, SharedSearchesGiveTheSameResults) {
+TEST(CompiledTemplate, SharedSearchesGiveTheSameResults) {
   Parsed_Xml tree(kTree);
   ASSERT_TRUE(tree);
   std::vector<xmlNodePtr> nodes;
@@ -299,40 +299,40 @@ TEST(PreparedTemplate, SharedSearchesGiveTheSameResults) {
   const Test_Context context(tree.Root());
   const Expansion_Context* texts = &context.Context;
   for (int batch = 0; batch < 40; ++batch) {
-    Search_Table searches;
+    Search_Index searches;
     std::vector<std::string> templates, conditions;
-    std::vector<Prepared_Template> prepared_templates;
-    std::vector<Prepared_Condition> prepared_conditions;
+    std::vector<Compiled_Template> compiled_templates;
+    std::vector<Compiled_Condition> compiled_conditions;
     for (int i = 0; i < 50; ++i) {
       templates.push_back(i % 2 ? maker.Sequence(0) : maker.Branch_Ends());
-      prepared_templates.emplace_back(templates.back().c_str(), &searches, texts);
+      compiled_templates.emplace_back(templates.back().c_str(), &searches, texts);
       conditions.push_back(maker.Condition());
-      prepared_conditions.emplace_back(conditions.back(), &searches, texts);
+      compiled_conditions.emplace_back(conditions.back(), &searches, texts);
     }
-    Prepared_Template::Buffers work;
+    Compiled_Template::Buffers work;
     for (xmlNodePtr node : nodes) {
       searches.Begin_Element();
       for (std::size_t i = 0; i < templates.size(); ++i) {
         SCOPED_TRACE("condition: " + conditions[i] + "\ntemplate: " + templates[i]);
-        ASSERT_EQ(prepared_conditions[i].Holds(node, tree.Root()),
+        ASSERT_EQ(compiled_conditions[i].Holds(node, tree.Root()),
                   PrepareOutput(conditions[i].c_str(), node, tree.Root(), true, texts) !=
                       kConditionFalse);
-        ASSERT_EQ(prepared_templates[i].Make(node, tree.Root(), work),
+        ASSERT_EQ(compiled_templates[i].Make(node, tree.Root(), work),
                   MakeOutput(templates[i].c_str(), node, tree.Root(), texts));
       }
     }
   }
 }
 
-TEST(PreparedTemplate, NullAndEmptyTexts) {
+TEST(CompiledTemplate, NullAndEmptyTexts) {
   Parsed_Xml tree(kTree);
   for (const char* text : {static_cast<const char*>(nullptr), ""}) {
-    EXPECT_EQ(Prepared_Template(text).Make(tree.Root(), tree.Root()), "");
+    EXPECT_EQ(Compiled_Template(text).Make(tree.Root(), tree.Root()), "");
   }
-  EXPECT_TRUE(Prepared_Condition("").Holds(tree.Root(), tree.Root()));
+  EXPECT_TRUE(Compiled_Condition("").Holds(tree.Root(), tree.Root()));
 }
 
-TEST(PreparedCondition, HoldsWhenThePlainScanSaysSo) {
+TEST(CompiledCondition, HoldsWhenThePlainScanSaysSo) {
   Parsed_Xml tree(kTree);
   ASSERT_TRUE(tree);
   std::vector<xmlNodePtr> nodes;
@@ -342,7 +342,7 @@ TEST(PreparedCondition, HoldsWhenThePlainScanSaysSo) {
   for (int round = 0; round < 4000; ++round) {
     const std::string text = round % 4 == 0 ? maker.Sequence(0) : maker.Condition();
     SCOPED_TRACE("condition: " + text);
-    const Prepared_Condition condition(text);
+    const Compiled_Condition condition(text);
     for (xmlNodePtr node : nodes) {
       const bool expected = PrepareOutput(text.c_str(), node, tree.Root(), true) != kConditionFalse;
       ASSERT_EQ(condition.Holds(node, tree.Root()), expected);

@@ -1,6 +1,6 @@
 // The searches of a rule set, numbered once, and their answers kept while an element is walked.
-#ifndef VORN_PATHS_SEARCH_TABLE_H
-#define VORN_PATHS_SEARCH_TABLE_H
+#ifndef VORN_PATHS_SEARCH_INDEX_H
+#define VORN_PATHS_SEARCH_INDEX_H
 
 #include <libxml/tree.h>
 
@@ -32,7 +32,7 @@ class Value_Filter {
 // once for each of twenty rules). A search reads the tree only, which nothing changes during
 // a walk, so its answer for one element is the same every time it is asked. The table numbers
 // every distinct search of a rule set and keeps each answer until the next element begins.
-class Search_Table {
+class Search_Index {
  public:
   // The number of the search with these texts: a new one, or that of an equal search added
   // before. A search with a filter hands back the filtered value; Filter_Text tells filters
@@ -66,7 +66,7 @@ class Search_Table {
 
   std::string_view Answer(std::size_t Number, xmlNodePtr Node, xmlNodePtr Root);
 
-  std::vector<Prepared_Search> Searches;
+  std::vector<Compiled_Search> Searches;
   // The number of each search by its texts, each written behind its length (Key_Of).
   std::unordered_map<std::string, std::size_t> Numbers;
   std::string Key_Room;  // where Add writes a key, kept so that asking allocates nothing
@@ -94,16 +94,16 @@ class Search_Table {
   xmlNodePtr Answers_Root = nullptr;
 };
 
-// Begins a walk of a search table for as long as it lives.
+// Begins a walk of a search index for as long as it lives.
 class Walk_Scope {
  public:
-  explicit Walk_Scope(Search_Table& Searches) : Searches(Searches) { Searches.Begin_Walk(); }
+  explicit Walk_Scope(Search_Index& Searches) : Searches(Searches) { Searches.Begin_Walk(); }
   ~Walk_Scope() { Searches.End_Walk(); }
   Walk_Scope(const Walk_Scope&) = delete;
   Walk_Scope& operator=(const Walk_Scope&) = delete;
 
  private:
-  Search_Table& Searches;
+  Search_Index& Searches;
 };
 
 }  // namespace Vorn

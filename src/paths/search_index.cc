@@ -1,5 +1,5 @@
 // The numbering of a rule set's searches and the answers kept for the element walked.
-#include "paths/search_table.h"
+#include "paths/search_index.h"
 
 #include <utility>
 
@@ -16,7 +16,7 @@ void Append_Key_Part(std::string& Key, std::string_view Part) {
 
 }  // namespace
 
-std::optional<std::size_t> Search_Table::Number_Of(std::string_view Path,
+std::optional<std::size_t> Search_Index::Number_Of(std::string_view Path,
                                                    std::string_view Pattern,
                                                    std::string_view Then_Path,
                                                    std::string_view Filter_Text) {
@@ -29,7 +29,7 @@ std::optional<std::size_t> Search_Table::Number_Of(std::string_view Path,
   return known->second;
 }
 
-std::size_t Search_Table::Add(std::string_view Path, std::string_view Pattern,
+std::size_t Search_Index::Add(std::string_view Path, std::string_view Pattern,
                               std::string_view Then_Path,
                               std::shared_ptr<const Value_Filter> Filter,
                               std::string_view Filter_Text) {
@@ -58,7 +58,7 @@ std::size_t Search_Table::Add(std::string_view Path, std::string_view Pattern,
 // another tree the next time, and every filtered answer is made afresh.
 //
 // A filtered answer lives in the table until the search is answered again.
-std::string_view Search_Table::Answer(std::size_t Number, xmlNodePtr Node, xmlNodePtr Root) {
+std::string_view Search_Index::Answer(std::size_t Number, xmlNodePtr Node, xmlNodePtr Root) {
   if (!Filters[Number]) return Searches[Number].Find(Node, Root);
   const Found_Value found = Searches[Number].Find_At(Node, Root);
   Filtered_From& from = Made_From[Number];
@@ -74,19 +74,19 @@ std::string_view Search_Table::Answer(std::size_t Number, xmlNodePtr Node, xmlNo
   return Filtered[Number];
 }
 
-void Search_Table::Begin_Element() {
+void Search_Index::Begin_Element() {
   ++Element;
   Answers_Node = nullptr;
   Answers_Root = nullptr;
 }
 
-void Search_Table::Begin_Walk() { Walk = ++Walks; }
+void Search_Index::Begin_Walk() { Walk = ++Walks; }
 
-void Search_Table::End_Walk() { Walk = 0; }
+void Search_Index::End_Walk() { Walk = 0; }
 
 // The answers kept are those for the first node asked after Begin_Element; a search from any
 // other node is answered afresh and not kept.
-std::string_view Search_Table::Find_Afresh(std::size_t Number, xmlNodePtr Node, xmlNodePtr Root) {
+std::string_view Search_Index::Find_Afresh(std::size_t Number, xmlNodePtr Node, xmlNodePtr Root) {
   if (!Answers_Node && !Answers_Root) {
     Answers_Node = Node;
     Answers_Root = Root;

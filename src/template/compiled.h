@@ -1,6 +1,6 @@
 // Templates, conditions and expressions read once for expanding them many times.
-#ifndef VORN_TEMPLATE_PREPARED_H
-#define VORN_TEMPLATE_PREPARED_H
+#ifndef VORN_TEMPLATE_COMPILED_H
+#define VORN_TEMPLATE_COMPILED_H
 
 #include <libxml/tree.h>
 
@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "paths/search.h"
-#include "paths/search_table.h"
+#include "paths/search_index.h"
 #include "template/context.h"
 
 namespace Vorn {
@@ -24,9 +24,9 @@ class Filter_Chain;
 
 // A block template read once for expanding it many times: Expand gives what PrepareOutput
 // gives in template mode for the same text, and Make what MakeOutput gives, in less time.
-// See note [prepared]. Its searches are numbered in Searches, which must outlive it and whose
+// See note [compiled]. Its searches are numbered in Searches, which must outlive it and whose
 // owner begins every element; without one the template keeps a table of its own.
-class Prepared_Template {
+class Compiled_Template {
  public:
   // The texts an expansion works in; kept by a caller that expands many times, so that
   // their room is made once.
@@ -35,7 +35,7 @@ class Prepared_Template {
     std::string Made;
   };
 
-  explicit Prepared_Template(const char* Template, Search_Table* Searches = nullptr,
+  explicit Compiled_Template(const char* Template, Search_Index* Searches = nullptr,
                              const Expansion_Context* Context = nullptr);
   std::string Expand(xmlNodePtr Node, xmlNodePtr Root) const;
   std::string Make(xmlNodePtr Node, xmlNodePtr Root) const;
@@ -56,22 +56,22 @@ class Prepared_Template {
 };
 
 // An expression (what stands between the angle brackets) read once.
-class Prepared_Expression {
+class Compiled_Expression {
  public:
-  Prepared_Expression(std::string_view Expression, const Expansion_Context* Context);
+  Compiled_Expression(std::string_view Expression, const Expansion_Context* Context);
   // The not-found marker for a malformed expression.
   std::string Evaluate(xmlNodePtr Node, xmlNodePtr Root) const;
 
  private:
-  std::optional<Prepared_Search> Search;
+  std::optional<Compiled_Search> Search;
   std::shared_ptr<const Template_Internal::Filter_Chain> Filters;
 };
 
 // One condition read once: Holds is true exactly when PrepareOutput in condition mode gives
 // anything but kConditionFalse for the same text.
-class Prepared_Condition {
+class Compiled_Condition {
  public:
-  explicit Prepared_Condition(std::string Condition, Search_Table* Searches = nullptr,
+  explicit Compiled_Condition(std::string Condition, Search_Index* Searches = nullptr,
                               const Expansion_Context* Context = nullptr);
   bool Holds(xmlNodePtr Node, xmlNodePtr Root) const;
 

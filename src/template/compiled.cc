@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "paths/search.h"
-#include "paths/search_table.h"
+#include "paths/search_index.h"
 #include "template/branches.h"
 #include "template/comparison.h"
 #include "template/escapes.h"
@@ -15,7 +15,7 @@
 #include "template/expression.h"
 #include "template/filters.h"
 #include "template/finishing.h"
-#include "template/prepared.h"
+#include "template/compiled.h"
 #include "template/scan_text.h"
 #include "template/selection.h"
 #include "template/syntax.h"
@@ -23,7 +23,7 @@
 namespace Vorn {
 namespace Template_Internal {
 
-// note [prepared]: a text of the rule document is expanded once for every element that its
+// note [compiled]: a text of the rule document is expanded once for every element that its
 // rule applies to, tens of thousands of times with the same text. Everything the scan finds
 // by searching the text alone (the stretches of literal text, the escapes, the split of each
 // expression, the place of each selection, comparison, separator and terminator) comes out
@@ -35,7 +35,7 @@ namespace Template_Internal {
 // keeps the plain scan of PrepareOutput. Outside branches the working copy is the template
 // itself, so there every construct reads what the plain scan reads, to the end of the text.
 
-// One piece of a prepared template.
+// One piece of a compiled template.
 struct Piece {
   enum class Kind { kText, kByte, kEnd, kValue };
   Kind What = Kind::kText;
@@ -45,7 +45,7 @@ struct Piece {
   // an optional comparison.
   std::size_t Search = 0;
   std::size_t Selection = kNoPosition;  // the '[' in the template
-  Prepared_Selection Cut;               // that selection, read
+  Compiled_Selection Cut;               // that selection, read
   bool Compares = false;
   bool Equality = true;
   Compared_Pattern Pattern;
@@ -57,8 +57,8 @@ using Pieces = std::vector<Piece>;
 // The searches of a program are answered by a table shared with the other texts of a rule set
 // (see note [search answers]), or by one of its own that forgets at every expansion.
 struct Searches_Of {
-  Searches_Of(Search_Table* Shared, const Expansion_Context* Context)
-      : Own(Shared ? nullptr : std::make_unique<Search_Table>()),
+  Searches_Of(Search_Index* Shared, const Expansion_Context* Context)
+      : Own(Shared ? nullptr : std::make_unique<Search_Index>()),
         Table(Shared ? Shared : Own.get()),
         Context(Context) {}
   // A filtered expression or a special value is a search whose answer its filters make.
@@ -82,14 +82,14 @@ struct Searches_Of {
   void Begin() const {
     if (Own) Own->Begin_Element();
   }
-  std::unique_ptr<Search_Table> Own;
-  Search_Table* Table;
+  std::unique_ptr<Search_Index> Own;
+  Search_Index* Table;
   const Expansion_Context* Context;
 };
 
 // Never moved once made, so that the pieces' views into Text stay valid.
 struct Template_Program {
-  Template_Program(std::string Template, Search_Table* Shared, const Expansion_Context* Context)
+  Template_Program(std::string Template, Search_Index* Shared, const Expansion_Context* Context)
       : Text(std::move(Template)), Searches(Shared, Context) {}
   const std::string Text;
   Searches_Of Searches;
@@ -97,7 +97,7 @@ struct Template_Program {
 };
 
 struct Condition_Program {
-  Condition_Program(std::string Condition, Search_Table* Shared, const Expansion_Context* Context)
+  Condition_Program(std::string Condition, Search_Index* Shared, const Expansion_Context* Context)
       : Text(std::move(Condition)), Searches(Shared, Context) {}
   const std::string Text;
   Searches_Of Searches;
@@ -105,11 +105,11 @@ struct Condition_Program {
   bool Holds = false;
   std::size_t Search = 0;
   std::size_t Selection = kNoPosition;
-  Prepared_Selection Cut;
+  Compiled_Selection Cut;
   bool Equality = true;
   bool Malformed = false;  // the pattern's quotes are missing: only the not-found marker decides
   Compared_Pattern Pattern;
-  std::optional<Prepared_Condition::Equality_Key> Key;
+  std::optional<Compiled_Condition::Equality_Key> Key;
 };
 
 namespace {
@@ -236,7 +236,7 @@ class Template_Compiler {
     if (close >= End) return Compiled::Refused();
     if (After && !Selection_Ends_At_Close(Text, Open, close)) return Compiled::Refused();
     Value.Selection = Open;
-    Value.Cut = Prepared_Selection(Text, Open);
+    Value.Cut = Compiled_Selection(Text, Open);
 
     const std::size_t next = Skip_Blanks_Before(close + 1, End);
     const char follower = next < End ? Text[next] : Follower_Of(After);
@@ -346,7 +346,7 @@ void Compile_Condition(Condition_Program& Program) {
       Program.Constant = false;
       Program.Search = Program.Searches.Add(*expression.Inputs);
       Program.Selection = selection;
-      if (selection != kNoPosition) Program.Cut = Prepared_Selection(text, selection);
+      if (selection != kNoPosition) Program.Cut = Compiled_Selection(text, selection);
       const Comparison_Syntax comparison = Read_Comparison(text, next);
       Program.Equality = comparison.Equality;
       Program.Malformed = comparison.Close_Quote == kNoPosition;
@@ -364,7 +364,7 @@ void Compile_Condition(Condition_Program& Program) {
           Selection == kNoPosition || Selection_Ends_At_Close(text, Selection, bracket_close);
       if (Program.Equality && Comparison.Pattern.find('*') == std::string_view::npos &&
           selection_alone && !Program.Searches.Own) {
-        Program.Key = Prepared_Condition::Equality_Key{
+        Program.Key = Compiled_Condition::Equality_Key{
             Program.Search,
             Selection == kNoPosition ? "" : text.substr(Selection, bracket_close - Selection + 1),
             std::string(Comparison.Pattern)};
@@ -402,7 +402,7 @@ class Expanded_Text {
   std::size_t Length = 0;
 };
 
-// One expansion of a prepared template.
+// One expansion of a compiled template.
 class Template_Run {
  public:
   Template_Run(const Template_Program& Program, xmlNodePtr Node, xmlNodePtr Root,
@@ -456,7 +456,7 @@ class Template_Run {
 
 using namespace Template_Internal;
 
-Prepared_Template::Prepared_Template(const char* Template, Search_Table* Searches,
+Compiled_Template::Compiled_Template(const char* Template, Search_Index* Searches,
                                      const Expansion_Context* Context)
     : Context(Context) {
   auto program = std::make_shared<Template_Program>(Template ? Template : "", Searches, Context);
@@ -468,7 +468,7 @@ Prepared_Template::Prepared_Template(const char* Template, Search_Table* Searche
   }
 }
 
-std::string_view Prepared_Template::Expand_Into(xmlNodePtr Node, xmlNodePtr Root,
+std::string_view Compiled_Template::Expand_Into(xmlNodePtr Node, xmlNodePtr Root,
                                                 std::string& Room) const {
   if (!Program) {
     Room = PrepareOutput(Plain_Text.c_str(), Node, Root, false, Context);
@@ -481,26 +481,26 @@ std::string_view Prepared_Template::Expand_Into(xmlNodePtr Node, xmlNodePtr Root
   return output.Text();
 }
 
-std::string Prepared_Template::Expand(xmlNodePtr Node, xmlNodePtr Root) const {
+std::string Compiled_Template::Expand(xmlNodePtr Node, xmlNodePtr Root) const {
   std::string room;
   return std::string(Expand_Into(Node, Root, room));
 }
 
-std::string Prepared_Template::Make(xmlNodePtr Node, xmlNodePtr Root) const {
+std::string Compiled_Template::Make(xmlNodePtr Node, xmlNodePtr Root) const {
   return Finish_Output(Expand(Node, Root));
 }
 
-const std::string& Prepared_Template::Make(xmlNodePtr Node, xmlNodePtr Root, Buffers& Work) const {
+const std::string& Compiled_Template::Make(xmlNodePtr Node, xmlNodePtr Root, Buffers& Work) const {
   Make_Into(Node, Root, Work.Expanded, Work.Made);
   return Work.Made;
 }
 
-void Prepared_Template::Make_Into(xmlNodePtr Node, xmlNodePtr Root, std::string& Expanded,
+void Compiled_Template::Make_Into(xmlNodePtr Node, xmlNodePtr Root, std::string& Expanded,
                                   std::string& Made) const {
   Finish_Output(Expand_Into(Node, Root, Expanded), Made);
 }
 
-Prepared_Condition::Prepared_Condition(std::string Condition, Search_Table* Searches,
+Compiled_Condition::Compiled_Condition(std::string Condition, Search_Index* Searches,
                                        const Expansion_Context* Context)
     : Program(std::make_shared<Condition_Program>(std::move(Condition), Searches, Context)) {
   if (Program->Text.empty()) {
@@ -512,11 +512,11 @@ Prepared_Condition::Prepared_Condition(std::string Condition, Search_Table* Sear
   Compile_Condition(*Program);
 }
 
-const std::optional<Prepared_Condition::Equality_Key>& Prepared_Condition::Key() const {
+const std::optional<Compiled_Condition::Equality_Key>& Compiled_Condition::Key() const {
   return Program->Key;
 }
 
-std::optional<std::string_view> Prepared_Condition::Keyed_Value(xmlNodePtr Node,
+std::optional<std::string_view> Compiled_Condition::Keyed_Value(xmlNodePtr Node,
                                                                 xmlNodePtr Root) const {
   const Condition_Program& program = *Program;
   std::string_view value = program.Searches.Table->Find(program.Search, Node, Root);
@@ -526,7 +526,7 @@ std::optional<std::string_view> Prepared_Condition::Keyed_Value(xmlNodePtr Node,
   return selected->Value;
 }
 
-bool Prepared_Condition::Holds(xmlNodePtr Node, xmlNodePtr Root) const {
+bool Compiled_Condition::Holds(xmlNodePtr Node, xmlNodePtr Root) const {
   const Condition_Program& program = *Program;
   if (program.Constant) return program.Holds;
   program.Searches.Begin();
