@@ -155,8 +155,8 @@ std::string Converter::Save_Convertion(std::string Module) {
 
 // Convert has no failure of its own; outside a conversion there is no context and so no rule.
 std::string Converter::Convert(xmlNodePtr Node) {
-  Rule_Index rules(Rules_Context.get(), Source_Root, Module_Base_Name(Module_Written),
-                   Source_File);
+  Rule_Index rules(Rules_Context.get(), Module_Base_Name(Module_Written), Source_File);
+  rules.Name_Elements(Source_Root);
   Walk(Node, rules, Source_Root, Blocks, &Messages);
   // See note [missing pictures].
   const std::vector<Picture_Read> pictures =

@@ -5,20 +5,25 @@
 
 namespace Vorn {
 
-Rule_Index::Rule_Index(xmlXPathContextPtr Context, xmlNodePtr Source_Root, std::string Module,
-                       std::string Source)
+Rule_Index::Rule_Index(xmlXPathContextPtr Context, std::string Module, std::string Source)
     : Context(Context) {
   Context_Of_Texts.Module = std::move(Module);
   Context_Of_Texts.Source = std::move(Source);
   if (!Context || !Context->doc) return;
   Declarations declared = Read_Declarations(xmlDocGetRootElement(Context->doc));
   Context_Of_Texts.Take_Tables(std::move(declared.Tables), &Table);
-  Context_Of_Texts.Name_Elements(Source_Root, declared.Names);
+  Declared_Names = declared.Names;
+  // Without a tree, names are mapped by the declared setting alone until Name_Elements.
+  Context_Of_Texts.Name_Elements(nullptr, Declared_Names);
   Scoped_Keys = std::move(declared.Scoped_Keys);
   if (!Scoped_Keys.empty()) {
     Scope_Prefix.emplace(declared.Scope_Prefix.c_str(), &Table, &Context_Of_Texts);
   }
   Message_Kind = std::move(declared.Message_Kind);
+}
+
+void Rule_Index::Name_Elements(xmlNodePtr Source_Root) {
+  if (Context && Context->doc) Context_Of_Texts.Name_Elements(Source_Root, Declared_Names);
 }
 
 const std::string& Rule_Index::Key_For(const Block_Name& Name, xmlNodePtr Element,

@@ -22,12 +22,16 @@ namespace Vorn {
 // document declares (note [declarations]).
 class Rule_Index {
  public:
-  // Context may be null: then no name has a rule. With a source root the name pass runs over
-  // it; Module is the module's base name, Source the Glade file's name as it was given.
-  explicit Rule_Index(xmlXPathContextPtr Context, xmlNodePtr Source_Root = nullptr,
-                      std::string Module = "", std::string Source = "");
+  // Reads the declarations and links the tables. Context may be null: then no name has a
+  // rule. Module is the module's base name, Source the Glade file's name as it was given.
+  explicit Rule_Index(xmlXPathContextPtr Context, std::string Module = "",
+                      std::string Source = "");
   Rule_Index(const Rule_Index&) = delete;
   Rule_Index& operator=(const Rule_Index&) = delete;
+
+  // The name pass over the Glade tree under Source_Root (note [names]), a step of its own
+  // between the loading of the rules and the walk.
+  void Name_Elements(xmlNodePtr Source_Root);
 
   Rule_Group& Rules_For(const xmlChar* Name);
   // The searches of every rule read so far; see note [search answers].
@@ -51,6 +55,7 @@ class Rule_Index {
   std::unordered_set<std::string> Scoped_Keys;
   std::optional<Compiled_Template> Scope_Prefix;
   std::string Message_Kind;
+  Names_Setting Declared_Names;
   // The prefix is the same for every block of one element.
   xmlNodePtr Prefix_Element = nullptr;
   std::string Prefix;

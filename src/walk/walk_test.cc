@@ -28,7 +28,8 @@ Blocks Walk_With(const std::string& Rules, const std::string& Glade,
   EXPECT_TRUE(rules && glade);
   if (!rules || !glade) return {};
   Xpath_Context context(xmlXPathNewContext(rules.Doc()));
-  Rule_Index index(context.get(), glade.Root(), "mod");
+  Rule_Index index(context.get(), "mod");
+  index.Name_Elements(glade.Root());
   Blocks list;
   Walk(glade.Root(), index, glade.Root(), list, Messages);
   return list;
