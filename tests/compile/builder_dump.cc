@@ -68,6 +68,11 @@ Shape As_The_Framework_Builds(GtkWidget* Widget) {
   return Shape::Kept;
 }
 
+bool Is_Framework_Component(GtkWidget* Widget) {
+  const char* id = gtk_buildable_get_name(GTK_BUILDABLE(Widget));
+  return id && std::strncmp(id, kFrameworkPrefix, std::strlen(kFrameworkPrefix)) == 0;
+}
+
 bool Stays_Toplevel(GObject* Object) {
   if (!GTK_IS_WIDGET(Object)) return false;
   GtkWidget* widget = GTK_WIDGET(Object);
@@ -106,7 +111,7 @@ bool Is_Builder_File(const char* Path) {
   return root && xmlStrcmp(root->name, BAD_CAST "interface") == 0;
 }
 
-int Dump_Builder_File(const char* Path, bool Top_Only) {
+int Dump_Builder_File(const char* Path, bool Top_Only, const Shots& Shots) {
   std::unique_ptr<GtkBuilder, Builder_Free> builder(gtk_builder_new());
   GError* error = nullptr;
   if (!gtk_builder_add_from_file(builder.get(), Path, &error)) {
@@ -136,6 +141,12 @@ int Dump_Builder_File(const char* Path, bool Top_Only) {
     std::printf("tree %s\n", top[i].Id.c_str());
     Show_Toplevel(built[i]);
     Print_Tree(built[i], As_The_Framework_Builds);
+  }
+  if (Shots.Folder) {
+    std::vector<std::string> ids;
+    for (const Top_Object& object : top) ids.push_back(object.Id);
+    Shoot_Toplevels(built, ids, Shots.Folder, Is_Framework_Component);
+    if (Shots.Only) return 0;
   }
   for (std::size_t i = 0; i < top.size(); ++i) {
     std::printf("handlers %s\n", top[i].Id.c_str());

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The compile check over the golden windows and those kept for it in tests/compile/windows:
 # every window's module must compile without warnings, run, and build for each toplevel the tree
-# and the handler run that libglade builds from the same file, or fail as known_faults.txt says.
+# and the handler run that libglade builds from the same file, or fail as known_faults.txt says;
+# and each toplevel that libglade draws must be drawn pixel for pixel as libglade draws it, or
+# differ as known_pixel_differences.txt says. libglade's own shots of a toplevel must come out
+# alike in two runs, whatever the list says: a difference there is the check's own noise.
 # A Glade file without a toplevel of a GTK class has nothing for a module to build and is passed
 # over.
 #
@@ -22,6 +25,7 @@ shift 4
 
 export VORN_WERROR=1
 known_faults=$compile_check_folder/known_faults.txt
+known_pixels=$compile_check_folder/known_pixel_differences.txt
 windows=()
 while read -r file; do
   if "$VORN_GLADE_DUMP" --top-widgets "$file" | grep -q '^Gtk'; then
@@ -37,8 +41,52 @@ printf '%s\n' "${windows[@]}" | check_all "$work"
 # The known fault of a window, as "<stage><tab><text><tab><fault>", or nothing.
 known_fault() { awk -F'\t' -v name="$1" '$1 == name { print $2 "\t" $3 "\t" $4 }' "$known_faults"; }
 
+# The cause of a known difference in a toplevel's shots, or nothing.
+known_difference() {  # <window> <toplevel id>
+  awk -F'\t' -v name="$1" -v id="$2" '$1 == name && $2 == id { print $3 }' "$known_pixels"
+}
+
+# Holds each toplevel's shots to known_pixel_differences.txt; prints a line per failure and
+# returns how many there are.
+check_pixels() {  # <window>
+  local name class id verdict detail known count=0
+  name=$(window_name "$1")
+  [ -f "$work/$name/pixels" ] || return 0
+  while IFS=$'\t' read -r class id verdict detail; do
+    known=$(known_difference "$name" "$id")
+    case $verdict in
+      identical)
+        if [ -n "$known" ]; then
+          echo "FAILED  $name: $id is drawn as libglade draws it now;" \
+            "take it out of known_pixel_differences.txt ($known)"
+          count=$((count + 1))
+        fi
+        ;;
+      differs)
+        if [ -n "$known" ]; then
+          echo "known   $name: $id is drawn otherwise: $known"
+        else
+          echo "FAILED  $name: $id is drawn otherwise than libglade draws it: $detail" \
+            "(shots/libglade, shots/module, shots/difference in $work/$name)"
+          count=$((count + 1))
+        fi
+        ;;
+      unsteady)
+        echo "FAILED  $name: libglade draws $id otherwise from one run to the next: $detail" \
+          "(shots/steady, shots/libglade, shots/unsteady in $work/$name)"
+        count=$((count + 1))
+        ;;
+      *) echo "unshot  $name: $id: $detail" ;;
+    esac
+  done <"$work/$name/pixels"
+  return "$count"
+}
+
 failures=0
 for window in "${windows[@]}"; do
+  pixel_failures=0
+  check_pixels "$window" || pixel_failures=$?
+  failures=$((failures + pixel_failures))
   name=$(window_name "$window")
   stage=$(result_stage "$work" "$window")
   error=$(result_error "$work" "$window")
@@ -66,5 +114,14 @@ for window in "${windows[@]}"; do
     fi
   done
 done
+# A listed toplevel that no window has is an entry to take out.
+while IFS=$'\t' read -r listed_name listed_id listed_cause; do
+  case $listed_name in '#'* | '') continue ;; esac
+  if ! cut -f2 "$work/$listed_name/pixels" 2>/dev/null | grep -qxF "$listed_id"; then
+    failures=$((failures + 1))
+    echo "FAILED  $listed_name: no toplevel $listed_id is drawn; take it out of" \
+      "known_pixel_differences.txt ($listed_cause)"
+  fi
+done <"$known_pixels"
 echo "${#windows[@]} windows, $failures failed"
 [ "$failures" -eq 0 ]

@@ -21,7 +21,11 @@
 # "link", "run", "libglade", "tree", "handlers", "warnings"), or "ok", on its first line and the
 # first error on its second; <name>.so exists when the module compiled and linked, tree.matched
 # when the trees of all its toplevels matched libglade's, and toplevels, once both dumpers ran,
-# holds a line "<class><tab><id><tab>matches" or "...differs" per toplevel of the file.
+# holds a line "<class><tab><id><tab>matches" or "...differs" per toplevel of the file. pixels,
+# once both dumpers ran, holds a line "<class><tab><id><tab><verdict><tab><detail>" per
+# toplevel, the verdict on its shots (shots/libglade/, shots/module/): "identical", "differs"
+# (shots/difference/ shows where), "unsteady" when libglade's shot differs from that of a first
+# run of libglade (shots/steady/, shots/unsteady/), or "unshot" when libglade draws none.
 # Exit status: 0 when the window checks out, 1 when it does not, 3 when the generator crashed.
 set -euo pipefail
 
@@ -35,6 +39,9 @@ readonly kExportFactory=Vorn_Cria_Modulo
 readonly kCheckFactoryPrefix=Vorn_Check_Cria_
 # The translation unit and the shared object of the check's factories, in the module's folder.
 readonly kFactories=check_factories
+# The one resource file of GTK that both dumpers read: the look of their windows.
+kLook=$(cd "$(dirname "$0")" && pwd)/look.gtkrc
+readonly kLook
 
 glade=$1
 work=$2
@@ -92,6 +99,7 @@ copy_module() {
   local file
   for file in "$module_source"/*; do
     case $file in *.glade | *.ui) continue ;; esac
+    [ -f "$file" ] || continue
     iconv -f UTF-8 -t ISO-8859-1 "$file" >"$folder/$(basename "$file")"
   done
 }
@@ -220,6 +228,20 @@ images() {
     return 1
   fi
   image_objects=(imagens.o)
+  pictures_beside
+}
+
+# libglade reads a picture that the file names from beside the Glade file, the module from
+# pixmaps/: each picture of the module stands beside the Glade file too, so that both draw the
+# same pictures.
+pictures_beside() {
+  local picture beside
+  while read -r picture; do
+    beside=${picture#pixmaps/}
+    if [ "$beside" = "$picture" ] || [ -e "$folder/$beside" ]; then continue; fi
+    mkdir -p "$(dirname "$folder/$beside")"
+    cp "$folder/$picture" "$folder/$beside" 2>/dev/null || true
+  done < <(grep -o 'gdk-pixbuf-csource .*' "$folder/$name.mkf" | awk '{ print $5 }')
 }
 
 # A golden case keeps its Glade file, not its pictures: an image that the makefile reads and the
@@ -237,23 +259,34 @@ stand_in_pictures() {
 
 # Both dumpers run in the module's folder, each with a home of its own for what GTK keeps there,
 # laid out as a user's: GTK's list of recent files lives in ~/.local/share, and without it each
-# recent chooser warns of a file named at random.
+# recent chooser warns of a file named at random. The homes differ only above their last folder,
+# whose name a file chooser shows. Both read the check's look alone, and no module of GTK's that
+# the environment would load (see note [steady shots] in shots.cc). What they print is kept in
+# runs/ until every dumper has run, so that a file chooser, which shows the module's folder,
+# finds the same files in each run.
 # GTK keeps its global state to the process's end, so a sanitized build of a dumper leaves the
 # leak check off.
 run_dumper() {  # <output name> <dumper> <arguments>...
   local output=$1
   shift
-  local home=$folder/home/$output
-  mkdir -p "$home/.local/share"
+  local home=$folder/home/$output/user
+  mkdir -p "$home/.local/share" "$folder/runs"
   (cd "$folder" && HOME=$home ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+    GTK2_RC_FILES=$kLook GTK_MODULES='' \
     timeout "$kStepTimeout" "$@") \
-    >"$folder/$output.out" 2>"$folder/$output.err"
+    >"$folder/runs/$output.out" 2>"$folder/runs/$output.err"
 }
 
-# The module dumper's arguments: the module, the check's factories, and the pairs' ids and
-# factories.
+# The dumpers' outputs into the module's folder, once every dumper has run.
+keep_runs() {
+  mv "$folder"/runs/* "$folder/"
+  rmdir "$folder/runs"
+}
+
+# The module dumper's arguments: its folder of shots, the module, the check's factories, and the
+# pairs' ids and factories.
 module_arguments() {
-  printf '%s\n' "./$name.so" "./$kFactories.so"
+  printf '%s\n' --shots shots/module "./$name.so" "./$kFactories.so"
   cut -f1,3 "$folder/pairs" | tr '\t' '\n'
 }
 
@@ -264,8 +297,8 @@ dumper_failure() {  # <output name> <exit status>
   printf '%s' "${line:-exit status $2}"
 }
 
-# A dumper has printed every tree once it begins a handler run.
-has_trees() { grep -q '^handlers ' "$folder/$1.out"; }
+# A dumper has printed every tree once it begins its shots or a handler run.
+has_trees() { grep -q -E '^(shots$|handlers )' "$folder/$1.out"; }
 
 # The trees (up to the first handler run) and the handler runs are compared apart, the trees
 # first: a dumper that fails during a handler run has printed every tree by then.
@@ -273,8 +306,15 @@ check_run() {
   local module_status=0 glade_status=0
   local -a arguments
   mapfile -t arguments < <(module_arguments)
+  mkdir -p "$folder"/shots/{steady,module,libglade,difference,unsteady}
+  # libglade's first run draws its shots alone, before the module's run and its own second,
+  # so that what changes between the runs (the time, the files of the folder) shows as
+  # libglade's shots differing from its own.
+  run_dumper steady "$VORN_GLADE_DUMP" --shots-only shots/steady "$file" || true
   run_dumper module "$VORN_MODULE_DUMP" "${arguments[@]}" || module_status=$?
-  run_dumper libglade "$VORN_GLADE_DUMP" "$file" || glade_status=$?
+  run_dumper libglade "$VORN_GLADE_DUMP" --shots shots/libglade "$file" || glade_status=$?
+  keep_runs
+  compare_shots
   if ! has_trees module; then
     finish run "$(dumper_failure module $module_status)"
     return 1
@@ -304,6 +344,49 @@ check_run() {
     finish warnings "$warning"
     return 1
   fi
+}
+
+# The file of a toplevel's shot in a folder of shots, as the dumpers name it (Shot_File in
+# shots.cc): its id with each byte but a letter, a digit, '_' and '-' written as %XX.
+shot_file() {  # <id>
+  local LC_ALL=C id=$1 name="" character index
+  for ((index = 0; index < ${#id}; index++)); do
+    character=${id:index:1}
+    case $character in
+      [A-Za-z0-9_-]) name+=$character ;;
+      *) name+=$(printf '%%%02X' "'$character") ;;
+    esac
+  done
+  printf '%s.png' "$name"
+}
+
+# The verdict on one toplevel's shots and its detail, as "<verdict><tab><detail>".
+shot_verdict() {  # <shot file name>
+  local shots=$folder/shots line
+  if [ ! -f "$shots/libglade/$1" ]; then
+    line=$(grep -m1 -F "shots/libglade/$1: " "$folder/libglade.err" || true)
+    printf 'unshot\t%s' "${line:-libglade draws no picture}"
+  elif [ ! -f "$shots/steady/$1" ]; then
+    printf 'unsteady\tlibglade draws no picture in its first run'
+  elif ! line=$("$VORN_GLADE_DUMP" --compare-shots "$shots/steady/$1" "$shots/libglade/$1" \
+    "$shots/unsteady/$1" 2>&1); then
+    printf 'unsteady\t%s' "$line"
+  elif [ ! -f "$shots/module/$1" ]; then
+    printf 'differs\tthe module draws no picture'
+  elif ! line=$("$VORN_GLADE_DUMP" --compare-shots "$shots/libglade/$1" "$shots/module/$1" \
+    "$shots/difference/$1" 2>&1); then
+    printf 'differs\t%s' "$line"
+  else
+    printf 'identical\t'
+  fi
+}
+
+compare_shots() {
+  local class id
+  : >"$folder/pixels"
+  while read -r class id; do
+    printf '%s\t%s\t%s\n' "$class" "$id" "$(shot_verdict "$(shot_file "$id")")" >>"$folder/pixels"
+  done < <(top_widgets)
 }
 
 # libglade names a handler as the Glade file does, the module by the method it was given: a
@@ -377,8 +460,8 @@ tree_of() {  # <trees> <id>
 compare_trees() {
   local trees=$folder/trees
   mkdir -p "$trees"
-  sed '/^handlers /,$d' "$folder/libglade.out" | method_names >"$folder/libglade.tree"
-  sed '/^handlers /,$d' "$folder/module.view" >"$folder/module.tree"
+  sed -E '/^(shots$|handlers )/,$d' "$folder/libglade.out" | method_names >"$folder/libglade.tree"
+  sed -E '/^(shots$|handlers )/,$d' "$folder/module.view" >"$folder/module.tree"
   local class id first=""
   : >"$folder/toplevels"
   while read -r class id; do

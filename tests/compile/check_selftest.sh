@@ -24,6 +24,8 @@ work=$3
 export VORN_WERROR=1
 
 # name | module | file of the module | sed script that puts the fault in | stage expected to fail
+# The stage "pixels" is a module that passes every stage but is drawn otherwise than libglade
+# draws the window; a row expected to pass ("ok") must be drawn pixel for pixel alike.
 rows=(
   "as written|window|||ok"
   "a child packed with other options|window|window.cc|s/pack_start(label1, false/pack_start(label1, true/|tree"
@@ -49,7 +51,22 @@ rows=(
   "a link button without its label|shown|shown.cc|s/, TXT(\"Página\")//|tree"
   "the assistant's prepare stub left unconnected|shown|shown.cc|/signal_prepare/d|tree"
   "the open message dialog's response stub left unconnected|shown|shown.cc|/on_pergunta_response/d|handlers"
+  "a label aligned otherwise|window|window.cc|s/^  label1.property_label() = TXT(\"Seu nome:\");$/&\\n  label1.set_alignment(0, 0.5);/|pixels"
+  "an entry that cannot take the focus|window|window.cc|s/entry1.property_can_focus() = true/entry1.property_can_focus() = false/|pixels"
+  "a popup menu's item insensitive|toplevels|toplevels.cc|s/^  copiar.show();$/&\\n  copiar.set_sensitive(false);/|pixels"
 )
+
+# The stage a check stopped at, "pixels" for a module that passes but is drawn otherwise, or
+# "unsteady" when libglade's own shots of a toplevel differ between two runs.
+stage_of() {  # <work folder of the window>
+  local stage
+  stage=$(sed -n 1p "$1/result" 2>/dev/null || echo missing)
+  if [ "$stage" = ok ] && [ -f "$1/pixels" ]; then
+    if cut -f3 "$1/pixels" | grep -qx unsteady; then stage=unsteady
+    elif cut -f3 "$1/pixels" | grep -qvx identical; then stage=pixels; fi
+  fi
+  echo "$stage"
+}
 
 check_row() {  # <number> <row>
   local name source file fault expected
@@ -66,9 +83,10 @@ check_row() {  # <number> <row>
   fi
   bash "$compile_check_folder/check_module.sh" "$module/$source.glade" "$folder" "$module" || true
   local stage result=$folder/$source/result
-  stage=$(sed -n 1p "$result" 2>/dev/null || echo missing)
+  stage=$(stage_of "$folder/$source")
   if [ "$stage" != "$expected" ]; then
     echo "FAILED  $name: stopped at \"$stage\" instead of \"$expected\": $(sed -n 2p "$result")"
+    if [ -f "$folder/$source/pixels" ]; then sed 's/^/        /' "$folder/$source/pixels"; fi
     return 1
   fi
   echo "ok      $name ($expected)"

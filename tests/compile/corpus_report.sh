@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Reports how the modules generated for real Glade files fare in the compile check: for each
 # file whether its module compiles, whether the trees of all its toplevels match libglade's and
-# how many of them do, the totals, and the first error of each failure grouped by its cause. It
-# fails only when the generator crashes.
+# how many of them do, how many of its toplevels the module draws pixel for pixel as libglade
+# does, the totals, the first error of each failure grouped by its cause, and each toplevel
+# drawn otherwise. It fails only when the generator crashes.
 #
 # Usage: corpus_report.sh [<build folder> [<corpus folder>]]
 # The build folder (default: build) holds vorn-glade and the two dumpers; the corpus folder
@@ -153,7 +154,11 @@ matched=0
 crashed=0
 toplevels=0
 toplevels_matched=0
+drawn_alike=0
+unsteady=0
+unshot=0
 : >"$work/causes"
+: >"$work/drawn_otherwise"
 echo "Module by module:"
 for window in "${windows[@]}"; do
   name=$(window_name "$window")
@@ -171,8 +176,21 @@ for window in "${windows[@]}"; do
   if [ "$stage" = generate ] && [[ $error == "the generator crashed"* ]]; then
     crashed=$((crashed + 1))
   fi
-  printf '  %-46s compiles: %-3s  tree: %-7s  toplevels: %5s  %s\n' "${corpus_name[$window]}" \
-    "$compiles" "$tree" "${tops_matched:-0}/$tops" "$([ "$stage" = ok ] || echo "$stage")"
+  # A toplevel is drawn alike when libglade's shots of it are steady and the module's is the same.
+  alike=$(grep -c $'\tidentical\t' "$work/$name/pixels" 2>/dev/null || true)
+  drawn_alike=$((drawn_alike + ${alike:-0}))
+  unsteady=$((unsteady + $(grep -c $'\tunsteady\t' "$work/$name/pixels" 2>/dev/null || true)))
+  unshot=$((unshot + $(grep -c $'\tunshot\t' "$work/$name/pixels" 2>/dev/null || true)))
+  if [ -f "$work/$name/pixels" ]; then
+    awk -F'\t' -v file="${corpus_name[$window]}" '$3 != "identical" {
+      print "  " file ": " $2 " (" $1 ") " $3 ": " $4 }' "$work/$name/pixels" \
+      >>"$work/drawn_otherwise"
+  else
+    echo "  ${corpus_name[$window]}: not drawn, the check stopped at $stage" >>"$work/drawn_otherwise"
+  fi
+  printf '  %-46s compiles: %-3s  tree: %-7s  toplevels: %5s  pixels: %5s  %s\n' \
+    "${corpus_name[$window]}" "$compiles" "$tree" "${tops_matched:-0}/$tops" "${alike:-0}/$tops" \
+    "$([ "$stage" = ok ] || echo "$stage")"
   if [ "$stage" != ok ]; then
     IFS=$'\t' read -r cause detail < <(cause_of "$work/$name" "$window" "$stage" "$error") || true  # a detail ends in no newline
     printf '%s\t%s\t%s%s: %s\n' "$cause" "${corpus_name[$window]}" "${detail:-}" "$stage" \
@@ -182,6 +200,11 @@ done
 echo
 echo "$compiled of ${#windows[@]} modules compile; $matched of ${#windows[@]} trees match;" \
   "$toplevels_matched of $toplevels toplevels match"
+echo "$drawn_alike of $toplevels toplevels are drawn pixel for pixel as libglade draws them;" \
+  "libglade draws $unsteady otherwise from one run to the next and $unshot not at all"
+echo
+echo "Toplevels drawn otherwise (shots/ in each file's folder under $work):"
+cat "$work/drawn_otherwise"
 echo
 echo "Failures by cause:"
 cut -f1 "$work/causes" | sort | uniq -c | sort -rn | while read -r count cause; do

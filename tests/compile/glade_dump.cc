@@ -1,8 +1,12 @@
 // Builds each toplevel of a Glade file with libglade, in the file's order, and prints what the
 // module dumper prints for a generated module: per toplevel a line "tree <id>" and its widget
 // tree as the framework builds it, then per toplevel a line "handlers <id>" and the run of its
-// handlers, each handler printing "handler <name>".
-// Usage: vorn_glade_dump <file.glade>, or vorn_glade_dump --top-widgets <file.glade>
+// handlers, each handler printing "handler <name>". With a folder of shots, a line "shots"
+// comes between, and each toplevel is drawn into the folder (Shot_File) before its handlers
+// run; with --shots-only the dumper ends there.
+// Usage: vorn_glade_dump [--shots <folder> | --shots-only <folder>] <file.glade>,
+//        vorn_glade_dump --top-widgets <file.glade>, or
+//        vorn_glade_dump --compare-shots <first.png> <second.png> <difference.png>
 // A GtkBuilder file (<interface>) is built by GtkBuilder instead (builder_dump.cc).
 #include <dlfcn.h>
 #include <glade/glade.h>
@@ -17,6 +21,7 @@
 #include <vector>
 
 #include "builder_dump.h"
+#include "shots.h"
 #include "widget_tree.h"
 
 namespace {
@@ -70,6 +75,12 @@ Shape As_The_Framework_Builds(GtkWidget* Widget) {
   // The framework's edit field, an entry, stands for an entry or a combo; its text is configured.
   if (GTK_IS_ENTRY(Widget) || GTK_IS_COMBO(Widget)) return Shape::Edit_Field;
   return Shape::Kept;
+}
+
+// libglade names each widget by its id.
+bool Is_Framework_Component(GtkWidget* Widget) {
+  return std::strncmp(gtk_widget_get_name(Widget), kFrameworkPrefix,
+                      std::strlen(kFrameworkPrefix)) == 0;
 }
 
 // GTK names the function of a class's type after the class: GtkHButtonBox,
@@ -141,6 +152,17 @@ int Print_Top_Widgets(const char* Path) {
 }
 
 int main(int argc, char** argv) {
+  if (argc == 5 && std::strcmp(argv[1], "--compare-shots") == 0) {
+    return Vorn::Compile_Check::Compare_Shots(argv[2], argv[3], argv[4]);
+  }
+  Vorn::Compile_Check::Shots shots;
+  if (argc == 4 && (std::strcmp(argv[1], "--shots") == 0 ||
+                    std::strcmp(argv[1], "--shots-only") == 0)) {
+    shots = {argv[2], std::strcmp(argv[1], "--shots-only") == 0};
+    argv[2] = argv[0];  // the program's name stays first
+    argv += 2;
+    argc -= 2;
+  }
   const bool top_only = argc == 3 && std::strcmp(argv[1], "--top-widgets") == 0;
   const char* path = argv[argc - 1];
   const bool builder_file = argc >= 2 && Vorn::Compile_Check::Is_Builder_File(path);
@@ -154,11 +176,15 @@ int main(int argc, char** argv) {
     Vorn::Compile_Check::Log_To_Standard_Error();
   }
   if (argc != 2 && !top_only) {
-    std::fprintf(stderr, "usage: %s [--top-widgets] <file.glade>\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s [--shots <folder> | --shots-only <folder>] <file.glade>\n"
+                 "       %s --top-widgets <file.glade>\n"
+                 "       %s --compare-shots <first.png> <second.png> <difference.png>\n",
+                 argv[0], argv[0], argv[0]);
     return 2;
   }
   // Which objects stay toplevels only GtkBuilder itself can tell.
-  if (builder_file) return Vorn::Compile_Check::Dump_Builder_File(path, top_only);
+  if (builder_file) return Vorn::Compile_Check::Dump_Builder_File(path, top_only, shots);
   Register_Classes_Of(argv[1]);
   std::vector<Top_Widget> top = Top_Widgets(argv[1]);
   if (top.empty()) {
@@ -182,6 +208,12 @@ int main(int argc, char** argv) {
     Vorn::Compile_Check::Show_Toplevel(toplevel);
     Vorn::Compile_Check::Print_Tree(toplevel, As_The_Framework_Builds);
     built.push_back(toplevel);
+  }
+  if (shots.Folder) {
+    std::vector<std::string> ids;
+    for (const Top_Widget& widget : top) ids.push_back(widget.Id);
+    Vorn::Compile_Check::Shoot_Toplevels(built, ids, shots.Folder, Is_Framework_Component);
+    if (shots.Only) return 0;
   }
   for (std::size_t i = 0; i < built.size(); ++i) {
     std::printf("handlers %s\n", top[i].Id.c_str());

@@ -2,8 +2,9 @@
 // its toplevels, the exported one through the export factory, the others through the factories
 // that the compile check writes beside the module, one per class. Prints, per toplevel in the
 // given order, a line "tree <id> <class>" and its widget tree, then per toplevel a line
-// "handlers <id> <class>" and the run of its handlers.
-// Usage: vorn_module_dump <module.so> <factories.so> (<Glade id> <factory>)...
+// "handlers <id> <class>" and the run of its handlers. With a folder of shots, a line "shots"
+// comes between, and each toplevel is drawn into the folder as vorn_glade_dump draws it.
+// Usage: vorn_module_dump [--shots <folder>] <module.so> <factories.so> (<Glade id> <factory>)...
 #include <cxxabi.h>
 #include <dlfcn.h>
 #include <gtkmm/main.h>
@@ -11,12 +12,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "VornBase/Texto.h"
+#include "shots.h"
 #include "widget_tree.h"
 
 namespace {
@@ -53,9 +56,18 @@ int main(int argc, char** argv) {
   g_set_prgname(Vorn::Compile_Check::kProgramName);
   Gtk::Main kit(argc, argv);
   Vorn::Compile_Check::Log_To_Standard_Error();
+  const char* program = argv[0];
+  const char* shots = nullptr;
+  if (argc > 2 && std::strcmp(argv[1], "--shots") == 0) {
+    shots = argv[2];
+    argv += 2;
+    argc -= 2;
+  }
   if (argc < 5 || argc % 2 == 0) {
-    std::fprintf(stderr, "usage: %s <module.so> <factories.so> (<Glade id> <factory>)...\n",
-                 argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s [--shots <folder>] <module.so> <factories.so> (<Glade id> "
+                 "<factory>)...\n",
+                 program);
     return 2;
   }
   void* module = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
@@ -84,6 +96,18 @@ int main(int argc, char** argv) {
     Vorn::Compile_Check::Show_Toplevel(widget->gobj());
     Vorn::Compile_Check::Print_Tree(widget->gobj(), Vorn::Compile_Check::As_Built);
     built.push_back({id, widget});
+  }
+  if (shots) {
+    std::vector<GtkWidget*> toplevels;
+    std::vector<std::string> ids;
+    for (const Toplevel& toplevel : built) {
+      toplevels.push_back(toplevel.Widget->gobj());
+      ids.push_back(toplevel.Id);
+    }
+    // The module's widgets carry no Glade ids: what holds a framework component, the libglade
+    // dumper tells.
+    Vorn::Compile_Check::Shoot_Toplevels(toplevels, ids, shots,
+                                         [](GtkWidget*) { return false; });
   }
   for (const Toplevel& toplevel : built) {
     std::printf("handlers %s %s\n", toplevel.Id.c_str(), Class_Name(*toplevel.Widget).c_str());

@@ -31,7 +31,7 @@ use_tools() {
 under_xvfb() {  # <script> <arguments...>
   if [ -n "${VORN_DISPLAY_OPEN:-}" ]; then return 0; fi
   export VORN_DISPLAY_OPEN=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$@"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -noreset" bash "$@"
 }
 
 # A window's name: its file's without the folders and the extension (.glade, or .ui for a

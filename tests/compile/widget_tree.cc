@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -272,12 +273,12 @@ gboolean Close_Message_Dialogs(gpointer Left_Alone) {
   return TRUE;
 }
 
-// The window system's input, crossing, focus and expose events come when the server pleases,
-// and a stub's dialog over the window brings new exposes: delivered, they would run their
-// handlers out of turn, so the handler run drops them. Geometry and mapping still arrive, once
-// the window has settled.
+// A stub's dialog over the window brings new exposes too, and every client of the X server
+// shares its selections: another process that selects a text takes the primary selection from
+// an entry here, which then unselects its own text. See Events_In_Turn.
 bool Comes_Out_Of_Turn(GdkEventType Type) {
   switch (Type) {
+    case GDK_SELECTION_CLEAR:
     case GDK_EXPOSE:
     case GDK_NO_EXPOSE:
     case GDK_DAMAGE:
@@ -307,16 +308,6 @@ void Deliver_In_Turn(GdkEvent* Event, gpointer) {
   if (!Comes_Out_Of_Turn(Event->type)) gtk_main_do_event(Event);
 }
 void Deliver_Event(GdkEvent* Event, gpointer) { gtk_main_do_event(Event); }
-
-// What the window system answers to the window's showing (its size, its mapping) arrives before
-// the first click, whatever handlers it runs.
-void Settle() {
-  for (int round = 0; round < kSettleRounds; ++round) {
-    gdk_display_sync(gdk_display_get_default());
-    if (!gtk_events_pending()) return;
-    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
-  }
-}
 
 void Send_Delete(GtkWidget* Window) {
   GdkWindow* window = gtk_widget_get_window(Window);
@@ -359,6 +350,25 @@ void Print_Log(const gchar* Domain, GLogLevelFlags Level, const gchar* Message, 
 
 Shape As_Built(GtkWidget*) { return Shape::Kept; }
 
+Events_In_Turn::Events_In_Turn(bool Spare_Open_Dialogs) {
+  if (Spare_Open_Dialogs) Left_Alone = Open_Message_Dialogs();
+  gdk_event_handler_set(Deliver_In_Turn, nullptr, nullptr);
+  Closer = g_timeout_add(kDialogPollMilliseconds, Close_Message_Dialogs, &Left_Alone);
+}
+
+Events_In_Turn::~Events_In_Turn() {
+  g_source_remove(Closer);
+  gdk_event_handler_set(Deliver_Event, nullptr, nullptr);
+}
+
+void Settle() {
+  for (int round = 0; round < kSettleRounds; ++round) {
+    gdk_display_sync(gdk_display_get_default());
+    if (!gtk_events_pending()) return;
+    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+  }
+}
+
 void Log_To_Standard_Error() { g_log_set_default_handler(Print_Log, nullptr); }
 
 void Show_Toplevel(GtkWidget* Toplevel) {
@@ -366,12 +376,8 @@ void Show_Toplevel(GtkWidget* Toplevel) {
   // A window that the file leaves hidden runs its handlers when it is shown here (an
   // assistant's "prepare", a widget's "realize"): a stub's warning dialog is answered, and the
   // events that its main loop would deliver out of turn are dropped, as in a handler run.
-  std::vector<GtkWidget*> left_alone = Open_Message_Dialogs();
-  gdk_event_handler_set(Deliver_In_Turn, nullptr, nullptr);
-  guint closer = g_timeout_add(kDialogPollMilliseconds, Close_Message_Dialogs, &left_alone);
+  Events_In_Turn in_turn(true);
   gtk_widget_show(Toplevel);
-  g_source_remove(closer);
-  gdk_event_handler_set(Deliver_Event, nullptr, nullptr);
 }
 
 void Print_Tree(GtkWidget* Toplevel, Shape_Of Shape_Of_Widget) {
@@ -395,8 +401,7 @@ void Run_Handlers(GtkWidget* Toplevel, Shape_Of Shape_Of_Widget, Destroyer Destr
     keep_open = g_signal_connect_after(Toplevel, "delete-event", G_CALLBACK(Keep_Open), &end);
   }
   gulong destroyed = g_signal_connect(Toplevel, "destroy", G_CALLBACK(Mark_Destroyed), &end);
-  gdk_event_handler_set(Deliver_In_Turn, nullptr, nullptr);
-  guint closer = g_timeout_add(kDialogPollMilliseconds, Close_Message_Dialogs, nullptr);
+  auto in_turn = std::make_unique<Events_In_Turn>(false);
   Print_Line("settle");
   // A message dialog of the file's own stands open from the start: it is answered as the window
   // has settled, however soon the closer first looks.
@@ -427,8 +432,7 @@ void Run_Handlers(GtkWidget* Toplevel, Shape_Of Shape_Of_Widget, Destroyer Destr
       g_signal_handler_disconnect(Toplevel, handler);
     }
   }
-  g_source_remove(closer);
-  gdk_event_handler_set(Deliver_Event, nullptr, nullptr);
+  in_turn.reset();
   g_object_unref(Toplevel);
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtk/gtk.h>
 
+#include <vector>
+
 namespace Vorn::Compile_Check {
 
 // How one widget stands in the printed tree.
@@ -38,6 +40,28 @@ void Show_Toplevel(GtkWidget* Toplevel);
 // printed order. Notebook tab labels and menu-item submenus are printed below their page or
 // item, marked "tab" and "submenu".
 void Print_Tree(GtkWidget* Toplevel, Shape_Of Shape_Of_Widget);
+
+// While one lives, the window system's input, crossing, focus, expose and selection clearing
+// events are dropped:
+// they come when the server pleases, and delivered they would run handlers out of turn;
+// geometry and mapping still arrive. A message dialog that a handler opens meanwhile is printed
+// ("dialog <text>") and answered, but for those that stood open when it began, which are the
+// file's own, when it spares them.
+class Events_In_Turn {
+ public:
+  explicit Events_In_Turn(bool Spare_Open_Dialogs);
+  ~Events_In_Turn();
+  Events_In_Turn(const Events_In_Turn&) = delete;
+  Events_In_Turn& operator=(const Events_In_Turn&) = delete;
+
+ private:
+  std::vector<GtkWidget*> Left_Alone;
+  guint Closer;
+};
+
+// Lets what the window system answers to the showing of a window (its size, its mapping) and
+// the work that GTK leaves for when it is idle arrive, whatever handlers they run.
+void Settle();
 
 // Ends a toplevel's life as its builder does: libglade's toplevel is destroyed, a module's C++
 // object deleted.

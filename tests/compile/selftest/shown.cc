@@ -7,8 +7,8 @@ janela::janela(Texto Parametros): Window(WINDOW_TOPLEVEL), ligacao("http://local
   RASTRO("Iniciando...");
   property_title() = TXT("Janela");
   add(ligacao);
-  show();
   ligacao.show();
+  show();
   _janela(Parametros);
 }
 

@@ -17,10 +17,10 @@ principal::principal(Texto Parametros): Window(WINDOW_TOPLEVEL){
   abrir.property_label() = TXT("Abrir");
   g_signal_connect(gobj(), "destroy", G_CALLBACK(gtk_main_quit), nullptr);
   abrir.signal_clicked().connect(SigC::slot(*this, &principal::on_abrir_clicked), false);
-  show();
   caixa.show();
   titulo.show();
   abrir.show();
+  show();
   _principal(Parametros);
 }
 

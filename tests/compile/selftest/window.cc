@@ -28,11 +28,11 @@ window1::window1(Texto Parametros): Window(WINDOW_TOPLEVEL){
   signal_delete_event().connect(SigC::slot(*this, &window1::on_window1_delete_event), false);
   button_ok.signal_clicked().connect(SigC::slot(*this, &window1::on_button_ok_clicked), false);
   button_quit.signal_clicked().connect(SigC::slot(Main::quit), false);
-  show();
   vbox1.show();
   label1.show();
   entry1.show();
   button_ok.show();
   button_quit.show();
+  show();
   _window1(Parametros);
 }
