@@ -7,6 +7,7 @@
 #include <map>
 #include <string_view>
 
+#include "model/attributes.h"
 #include "rules/table.h"
 #include "template/filters.h"
 #include "template/form_check.h"
@@ -20,24 +21,6 @@ constexpr const char* kTableElement = "table";
 constexpr const char* kDeclarationElements[] = {"names", "scope", "messages"};
 
 std::string Name_Of(xmlNodePtr Node) { return reinterpret_cast<const char*>(Node->name); }
-
-std::string Attribute(xmlNodePtr Element, const char* Name) {
-  xmlChar* value = xmlGetProp(Element, reinterpret_cast<const xmlChar*>(Name));
-  std::string text = value ? reinterpret_cast<const char*>(value) : "";
-  xmlFree(value);
-  return text;
-}
-
-std::vector<std::string> Words_Of(const std::string& Text) {
-  std::vector<std::string> words;
-  std::size_t at = 0;
-  while ((at = Text.find_first_not_of(" \t\n", at)) != std::string::npos) {
-    const std::size_t end = std::min(Text.find_first_of(" \t\n", at), Text.size());
-    words.push_back(Text.substr(at, end - at));
-    at = end;
-  }
-  return words;
-}
 
 // The text of an element's first child, as the walk reads a rule's list and a block's
 // template; null when it has none.

@@ -8,31 +8,20 @@
 #include <set>
 #include <unordered_set>
 
+#include "model/attributes.h"
 #include "paths/trim.h"
-#include "template/cpp_naming.h"
 #include "template/compiled.h"
+#include "template/cpp_naming.h"
 
 namespace Vorn {
 namespace {
-
-bool Named(xmlNodePtr Node, const std::string& Name) {
-  return Node && Node->type == XML_ELEMENT_NODE && Node->name &&
-         Name == reinterpret_cast<const char*>(Node->name);
-}
-
-std::string Attribute(xmlNodePtr Element, const std::string& Name) {
-  xmlChar* value = xmlGetProp(Element, reinterpret_cast<const xmlChar*>(Name.c_str()));
-  std::string text = value ? reinterpret_cast<const char*>(value) : "";
-  xmlFree(value);
-  return text;
-}
 
 // The elements named Name under Node, in document order, each before those inside it.
 void Collect(xmlNodePtr Node, const std::string& Name, std::vector<xmlNodePtr>& Found) {
   for (xmlNodePtr child = Node->type == XML_ENTITY_REF_NODE ? nullptr : Node->children; child;
        child = child->next) {
     if (child->type != XML_ELEMENT_NODE) continue;
-    if (Named(child, Name)) Found.push_back(child);
+    if (Is_Element_Named(child, Name)) Found.push_back(child);
     Collect(child, Name, Found);
   }
 }
@@ -106,7 +95,7 @@ void Names::Compute(xmlNodePtr Root, const Names_Setting& Setting,
 
   std::vector<xmlNodePtr> toplevels;
   for (xmlNodePtr child = Root->children; child; child = child->next) {
-    if (Named(child, Setting.Element)) toplevels.push_back(child);
+    if (Is_Element_Named(child, Setting.Element)) toplevels.push_back(child);
   }
   std::vector<std::string> wanted;
   for (xmlNodePtr toplevel : toplevels) wanted.push_back(wanted_of(toplevel));

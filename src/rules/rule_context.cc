@@ -2,16 +2,9 @@
 
 #include <utility>
 
+#include "model/attributes.h"
+
 namespace Vorn {
-
-namespace {
-
-bool Named(xmlNodePtr Node, const std::string& Name) {
-  return Node && Node->type == XML_ELEMENT_NODE && Node->name &&
-         Name == reinterpret_cast<const char*>(Node->name);
-}
-
-}  // namespace
 
 void Rule_Context::Take_Tables(std::vector<Table>&& Declared, Search_Index* Searches) {
   for (Table& table : Declared) {
@@ -34,10 +27,10 @@ const Lookup_Table* Rule_Context::Find_Table(std::string_view Name) const {
 // alone.
 std::string Rule_Context::Name_Of(const Found_Value& Found, std::string_view Value) const {
   const Names_Setting& setting = Names.Setting();
-  if (Found.Node && Found.Label == setting.Id && Named(Found.Node, setting.Element)) {
+  if (Found.Node && Found.Label == setting.Id && Is_Element_Named(Found.Node, setting.Element)) {
     if (const std::string* name = Names.Of_Element(Found.Node)) return *name;
   }
-  if (Found.Node && Found.Label == setting.Handler && Named(Found.Node, setting.Signal)) {
+  if (Found.Node && Found.Label == setting.Handler && Is_Element_Named(Found.Node, setting.Signal)) {
     if (const std::string* name = Names.Of_Handler(Found.Node)) return *name;
   }
   if (Found.Node && *Found.Label == '\0') {

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "model/attributes.h"
 #include "rules/rule_context.h"
 
 namespace Vorn {
@@ -16,13 +17,6 @@ constexpr char kScopeMark = '\x1F';
 constexpr int kMostScopes = 64;
 // Between the cells of a row.
 constexpr char kCellMark = '\t';
-
-std::string Attribute(xmlNodePtr Element, const char* Name) {
-  xmlChar* value = xmlGetProp(Element, reinterpret_cast<const xmlChar*>(Name));
-  std::string text = value ? reinterpret_cast<const char*>(value) : "";
-  xmlFree(value);
-  return text;
-}
 
 std::string Text_Of(xmlNodePtr Element) {
   // A table's rows are one text node, whose content is the element's: copied once, not built
@@ -43,18 +37,6 @@ std::string_view Trimmed(std::string_view Text) {
   while (!Text.empty() && Is_Blank(Text.front())) Text.remove_prefix(1);
   while (!Text.empty() && Is_Blank(Text.back())) Text.remove_suffix(1);
   return Text;
-}
-
-std::vector<std::string> Words_Of(std::string_view Text) {
-  std::vector<std::string> words;
-  for (std::size_t position = 0; position < Text.size();) {
-    while (position < Text.size() && Is_Blank(Text[position])) ++position;
-    std::size_t end = position;
-    while (end < Text.size() && !Is_Blank(Text[end])) ++end;
-    if (end > position) words.emplace_back(Text.substr(position, end - position));
-    position = end;
-  }
-  return words;
 }
 
 // Each blank-separated word of Text, as a view into it, to Take.
