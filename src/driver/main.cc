@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "driver/converter.h"
@@ -40,16 +41,26 @@ void Print_Usage(const char* Program) {
   std::fputs(kUsageEnd, stdout);
 }
 
+// The one printer of the program's lines on standard error (note [diagnostics]). The reports
+// of the XML reader come formatted already and are written as they are.
+void Print(const Vorn::Diagnostic& Said) {
+  std::fputs(Vorn::Diagnostic_Line(Said).c_str(), stderr);
+}
+
+void Print_Error(std::string Text) {
+  Print({Vorn::Diagnostic::Severity::kError, "", 0, std::move(Text)});
+}
+
 // The status of a run whose whole answer is on standard output: a reader that took only part
 // of it (a full disk behind a redirection) makes it a failure.
 int Flushed() {
   if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
-  std::fprintf(stderr, "vorn-glade: error: standard output: %s\n", std::strerror(errno));
+  Print_Error(std::string("standard output: ") + std::strerror(errno));
   return kFailure;
 }
 
 int Refuse_Options(const std::string& Error, const char* Program) {
-  std::fprintf(stderr, "vorn-glade: error: %s\n", Error.c_str());
+  Print_Error(Error);
   Print_Usage(Program);
   return kFailure;
 }
@@ -60,7 +71,7 @@ int Print_Rules() {
   unsigned rules_length = 0;
   std::string error = Vorn::Unpack_Rules(Comprimido, Comprimido_Length, rules, rules_length);
   if (!error.empty()) {
-    std::fprintf(stderr, "vorn-glade: error: %s\n", error.c_str());
+    Print_Error(error);
     return kFailure;
   }
   std::fwrite(rules.get(), 1, rules_length, stdout);
@@ -77,7 +88,7 @@ int Check_Rules_File(const std::string& File) {
   const std::vector<Vorn::Diagnostic> faults =
       Vorn::Check_Rules(xmlDocGetRootElement(rules.get()), File);
   for (const Vorn::Diagnostic& fault : faults) {
-    std::fputs(Vorn::Diagnostic_Line(fault).c_str(), stderr);
+    Print(fault);
   }
   return faults.empty() ? 0 : kFailure;
 }
@@ -113,7 +124,7 @@ Vorn::Converter Make_Converter(const Vorn::Options& Options, const char* Built_I
 class Printed_Diagnostics : public Vorn::Diagnostic_Sink {
  public:
   void Tell(Vorn::Diagnostic Said) override {
-    std::fputs(Vorn::Diagnostic_Line(Said).c_str(), stderr);
+    Print(Said);
   }
 };
 
