@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/attributes.h"
 #include "rules/block_name.h"
 #include "rules/check_rules.h"
 #include "rules/declarations.h"
@@ -72,27 +73,9 @@ std::vector<xmlNodePtr> Element_Children(xmlNodePtr Node) {
   return elements;
 }
 
-std::string Attribute_Of(xmlNodePtr Node, const char* Name) {
-  xmlChar* value = xmlGetProp(Node, reinterpret_cast<const xmlChar*>(Name));
-  std::string text = value ? reinterpret_cast<const char*>(value) : "";
-  xmlFree(value);
-  return text;
-}
-
 // Names a rule for failure messages: its element name and its number in document order.
 std::string Rule_Label(xmlNodePtr Rule, std::size_t Number) {
   return "rule " + std::to_string(Number) + " (" + Name_Of(Rule) + ")";
-}
-
-std::vector<std::string> Split_Words(const std::string& Text) {
-  std::vector<std::string> words;
-  std::size_t at = 0;
-  while ((at = Text.find_first_not_of(" \t\n", at)) != std::string::npos) {
-    const std::size_t end = std::min(Text.find_first_of(" \t\n", at), Text.size());
-    words.push_back(Text.substr(at, end - at));
-    at = end;
-  }
-  return words;
 }
 
 class RulesDocument : public ::testing::Test {
@@ -104,7 +87,7 @@ class RulesDocument : public ::testing::Test {
       const std::string name = Name_Of(element);
       if (name == kTable) {
         Tables.push_back(element);
-        Columns[Attribute_Of(element, "name")] = Split_Words(Attribute_Of(element, "columns"));
+        Columns[Attribute(element, "name")] = Words_Of(Attribute(element, "columns"));
       } else if (std::find(std::begin(kDeclarations), std::end(kDeclarations), name) !=
                  std::end(kDeclarations)) {
         Declarations.push_back(element);
@@ -242,7 +225,7 @@ TEST_F(RulesDocument, HoldsTabsOnlyAtTheStartOfMakefileRecipeLinesAndInTables) {
 // A table is no rule: no template can begin in it, and every row fits its columns.
 TEST_F(RulesDocument, KeepsEveryTableToItsColumns) {
   for (xmlNodePtr table : Tables) {
-    const std::string name = Attribute_Of(table, "name");
+    const std::string name = Attribute(table, "name");
     SCOPED_TRACE("table " + name);
     ASSERT_TRUE(Is_Text(table->children) && !table->children->next) << "a table is one text";
     const std::string text = Content_Of(table->children);
