@@ -1,0 +1,12 @@
+
+// Esta é uma criação de Wexmoor
+
+// Insira aqui cabeçalhos para os membros adicionais da classe janela
+
+// Esta é uma criação de Wexmoor
+
+// Insira aqui cabeçalhos para os membros adicionais da classe sobre
+
+// Esta é uma criação de Wexmoor
+
+// Insira aqui cabeçalhos para os membros adicionais da classe sem_logo
