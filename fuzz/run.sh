@@ -30,6 +30,12 @@ make_seeds() {
   mkdir -p "$seeds"/{paths_fuzzer,template_fuzzer,convert_fuzzer,merge_fuzzer,filer_fuzzer}
   "$build"/fuzz/vorn-fuzz-seeds "$build"/vorn-glade-rules.xml "$seeds"/template_fuzzer "$seeds"/paths_fuzzer
 
+  # Findings that were mended (fuzz/corpus/TARGET/), so that every run tries them again.
+  local found
+  for found in fuzz/corpus/*/*; do
+    [ -f "$found" ] && cp "$found" "$seeds/$(basename "$(dirname "$found")")/"
+  done
+
   # Glade seeds: the test fixtures, the example and the smaller real files of the corpus.
   local glade_seeds count=0 glade
   glade_seeds=$(find tests examples -name '*.glade' 2>/dev/null || true)

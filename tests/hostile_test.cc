@@ -572,6 +572,52 @@ const std::string kSecondWindow =
 // An output that has to change but is refused (not a regular file, read-only, in a folder that
 // cannot be written) is left exactly as it was with a warning that names it, and the run still
 // succeeds; the files that can be written are.
+// A rule document (shared by a team, given with --rules) whose templates nest deeper, or whose
+// paths are longer, than the template language reads used to overflow the stack; it is
+// refused before anything is read or written, naming the text and its line.
+TEST(Hostile, ARuleDocumentPastTheDepthLimitsIsRefused) {
+  struct Row {
+    const char* name;
+    std::string document;  // its third line onwards
+    std::string err;
+  };
+  const std::string deep_else = Repeat("&lt;class&gt;=\"x\"?no:", 10000) + "yes" + Repeat(";", 10000);
+  const std::string slashes = Repeat("/", 500000);
+  const Row rows[] = {
+      {"ten thousand else branches in a block",
+       "<glade-interface>\n<h..01>" + deep_else + "</h..01>\n</glade-interface>\n",
+       "vorn-glade: rules.xml:4: error: the block <h..01> of the rule <glade-interface> (line "
+       "3): its conditionals nest more than 64 deep\n"},
+      {"half a million slashes in a block",
+       "<glade-interface>\n<h..01>&lt;" + slashes + "id&gt;</h..01>\n</glade-interface>\n",
+       "vorn-glade: rules.xml:4: error: the block <h..01> of the rule <glade-interface> (line "
+       "3): a path of it takes more than 256 steps\n"},
+      {"a condition list's path",
+       "<widget>&lt;" + slashes + "class&gt;=\"x\"\n<h..01>x</h..01>\n</widget>\n",
+       "vorn-glade: rules.xml:3: error: the rule <widget>: a path of it takes more than 256 "
+       "steps\n"},
+      {"the names' signature", "<names signature=\"%cname " + slashes + "name\"/>\n",
+       "vorn-glade: rules.xml:3: error: the signature of <names>: a path of it takes more than "
+       "256 steps\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Scratch_Dir dir;
+    Write_File(dir.File("Main.glade"), One_Button_Window());
+    Write_File(dir.File("rules.xml"),
+               "<?xml version=\"1.0\"?>\n<vorn-glade>\n" + row.document + "</vorn-glade>\n");
+    Run_Setup setup;
+    setup.Arguments = {"vorn-glade", "--rules", "rules.xml", "Main.glade"};
+    Run_Result run = Run_Set_Up(dir.Path(), setup);
+    EXPECT_EQ(run.Out, kBanner +
+                           "\nError: Rules document goes deeper than the template language "
+                           "reads.\n\n");
+    EXPECT_EQ(run.Err, row.err);
+    EXPECT_EQ(run.Status, 255);
+    EXPECT_EQ(List_Files(dir.Path()), (std::vector<std::string>{"Main.glade", "rules.xml"}));
+  }
+}
+
 TEST(Hostile, UnwritableOutputsAreLeftAsTheyWere) {
   if (!Runner_Reaches_Program()) GTEST_SKIP() << "user " << kNobody << " cannot run the program";
   struct Row {

@@ -17,6 +17,7 @@
 #include "rules/block_name.h"
 #include "rules/check_rules.h"
 #include "rules/declarations.h"
+#include "rules/depth_check.h"
 #include "template/form_check.h"
 #include "tests/test_util.h"
 
@@ -104,6 +105,11 @@ class RulesDocument : public ::testing::Test {
   std::vector<xmlNodePtr> Tables;
   std::map<std::string, std::vector<std::string>> Columns;
 };
+
+// A file given with --rules is checked as it is read; the built-in document is checked here.
+TEST_F(RulesDocument, KeepsWithinTheDepthLimitsOfTheTemplateLanguage) {
+  EXPECT_EQ(Check_Depths(Document.Doc(), kRulesPath), "");
+}
 
 TEST_F(RulesDocument, IsStoredAsPlainUtf8Lines) {
   EXPECT_NE(Text.compare(0, 3, "\xEF\xBB\xBF"), 0) << "byte-order mark";

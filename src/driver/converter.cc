@@ -10,6 +10,7 @@
 #include "model/source_kind.h"
 #include "disk/inputs_kept.h"
 #include "disk/save_output.h"
+#include "rules/depth_check.h"
 #include "rules/rule_index.h"
 #include "rules/table.h"
 #include "walk/walk.h"
@@ -115,6 +116,15 @@ std::string Converter::Save_Convertion(std::string Module) {
   if (std::string refused = Check_Module_Name(Module); !refused.empty()) return refused;
   Xml_Document rules = Parse_Rules();
   if (!rules) return "Rules document not parsed successfully.";
+  // The built-in document is held to the same limits by its test; a file may be anyone's.
+  if (!Rules_Buffer) {
+    if (std::string deep = Check_Depths(rules.get(), Rules_File); !deep.empty()) {
+      Read_Report += "vorn-glade: " + deep + "\n";
+      rules.reset();
+      xmlCleanupParser();
+      return "Rules document goes deeper than the template language reads.";
+    }
+  }
   // Compact text nodes, as xmllint makes them: short texts live inside their node, which
   // saves an allocation for most of the indentation between elements. The tree reads the same.
   // Messages name an element's line, beyond 65535 too.

@@ -531,6 +531,55 @@ TEST(FirstValues, KeptAnswersAreThoseOfReadingTheTree) {
   EXPECT_GT(firsts, 10u);
 }
 
+TEST(PathSteps, CountsEveryStepAsTheSearchTakesIt) {
+  struct Row {
+    const char* path;
+    const char* then_path;
+    std::size_t steps;
+  };
+  const Row rows[] = {
+      {"", "", 1},          {"id", "", 1},           {"@", "", 1},
+      {"@///", "", 1},      {"/", "", 2},            {"////", "", 5},
+      {"../../id", "", 3},  {"./^/+child/-child/@", "", 5},
+      {"2child/3class", "", 2},  {"child/packing/", "", 3},  {"child/id", "../@", 4},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.path) + " then " + row.then_path);
+    EXPECT_EQ(Path_Steps(row.path, row.then_path), row.steps);
+  }
+}
+
+// A search goes one call deeper per step: a path past the limit (the fuzzer's overflow: half a
+// million '/') finds nothing, with or without a follow-up path, however it is searched.
+TEST(PropSearch, APathOfTooManyStepsFindsNothing) {
+  const Search_Row rows[] = {
+      {"the most steps", Window, Repeat("./", kMostPathSteps - 1) + "id", "*", "", "window1",
+       "id", true},
+      {"one step more", Window, Repeat("./", kMostPathSteps) + "id", "*", "", "?", "?", false},
+      {"the most steps with the follow-up path", Window, "id", "*",
+       Repeat("./", kMostPathSteps - 2) + "id", "window1", "id", true},
+      {"one step more with the follow-up path", Window, "id", "*",
+       Repeat("./", kMostPathSteps - 1) + "id", "?", "?", false},
+      {"half a million", Window, Repeat("/", 500000) + "id", "*", "", "?", "?", false},
+      {"climbing back", Window, Repeat("../", 100000) + "id", "*", "", "?", "?", false},
+  };
+  Glade xml(kWindow);
+  ASSERT_TRUE(xml);
+  for (const Search_Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string name = kNameBefore;
+    std::string value = row.pattern;
+    const bool found = PropSearch(row.path, row.node(xml), xml.Root(), name, value, row.then_path);
+    EXPECT_EQ(value, row.expected_value);
+    EXPECT_EQ(name, row.expected_name);
+    EXPECT_EQ(found, row.expected_found);
+    EXPECT_EQ(Find_Value(row.path, row.node(xml), xml.Root(), row.pattern, row.then_path),
+              row.expected_value);
+    EXPECT_EQ(Compiled_Search(row.path, row.pattern, row.then_path).Find(row.node(xml), xml.Root()),
+              row.expected_value);
+  }
+}
+
 TEST(RemoveCtrlChars, TrimsTheTwoEndsDifferently) {
   struct Row {
     const char* name;

@@ -305,44 +305,57 @@ struct Step_Visit_Hash {
   }
 };
 
-// Reads a path into steps, taking them exactly as Path_Search::Resolve tells them apart.
+// The step at the front of a path, as Path_Search::Resolve tells the steps apart: its kind
+// (a step through elements of a name is kChild here, whatever its direction) and the bytes
+// it takes; the step that ends the path takes the rest.
+struct Front_Step {
+  Step::Kind What;
+  std::size_t Length;
+  bool Ends;
+};
+
+Front_Step Step_At_Front(std::string_view Path) {
+  if (Path.empty()) return {Step::Kind::kText, 0, true};
+  if (Path.front() == '@') return {Step::Kind::kElementName, 0, true};
+  if (Path.front() == '/') return {Step::Kind::kRoot, 1, false};
+  if (Starts_With(Path, "./")) return {Step::Kind::kSelf, 2, false};
+  if (Starts_With(Path, "^/")) return {Step::Kind::kToplevel, 2, false};
+  if (Starts_With(Path, "../")) return {Step::Kind::kParent, 3, false};
+  const std::size_t slash = Path.find('/');
+  if (slash != std::string_view::npos) return {Step::Kind::kChild, slash + 1, false};
+  return {Step::Kind::kAttribute, Path.size(), true};
+}
+
+std::size_t Steps_Of(std::string_view Path) {
+  for (std::size_t steps = 1;; ++steps) {
+    const Front_Step front = Step_At_Front(Path);
+    if (front.Ends) return steps;
+    Path.remove_prefix(front.Length);
+  }
+}
+
+// Reads a path into steps.
 std::vector<Step> Read_Steps(std::string_view Path) {
   std::vector<Step> steps;
   for (;;) {
-    if (Path.empty()) {
-      steps.push_back({Step::Kind::kText, "", 0});
-      return steps;
-    }
-    if (Path.front() == '@') {
-      steps.push_back({Step::Kind::kElementName, "", 0});
-      return steps;
-    }
-    if (Path.front() == '/') {
-      steps.push_back({Step::Kind::kRoot, "", 0});
-      Path.remove_prefix(1);
-    } else if (Starts_With(Path, "./")) {
-      steps.push_back({Step::Kind::kSelf, "", 0});
-      Path.remove_prefix(2);
-    } else if (Starts_With(Path, "^/")) {
-      steps.push_back({Step::Kind::kToplevel, "", 0});
-      Path.remove_prefix(2);
-    } else if (Starts_With(Path, "../")) {
-      steps.push_back({Step::Kind::kParent, "", 0});
-      Path.remove_prefix(3);
-    } else if (const std::size_t slash = Path.find('/'); slash != std::string_view::npos) {
-      std::string_view segment = Path.substr(0, slash);
+    const Front_Step front = Step_At_Front(Path);
+    if (front.What == Step::Kind::kChild) {
+      std::string_view segment = Path.substr(0, front.Length - 1);
       const Count skip = Candidates_To_Skip(Take_Count(segment));
       const Direction way = Direction_Of(segment);
       const Step::Kind kind = way == Direction::kChildren    ? Step::Kind::kChild
                               : way == Direction::kFollowing ? Step::Kind::kFollowing
                                                              : Step::Kind::kPreceding;
       steps.push_back({kind, std::string(segment), skip});
-      Path.remove_prefix(slash + 1);
+    } else if (front.What == Step::Kind::kAttribute) {
+      std::string_view name = Path;
+      const Count skip = Candidates_To_Skip(Take_Count(name));
+      steps.push_back({Step::Kind::kAttribute, std::string(name), skip});
     } else {
-      const Count skip = Candidates_To_Skip(Take_Count(Path));
-      steps.push_back({Step::Kind::kAttribute, std::string(Path), skip});
-      return steps;
+      steps.push_back({front.What, "", 0});
     }
+    if (front.Ends) return steps;
+    Path.remove_prefix(front.Length);
   }
 }
 
@@ -510,8 +523,11 @@ class Compiled_Search_Run {
 // text with it.
 Compiled_Search::Compiled_Search(std::string_view Path, std::string_view Pattern,
                                  std::string_view Then_Path)
-    : Steps(Read_Steps(Path)), Pattern(Pattern) {
-  if (!Then_Path.empty()) Then_Steps = Read_Steps(Then_Path);
+    : Pattern(Pattern) {
+  Too_Long = Path_Steps(Path, Then_Path) > kMostPathSteps;
+  // A search too long to take keeps one step, which it never takes, for its label.
+  Steps = Read_Steps(Too_Long ? std::string_view() : Path);
+  if (!Then_Path.empty() && !Too_Long) Then_Steps = Read_Steps(Then_Path);
   const Compiled_Pattern read(Pattern);
   Pattern_Compared = read.Compared_Bytes();
   Pattern_Prefix = read.Is_Prefix();
@@ -523,6 +539,7 @@ std::string_view Compiled_Search::Find(xmlNodePtr Node, xmlNodePtr Root) const {
 }
 
 Found_Value Compiled_Search::Find_At(xmlNodePtr Node, xmlNodePtr Root) const {
+  if (Too_Long) return {kNotFound, nullptr, kNotFound};
   Compiled_Search_Run run(*this, Root);
   run.Resolve(Steps, 0, Node,
               Compiled_Pattern(Pattern, Pattern_Compared, Pattern_Prefix, Pattern_Never));
@@ -543,8 +560,17 @@ const char* Compiled_Search::Final_Label() const {
   }
 }
 
+std::size_t Path_Steps(std::string_view Path, std::string_view Then_Path) {
+  return Steps_Of(Path) + (Then_Path.empty() ? 0 : Steps_Of(Then_Path));
+}
+
 bool PropSearch(std::string Path, xmlNodePtr Node, xmlNodePtr Root, std::string& Name,
                 std::string& Value, std::string Then_Path) {
+  if (Path_Steps(Path, Then_Path) > kMostPathSteps) {
+    Name = kNotFound;
+    Value = kNotFound;
+    return false;
+  }
   Path_Search search(Root);
   const bool resolved = search.Resolve(Path, Node, Value, Then_Path);
   if (search.Label) Name = search.Label;
@@ -559,6 +585,7 @@ std::string_view Find_Value(std::string_view Path, xmlNodePtr Node, xmlNodePtr R
 
 Found_Value Find_Value_At(std::string_view Path, xmlNodePtr Node, xmlNodePtr Root,
                           std::string_view Pattern, std::string_view Then_Path) {
+  if (Path_Steps(Path, Then_Path) > kMostPathSteps) return {kNotFound, nullptr, kNotFound};
   Path_Search search(Root);
   search.Resolve(Path, Node, Pattern, Then_Path);
   return {search.Found, search.Found_At, search.Found_At ? search.Label : kNotFound};

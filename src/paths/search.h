@@ -15,6 +15,15 @@ namespace Vorn {
 // What a path that cannot be resolved hands back; a source value "?" looks the same.
 inline constexpr const char* kNotFound = "?";
 
+// The most steps a search may take, those of its follow-up path included. A search goes one
+// call deeper for each step, so a longer path finds nothing (kNotFound), and a rule document
+// that holds one is refused before it is used.
+inline constexpr std::size_t kMostPathSteps = 256;
+
+// The steps a search for Path, and then Then_Path, takes: one for each step of either, the
+// last one (an attribute, the text, "@") included; an empty Then_Path takes none.
+std::size_t Path_Steps(std::string_view Path, std::string_view Then_Path = {});
+
 // Resolves Path from Node; Value carries the match pattern in and the trimmed value
 // (or kNotFound) out. Name labels what was found. Then_Path is resolved from the node
 // where the final step matched.
@@ -72,6 +81,7 @@ class Compiled_Search {
   std::vector<Step> Steps;       // the last one ends the path
   std::vector<Step> Then_Steps;  // empty when there is no follow-up path
   std::string Pattern;
+  bool Too_Long = false;             // more than kMostPathSteps: it finds nothing
   std::size_t Pattern_Compared = 0;  // bytes of a value compared with the pattern
   bool Pattern_Prefix = false;       // a wildcard ends the comparison
   bool Pattern_Never = false;        // the pattern matches no value

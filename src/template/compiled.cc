@@ -270,10 +270,17 @@ class Template_Compiler {
     if (branches->Terminator >= End) return Compiled::Refused();
 
     const Continuation behind{branches->Terminator + 1, End, After};
-    if (!Sequence(question + 1, branches->Separator, &behind, Value.Then) ||
-        !Sequence(branches->Separator + 1, branches->Terminator, &behind, Value.Else)) {
+    // See note [depth].
+    if (Depth == kMostNesting) {
+      Too_Deep = true;
       return Compiled::Refused();
     }
+    ++Depth;
+    const bool compiled =
+        Sequence(question + 1, branches->Separator, &behind, Value.Then) &&
+        Sequence(branches->Separator + 1, branches->Terminator, &behind, Value.Else);
+    --Depth;
+    if (!compiled) return Compiled::Refused();
     Value.Compares = true;
     Out.push_back(std::move(Value));
     return Compiled::Go_On(branches->Terminator + 1);
@@ -303,7 +310,68 @@ class Template_Compiler {
 
   const std::string& Text;
   Template_Program& Program;
+  std::size_t Depth = 0;  // the conditionals whose branches are being compiled
+
+ public:
+  // True once a conditional nested deeper than kMostNesting made the text keep the plain scan.
+  bool Too_Deep = false;
 };
+
+// note [depth]: the compiler reads a conditional's branches one call deeper, and the program
+// it makes is run the same way, so a text whose conditionals nest deeper than kMostNesting is
+// not compiled but keeps the plain scan, which takes a chosen branch in its one loop; a path
+// search goes one call deeper for each step, and a path of more than kMostPathSteps finds
+// nothing. No text of a rule document reaches either limit: a document that holds one is
+// refused before it is used (Depth_Error), so that the limits never change what a run writes.
+bool Nests_Too_Deep(std::string_view Template) {
+  // Every level of nesting has a '?' of its own, so a text with few needs no compiling.
+  std::size_t questions = 0;
+  for (const char byte : Template) questions += byte == '?';
+  if (questions <= kMostNesting) return false;
+  Template_Program program(std::string(Template), nullptr, nullptr);
+  Template_Compiler compiler(program);
+  [[maybe_unused]] const bool compiled =
+      compiler.Sequence(0, program.Text.size(), nullptr, program.Top);
+  return compiler.Too_Deep;
+}
+
+// Whether a path of an expression (what stands between its angle brackets), or of one of
+// its filters, takes more than kMostPathSteps steps.
+bool Path_Too_Long(std::string_view Expression) {
+  const std::optional<Search_Inputs> inputs = Split_Expression(Expression);
+  if (!inputs) return false;
+  if (Path_Steps(inputs->Path, inputs->Then_Path) > kMostPathSteps) return true;
+  // A table filter's "@path" is searched from where the value was found.
+  std::string_view filters = inputs->Filters;
+  while (!filters.empty()) {
+    const std::size_t blank = filters.find(kBlank);
+    const std::string_view word = filters.substr(0, blank);
+    filters.remove_prefix(blank == kNoPosition ? filters.size() : blank + 1);
+    const std::size_t at = word.find('@');
+    if (at == kNoPosition || Byte_At(word, at + 1) == '=') continue;
+    if (Path_Steps(word.substr(at + 1)) > kMostPathSteps) return true;
+  }
+  return false;
+}
+
+// Every '<' that the scan would read as an expression's opening, through the first unescaped
+// '>' after it.
+bool Has_Too_Long_Path(std::string_view Template) {
+  std::size_t position = 0;
+  for (;;) {
+    const std::size_t special = Template.find_first_of("<\\", position);
+    if (special == kNoPosition) return false;
+    if (Template[special] == '\\') {
+      position = special + 2;
+      continue;
+    }
+    const std::size_t close = Find_Unescaped(Template, special + 1, '>');
+    if (close == kNoPosition) return false;
+    const std::size_t start = Skip_Blanks(Template, special + 1);
+    if (Path_Too_Long(Template.substr(start, close - start))) return true;
+    position = close + 1;
+  }
+}
 
 // Reads a condition as condition mode scans it: everything up to the first comparison is
 // passed over (a path search changes nothing, so an expression without one is not searched),
@@ -455,6 +523,16 @@ class Template_Run {
 }  // namespace Template_Internal
 
 using namespace Template_Internal;
+
+std::string Depth_Error(std::string_view Template) {
+  if (Has_Too_Long_Path(Template)) {
+    return "a path of it takes more than " + std::to_string(kMostPathSteps) + " steps";
+  }
+  if (Nests_Too_Deep(Template)) {
+    return "its conditionals nest more than " + std::to_string(kMostNesting) + " deep";
+  }
+  return "";
+}
 
 Compiled_Template::Compiled_Template(const char* Template, Search_Index* Searches,
                                      const Expansion_Context* Context)

@@ -22,6 +22,15 @@ struct Condition_Program;
 class Filter_Chain;
 }  // namespace Template_Internal
 
+// The deepest that conditionals may nest in a template: one inside a branch of another is one
+// deeper (see note [depth]).
+inline constexpr std::size_t kMostNesting = 64;
+
+// Empty when no conditional of Template nests deeper than kMostNesting and no path of it (or
+// of one of its filters) takes more than kMostPathSteps steps; otherwise what goes too deep,
+// for an error message that names the text.
+[[nodiscard]] std::string Depth_Error(std::string_view Template);
+
 // A block template read once for expanding it many times: Expand gives what PrepareOutput
 // gives in template mode for the same text, and Make what MakeOutput gives, in less time.
 // See note [compiled]. Its searches are numbered in Searches, which must outlive it and whose

@@ -324,6 +324,66 @@ TEST(CompiledTemplate, SharedSearchesGiveTheSameResults) {
   }
 }
 
+std::string Repeat(const std::string& Text, std::size_t Times) {
+  std::string result;
+  for (std::size_t i = 0; i < Times; ++i) result += Text;
+  return result;
+}
+
+// Conditionals nested Depth deep in their else branches, and in their then branches.
+std::string Nested_Else(std::size_t Depth) {
+  return Repeat("<class>=\"x\"?no:", Depth) + "yes" + Repeat(";", Depth);
+}
+std::string Nested_Then(std::size_t Depth) {
+  return Repeat("<class>=\"GtkWindow\"?", Depth) + "yes" + Repeat(":no;", Depth);
+}
+
+// See note [depth]: a text past the limits is named by Depth_Error, and the engine still
+// expands it without going a call deeper per level (the stack overflow of 10,000 else
+// branches): it keeps the plain scan, and a path past its limit finds nothing.
+TEST(CompiledTemplate, TextsPastTheDepthLimitsAreNamedAndStillExpand) {
+  struct Row {
+    const char* name;
+    std::string text;
+    std::string error;
+    const char* expanded;  // on the window
+  };
+  const std::string nest = "its conditionals nest more than 64 deep";
+  const std::string path = "a path of it takes more than 256 steps";
+  const Row rows[] = {
+      {"else branches as deep as allowed", Nested_Else(kMostNesting), "", "yes"},
+      {"else branches one deeper", Nested_Else(kMostNesting + 1), nest, "yes"},
+      {"ten thousand else branches", Nested_Else(10000), nest, "yes"},
+      // Read by the claims of note [claims], these nest no conditional in another's branch.
+      {"ten thousand then branches", Nested_Then(10000), "", nullptr},
+      {"many conditionals one after the other", Repeat("<class>=\"x\"?a:b;", 500), "",
+       nullptr},
+      {"a path as long as allowed", "<" + Repeat("./", kMostPathSteps - 1) + "id>", "",
+       "window1"},
+      {"a path one step longer", "<" + Repeat("./", kMostPathSteps) + "id>", path, "?"},
+      {"half a million slashes", "<" + Repeat("/", 500000) + "id>", path, "?"},
+      {"a follow-up path one step longer",
+       "<property/name=\"type\"?" + Repeat("./", kMostPathSteps - 1) + ";>", path, "?"},
+      {"a table filter's path one step longer",
+       "<%class.header@" + Repeat("./", kMostPathSteps) + "class class>", path, nullptr},
+      {"an escaped opening is no expression", "\\<" + Repeat("/", 500000) + ">", "", nullptr},
+  };
+  Parsed_Xml tree(kTree);
+  ASSERT_TRUE(tree);
+  const xmlNodePtr window = Vorn::Test::Find_Element(tree.Root(), "widget", "id", "window1");
+  ASSERT_NE(window, nullptr);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(Depth_Error(row.text), row.error);
+    const Compiled_Template compiled(row.text.c_str());
+    const std::string plain = PrepareOutput(row.text.c_str(), window, tree.Root(), false);
+    EXPECT_EQ(compiled.Expand(window, tree.Root()), plain);
+    if (row.expanded) {
+      EXPECT_EQ(plain, row.expanded);
+    }
+  }
+}
+
 TEST(CompiledTemplate, NullAndEmptyTexts) {
   Parsed_Xml tree(kTree);
   for (const char* text : {static_cast<const char*>(nullptr), ""}) {

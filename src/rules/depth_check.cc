@@ -1,0 +1,87 @@
+#include "rules/depth_check.h"
+
+#include <vector>
+
+#include "model/attributes.h"
+#include "template/compiled.h"
+
+namespace Vorn {
+
+namespace {
+
+const char* Name_Of(xmlNodePtr Element) { return reinterpret_cast<const char*>(Element->name); }
+
+// The template texts an element declares in its attributes, by the declarations' names; the
+// names' expressions stand between angle brackets as they are read.
+struct Declared_Text {
+  const char* Element;
+  const char* Attribute;
+  bool Expression;
+};
+constexpr Declared_Text kDeclaredTexts[] = {
+    {"scope", "prefix", false},
+    {"table", "scope", false},
+    {"names", "signature", true},
+    {"names", "result", true},
+};
+
+// What an element is to the walk: a rule (right under the root) or a block of the rule that
+// holds it. Any element of the document may be asked as a rule, so each text is checked.
+std::string What_It_Is(xmlNodePtr Element, xmlNodePtr Root) {
+  const std::string name = std::string("<") + Name_Of(Element) + ">";
+  xmlNodePtr parent = Element->parent;
+  if (parent == Root || !parent || parent->type != XML_ELEMENT_NODE) return "the rule " + name;
+  return "the block " + name + " of the rule <" + Name_Of(parent) + "> (line " +
+         std::to_string(xmlGetLineNo(parent)) + ")";
+}
+
+std::string Refusal(const std::string& File, xmlNodePtr Element, const std::string& What,
+                    const std::string& Why) {
+  return File + ":" + std::to_string(xmlGetLineNo(Element)) + ": error: " + What + ": " + Why;
+}
+
+// The declared texts of an element right under the root.
+std::string Check_Declared(xmlNodePtr Element, const std::string& File) {
+  for (const Declared_Text& declared : kDeclaredTexts) {
+    if (!Is_Element_Named(Element, declared.Element)) continue;
+    std::string text = Attribute(Element, declared.Attribute);
+    if (declared.Expression) text = "<" + text + ">";
+    const std::string why = Depth_Error(text);
+    if (!why.empty()) {
+      return Refusal(File, Element,
+                     std::string("the ") + declared.Attribute + " of <" + declared.Element + ">",
+                     why);
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+// Every element in document order, with a stack of our own: a deep document costs no call
+// level per element.
+std::string Check_Depths(xmlDocPtr Rules, const std::string& File) {
+  const xmlNodePtr root = xmlDocGetRootElement(Rules);
+  if (!root) return "";
+  std::vector<xmlNodePtr> chains{root->children};
+  while (!chains.empty()) {
+    xmlNodePtr node = chains.back();
+    chains.pop_back();
+    if (!node) continue;
+    if (node->next) chains.push_back(node->next);
+    if (node->type != XML_ELEMENT_NODE) continue;
+    if (node->parent == root) {
+      if (std::string refused = Check_Declared(node, File); !refused.empty()) return refused;
+    }
+    // The text of the first child, as rules and blocks are read.
+    if (node->children && node->children->type != XML_ELEMENT_NODE && node->children->content) {
+      const std::string why =
+          Depth_Error(reinterpret_cast<const char*>(node->children->content));
+      if (!why.empty()) return Refusal(File, node, What_It_Is(node, root), why);
+    }
+    if (node->children) chains.push_back(node->children);
+  }
+  return "";
+}
+
+}  // namespace Vorn
