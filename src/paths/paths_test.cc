@@ -83,6 +83,7 @@ struct Search_Row {
   bool without_root = false;
 };
 
+
 xmlNodePtr Widget_By_Id(const Glade& Xml, const char* Id) {
   return Test::Find_Element(Xml.Root(), "widget", "id", Id);
 }
@@ -101,6 +102,17 @@ xmlNodePtr No_Node(const Glade&) { return nullptr; }
 
 // Name starts as this in every row, so that a row shows whether the search wrote it.
 const char* const kNameBefore = "unset";
+
+// What PropSearch gives for a row: the value, the label and whether it found one.
+void Expect_Prop_Search(const Search_Row& Row, const Glade& Xml) {
+  std::string name = kNameBefore;
+  std::string value = Row.pattern;
+  const bool found = PropSearch(Row.path, Row.node(Xml), Row.without_root ? nullptr : Xml.Root(),
+                                name, value, Row.then_path);
+  EXPECT_EQ(value, Row.expected_value);
+  EXPECT_EQ(name, Row.expected_name);
+  EXPECT_EQ(found, Row.expected_found);
+}
 
 TEST(PropSearch, ResolvesPathsFromTheNode) {
   const Search_Row rows[] = {
@@ -246,13 +258,7 @@ TEST(PropSearch, ResolvesPathsFromTheNode) {
   ASSERT_TRUE(xml);
   for (const Search_Row& row : rows) {
     SCOPED_TRACE(row.name);
-    std::string name = kNameBefore;
-    std::string value = row.pattern;
-    const bool found = PropSearch(row.path, row.node(xml), row.without_root ? nullptr : xml.Root(),
-                                  name, value, row.then_path);
-    EXPECT_EQ(value, row.expected_value);
-    EXPECT_EQ(name, row.expected_name);
-    EXPECT_EQ(found, row.expected_found);
+    Expect_Prop_Search(row, xml);
   }
 }
 
@@ -272,12 +278,7 @@ TEST(PropSearch, EntityReferencesHaveNoChildren) {
   ASSERT_TRUE(xml);
   for (const Search_Row& row : rows) {
     SCOPED_TRACE(row.name);
-    std::string name = kNameBefore;
-    std::string value = row.pattern;
-    const bool found = PropSearch(row.path, row.node(xml), xml.Root(), name, value, row.then_path);
-    EXPECT_EQ(value, row.expected_value);
-    EXPECT_EQ(name, row.expected_name);
-    EXPECT_EQ(found, row.expected_found);
+    Expect_Prop_Search(row, xml);
   }
 }
 
@@ -492,12 +493,7 @@ TEST(PropSearch, PathsThatClimbBackAfterEachChildStepResolve) {
   ASSERT_TRUE(xml);
   for (const Search_Row& row : rows) {
     SCOPED_TRACE(row.name);
-    std::string name = kNameBefore;
-    std::string value = row.pattern;
-    const bool found = PropSearch(row.path, row.node(xml), xml.Root(), name, value, row.then_path);
-    EXPECT_EQ(value, row.expected_value);
-    EXPECT_EQ(name, row.expected_name);
-    EXPECT_EQ(found, row.expected_found);
+    Expect_Prop_Search(row, xml);
     // A compiled search of the same path takes no longer.
     EXPECT_EQ(Compiled_Search(row.path, row.pattern, row.then_path).Find(row.node(xml), xml.Root()),
               row.expected_value);
@@ -567,12 +563,7 @@ TEST(PropSearch, APathOfTooManyStepsFindsNothing) {
   ASSERT_TRUE(xml);
   for (const Search_Row& row : rows) {
     SCOPED_TRACE(row.name);
-    std::string name = kNameBefore;
-    std::string value = row.pattern;
-    const bool found = PropSearch(row.path, row.node(xml), xml.Root(), name, value, row.then_path);
-    EXPECT_EQ(value, row.expected_value);
-    EXPECT_EQ(name, row.expected_name);
-    EXPECT_EQ(found, row.expected_found);
+    Expect_Prop_Search(row, xml);
     EXPECT_EQ(Find_Value(row.path, row.node(xml), xml.Root(), row.pattern, row.then_path),
               row.expected_value);
     EXPECT_EQ(Compiled_Search(row.path, row.pattern, row.then_path).Find(row.node(xml), xml.Root()),
