@@ -33,7 +33,8 @@ const char* const kRulesPath = VORN_BUILT_RULES;
 // tables stand last.
 const char* const kDeclarations[] = {"names", "scope", "messages"};
 const char* const kGroups[] = {"glade-interface", "widget", "property", "child", "signal",
-                               "accelerator", "action-widget"};
+                               "accelerator", "group", "member", "attribute", "columns",
+                               "row", "col", "action-widget"};
 const char* const kTable = "table";
 
 // The sections of each file kind, which every block names; the default key stands for none.

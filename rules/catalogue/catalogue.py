@@ -58,9 +58,12 @@ PACKING_KIND = {
     "GtkMenuItem": "menuitem", "GtkAssistant": "assistant", "GtkOptionMenu": "optionmenu",
     "GtkCombo": "combo", "GtkBin": "bin",
 }
-# What a class is to the container that takes it, by its nearest ancestor named here.
+# What a class is to the container that takes it, by its nearest ancestor named here; a class
+# that is no widget is an object, or a cell renderer or tree view column that a cell layout or
+# tree view takes as its child in a GtkBuilder file.
 ROLE = {"GtkWindow": "window", "GtkToolItem": "toolitem", "GtkMenuItem": "menuitem",
-        "GtkMenu": "menu"}
+        "GtkMenu": "menu", "GtkCellRenderer": "object_renderer",
+        "GtkTreeViewColumn": "object_column"}
 # The children of an old toolbar that libglade asks GTK to build, under Glade's own class names:
 # each is the GTK class that the toolbar makes for it.
 OLD_TOOLBAR_ITEMS = (("button", "GtkButton"), ("toggle", "GtkToggleButton"),
@@ -78,7 +81,8 @@ def behaviour(gtk, name):
     chain = list(ancestry(gtk, name))
     window = "yes" if "GtkWindow" in chain else "no"
     pack = next((PACKING_KIND[c] for c in chain if c in PACKING_KIND), "")
-    role = next((ROLE[c] for c in chain if c in ROLE), "widget")
+    role = next((ROLE[c] for c in chain if c in ROLE),
+                "widget" if "GtkWidget" in chain or name == "GtkObject" else "object")
     return window, pack, role
 
 

@@ -74,7 +74,8 @@ def read():
     for name, parent, abstract, function in probe.records(output, "class"):
         side.classes[name] = Gtk_Class(name, parent, abstract == "abstract", function)
     for gtk_class in side.classes.values():
-        if gtk_class.parent:
+        # An object that is no GtkObject has GObject for its parent, which is no class here.
+        if gtk_class.parent in side.classes:
             side.classes[gtk_class.parent].children.append(gtk_class.name)
     for record, table in (("property", side.properties), ("packing", side.packing)):
         for owner, name, kind, value_type, flags in probe.records(output, record):

@@ -30,10 +30,17 @@ static void call_type_functions(void) {
   }
 }
 
-/* The widget classes and their root; an interface that requires GtkWidget is no class. */
+/* The widget classes and their root, and the objects that are no widgets and that a GtkBuilder
+ * file builds: every other GtkObject (adjustments, cell renderers, tree view columns), every
+ * class that reads its own part of a GtkBuilder file (GtkBuildable: models, actions, size
+ * groups, UI managers, completions) and the objects that their properties name (an
+ * accelerator group, a text buffer). An interface that requires GtkWidget is no class. */
 static gboolean is_listed(GType type) {
   if (G_TYPE_FUNDAMENTAL(type) != G_TYPE_OBJECT) return FALSE;
-  return type == GTK_TYPE_OBJECT || g_type_is_a(type, GTK_TYPE_WIDGET);
+  if (G_TYPE_IS_INTERFACE(type)) return FALSE;
+  return g_type_is_a(type, GTK_TYPE_OBJECT) || g_type_is_a(type, GTK_TYPE_BUILDABLE) ||
+         g_type_is_a(type, GTK_TYPE_ACCEL_GROUP) || g_type_is_a(type, GTK_TYPE_TEXT_BUFFER) ||
+         g_type_is_a(type, GTK_TYPE_TEXT_TAG);
 }
 
 static int compare_type_names(gconstpointer a, gconstpointer b) {

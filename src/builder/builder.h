@@ -15,8 +15,10 @@ namespace Vorn {
 // window that another toplevel names (transient_for) stays a toplevel of its own; a widget
 // stays one unless another toplevel names it; any other object (a class the rule document does
 // not list as a widget) also belongs to the toplevel whose widgets it names (a size group's).
-// The rule document knows classes; the caller asks it.
-enum class Class_Kind { kWindow, kWidget, kOther };
+// An object the rule document lists as no widget (kObject: an adjustment, a model) is never a
+// class of its own; a class it does not know (kUnknown: an application's own widget class)
+// stays a toplevel, which the rules report. The rule document knows classes; the caller asks it.
+enum class Class_Kind { kWindow, kWidget, kObject, kUnknown };
 using Kind_Of_Class = std::function<Class_Kind(std::string_view Class)>;
 
 // True when Root is the root of a GtkBuilder file.
@@ -31,17 +33,22 @@ bool Is_Builder_Interface(xmlNodePtr Root);
 //   tell them apart by class;
 // - property and signal names are written with '_' for '-' (GObject reads both alike), and
 //   the booleans translatable, after and swapped as "yes" or not at all;
-// - the properties of an object stand in the order GtkBuilder 2.24 sets them: last to first;
+// - the properties of an object stand in the order GtkBuilder 2.24 sets them, the file's; one
+//   after the object's first element that is neither a property nor a signal (a child, an
+//   accelerator, a store's columns) is left out, as GtkBuilder has built the object by then
+//   and never sets it;
 // - <child type="tab"> is a child with the packing type "tab", <child type="label"> (a frame's
 //   or an expander's label) one with the packing type "label_item";
 // - the internal child "accessible" and <accessibility> become Glade-2's <accessibility>;
 // - a size group's <widgets><widget name="x"/> are <widgets><member name="x"/>, no widgets;
+// - a store's <col> carries the type of its column (type), its <columns> the list of them
+//   (types, one a line);
 // - a toplevel object that is no window and that another toplevel names (an adjustment, a
 //   model, an accelerator group, an image a menu item takes), or an object that is no widget
 //   and names what another toplevel holds (a size group), becomes the first children of each toplevel that uses it,
 //   directly or through another such object, in the order of the file: the module builds it
 //   as a member of that class before the widgets that name it. Such an object that no
-//   remaining toplevel uses is left out.
+//   remaining toplevel uses is left out, and so is any toplevel object that is no widget.
 // Returns the error for a file GtkBuilder 2.24 refuses, as the line
 // "vorn-glade: FILE:LINE: error: REASON\n" (a file for GTK 3, an object without a class or an
 // id, an id used twice); empty when the tree is ready.

@@ -29,9 +29,11 @@ std::string Error_At(const std::string& File_Name, xmlNodePtr Element, const std
 // fail returns the error line, empty when it did its part.
 [[nodiscard]] std::string Check_Requires(xmlNodePtr Root, const std::string& File_Name);
 [[nodiscard]] std::string Check_Objects(xmlNodePtr Root, const std::string& File_Name);
+void Drop_Late_Properties(xmlNodePtr Root);
 void Move_Accessibility(xmlNodePtr Root);
 void Mark_Child_Types(xmlNodePtr Root);
 void Name_Size_Group_Members(xmlNodePtr Root);
+void Type_Store_Cells(xmlNodePtr Root);
 void Write_As_Glade(xmlNodePtr Root);
 void Take_In_Used_Objects(xmlNodePtr Root, const Kind_Of_Class& Kind_Of);
 

@@ -14,14 +14,16 @@ struct Document_Free {
 };
 using Document = std::unique_ptr<xmlDoc, Document_Free>;
 
-// Windows and widgets as the rule document's class table would say; the rest are objects.
+// Windows, widgets and objects as the rule document's class table would say; the rest are
+// classes it does not know.
 Class_Kind Test_Kind(std::string_view Class) {
   if (Class == "GtkWindow" || Class == "GtkDialog") return Class_Kind::kWindow;
-  if (Class.substr(0, 3) == "Gtk" && Class != "GtkAdjustment" && Class != "GtkListStore" &&
-      Class != "GtkSizeGroup" && Class != "GtkAccelGroup") {
-    return Class_Kind::kWidget;
+  if (Class == "GtkAdjustment" || Class == "GtkListStore" || Class == "GtkSizeGroup" ||
+      Class == "GtkAccelGroup") {
+    return Class_Kind::kObject;
   }
-  return Class_Kind::kOther;
+  if (Class.substr(0, 3) == "Gtk") return Class_Kind::kWidget;
+  return Class_Kind::kUnknown;
 }
 
 Document Parse(const std::string& Text) {
@@ -50,11 +52,12 @@ const Shape_Row kShapes[] = {
      R"(<signal name="delete-event" handler="h" after="no" swapped="yes"/></object></interface>)",
      R"(<glade-interface builder="yes"><widget class="GtkWindow" id="w"><property name="default_width" translatable="yes">1</property>)"
      R"(<signal name="delete_event" handler="h" swapped="yes"/></widget></glade-interface>)"},
-    {"properties stand in the order GtkBuilder 2.24 sets them, last to first",
-     R"(<interface><object class="GtkWindow" id="w"><property name="a">1</property><property name="b">2</property>)"
-     R"(<property name="c">3</property><child><object class="GtkLabel" id="l"/></child></object></interface>)",
-     R"(<glade-interface builder="yes"><widget class="GtkWindow" id="w"><property name="c">3</property><property name="b">2</property>)"
-     R"(<property name="a">1</property><child><widget class="GtkLabel" id="l"/></child></widget></glade-interface>)"},
+    {"properties stand in the order GtkBuilder 2.24 sets them, the file's, up to the first child or custom part",
+     R"(<interface><object class="GtkWindow" id="w"><property name="a">1</property><signal name="s" handler="h"/><property name="b">2</property>)"
+     R"(<child><object class="GtkLabel" id="l"/></child><property name="late">3</property></object>)"
+     R"(<object class="GtkListStore" id="m"><property name="p">1</property><columns/><property name="late">2</property></object></interface>)",
+     R"(<glade-interface builder="yes"><widget class="GtkWindow" id="w"><property name="a">1</property><signal name="s" handler="h"/><property name="b">2</property>)"
+     R"(<child><widget class="GtkLabel" id="l"/></child></widget></glade-interface>)"},
     {"a tab and a label are children of a packing type",
      R"(<interface><object class="GtkWindow" id="w"><child><object class="GtkNotebook" id="n">)"
      R"(<child><object class="GtkLabel" id="page"/></child><child type="tab"><object class="GtkLabel" id="tab"/>)"
@@ -75,7 +78,7 @@ const Shape_Row kShapes[] = {
      R"(<accessibility><atkrelation type="labelled_by" target="l"/><atkaction action_name="click" description="Press">Press</atkaction>)"
      R"(<atkproperty name="AtkObject::accessible_name" translatable="yes">Name</atkproperty></accessibility>)"
      R"(</widget></child></widget></glade-interface>)"},
-    {"an object another toplevel names is built inside it, a copy for each",
+    {"an object another toplevel names is built inside it, a copy for each; one no class uses is left out",
      R"(<interface><object class="GtkAdjustment" id="a"><property name="upper">10</property></object>)"
      R"(<object class="GtkWindow" id="w1"><child><object class="GtkSpinButton" id="s"><property name="adjustment">a</property></object></child></object>)"
      R"(<object class="GtkWindow" id="w2"><property name="transient-for">w1</property><child><object class="GtkHScale" id="h">)"
@@ -85,8 +88,7 @@ const Shape_Row kShapes[] = {
      R"(<child><widget class="GtkSpinButton" id="s"><property name="adjustment">a</property></widget></child></widget>)"
      R"(<widget class="GtkWindow" id="w2"><widget class="GtkAdjustment" id="a"><property name="upper">10</property></widget>)"
      R"(<property name="transient_for">w1</property><child><widget class="GtkHScale" id="h">)"
-     R"(<property name="adjustment">a</property></widget></child></widget>)"
-     R"(<widget class="GtkAdjustment" id="unused"/></glade-interface>)"},
+     R"(<property name="adjustment">a</property></widget></child></widget></glade-interface>)"},
     {"objects come in through the objects that name them, and a size group through its members",
      R"(<interface><object class="GtkListStore" id="m"/><object class="GtkEntryCompletion" id="c"><property name="model">m</property></object>)"
      R"(<object class="GtkSizeGroup" id="g"><widgets><widget name="e"/></widgets></object>)"
@@ -98,7 +100,7 @@ const Shape_Row kShapes[] = {
      R"(<widget class="GtkSizeGroup" id="g"><widgets><member name="e"/></widgets></widget>)"
      R"(<widget class="GtkAccelGroup" id="k"/><widget class="GtkImage" id="i"/>)"
      R"(<accel-groups><group name="k"/></accel-groups><child><widget class="GtkImageMenuItem" id="e">)"
-     R"(<property name="completion">c</property><property name="image">i</property></widget></child></widget></glade-interface>)"},
+     R"(<property name="image">i</property><property name="completion">c</property></widget></child></widget></glade-interface>)"},
     {"GTK 2 requirements go, a Glade-2 file stays as it is",
      R"(<interface><requires lib="gtk+" version="2.16"/><requires lib="other" version="9.0"/><object class="GtkWindow" id="w"/></interface>)",
      R"(<glade-interface builder="yes"><widget class="GtkWindow" id="w"/></glade-interface>)"},

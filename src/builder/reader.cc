@@ -132,9 +132,11 @@ std::string Builder_To_Glade(xmlDocPtr Document, const std::string& File_Name,
   if (!Is_Builder_Interface(root)) return "";
   if (std::string refused = Check_Requires(root, File_Name); !refused.empty()) return refused;
   if (std::string refused = Check_Objects(root, File_Name); !refused.empty()) return refused;
+  Drop_Late_Properties(root);
   Move_Accessibility(root);
   Mark_Child_Types(root);
   Name_Size_Group_Members(root);
+  Type_Store_Cells(root);
   Write_As_Glade(root);
   Take_In_Used_Objects(root, Kind_Of);
   return "";

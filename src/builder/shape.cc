@@ -1,6 +1,7 @@
 // The steps of note [builder shape] that rewrite a GtkBuilder element where it stands.
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 
 #include "builder/builder_internal.h"
@@ -60,18 +61,24 @@ void Remove(xmlNodePtr Node) {
   xmlFreeNode(Node);
 }
 
-// Reverses the order of the element's property children among its other children.
-void Reverse_Properties(xmlNodePtr Element) {
-  std::vector<xmlNodePtr> properties = Children_Named(Element, "property");
-  if (properties.size() < 2) return;
-  xmlNodePtr anchor = properties.front();
-  for (std::size_t i = properties.size() - 1; i > 0; --i) {
-    xmlUnlinkNode(properties[i]);
-    xmlAddPrevSibling(anchor, properties[i]);
-  }
-}
-
 }  // namespace
+
+// GtkBuilder builds an object, and sets the properties read so far in the order of the file,
+// when it meets the object's first element that is neither a property nor a signal (a child,
+// an accelerator, a model's columns) or its end: a property after that is read and never set.
+void Drop_Late_Properties(xmlNodePtr Root) {
+  std::vector<xmlNodePtr> late;
+  for (xmlNodePtr object : Descendants(Root)) {
+    if (!Named(object, "object")) continue;
+    bool built = false;
+    for (xmlNodePtr child = object->children; child; child = child->next) {
+      if (child->type != XML_ELEMENT_NODE) continue;
+      if (built && Named(child, "property")) late.push_back(child);
+      if (!Named(child, "property") && !Named(child, "signal")) built = true;
+    }
+  }
+  for (xmlNodePtr property : late) Remove(property);
+}
 
 // GtkBuilder gives an object's accessible its properties through the internal child
 // "accessible" (an AtkObject) and its relations and actions through <accessibility>; Glade-2
@@ -147,13 +154,43 @@ void Name_Size_Group_Members(xmlNodePtr Root) {
   }
 }
 
+// A store's cells are text that GtkBuilder reads as the type of their column: each <col>
+// carries that type as its attribute type (none when no column has its number), and <columns>
+// the types of all of them in the attribute types, one a line, for the store to be made with.
+void Type_Store_Cells(xmlNodePtr Root) {
+  for (xmlNodePtr object : Descendants(Root)) {
+    if (!Named(object, "object")) continue;
+    std::vector<std::string> types;
+    std::string lines;
+    for (xmlNodePtr columns : Children_Named(object, "columns")) {
+      for (xmlNodePtr column : Children_Named(columns, "column")) {
+        types.push_back(Attribute(column, "type"));
+        lines += types.back() + "\n";
+      }
+    }
+    for (xmlNodePtr columns : Children_Named(object, "columns")) {
+      xmlSetProp(columns, Xml("types"), Xml(lines.c_str()));
+    }
+    for (xmlNodePtr data : Children_Named(object, "data")) {
+      for (xmlNodePtr row : Children_Named(data, "row")) {
+        for (xmlNodePtr col : Children_Named(row, "col")) {
+          // GtkBuilder reads the number with atoi.
+          const long number = std::atol(Attribute(col, "id").c_str());
+          if (number >= 0 && static_cast<std::size_t>(number) < types.size()) {
+            xmlSetProp(col, Xml("type"), Xml(types[static_cast<std::size_t>(number)].c_str()));
+          }
+        }
+      }
+    }
+  }
+}
+
 void Write_As_Glade(xmlNodePtr Root) {
   xmlNodeSetName(Root, Xml("glade-interface"));
   xmlSetProp(Root, Xml("builder"), Xml("yes"));
   for (xmlNodePtr node : Descendants(Root)) {
     if (Named(node, "object")) {
       xmlNodeSetName(node, Xml("widget"));
-      Reverse_Properties(node);
     } else if (Named(node, "property")) {
       Write_Name_With_Underscores(node, "name");
       Write_Boolean(node, "translatable");

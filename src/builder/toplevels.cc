@@ -31,6 +31,8 @@ std::vector<std::string> Names_In(xmlNodePtr Top) {
   return names;
 }
 
+bool Is_Other(Class_Kind Kind) { return Kind == Class_Kind::kObject || Kind == Class_Kind::kUnknown; }
+
 struct Toplevel {
   xmlNodePtr Element;
   Class_Kind Kind;
@@ -60,7 +62,7 @@ std::vector<Toplevel> Toplevels_Of(xmlNodePtr Root, const Kind_Of_Class& Kind_Of
   }
   for (Toplevel& top : toplevels) {
     for (std::size_t named : top.Names) {
-      if (toplevels[named].Kind != Class_Kind::kOther) top.Names_Widgets = true;
+      if (!Is_Other(toplevels[named].Kind)) top.Names_Widgets = true;
     }
   }
   return toplevels;
@@ -69,7 +71,7 @@ std::vector<Toplevel> Toplevels_Of(xmlNodePtr Root, const Kind_Of_Class& Kind_Of
 // See note [builder shape]: what another class takes in.
 bool Taken_In(const Toplevel& Top) {
   if (Top.Kind == Class_Kind::kWindow) return false;
-  return Top.Named_By_Another || (Top.Kind == Class_Kind::kOther && Top.Names_Widgets);
+  return Top.Named_By_Another || (Is_Other(Top.Kind) && Top.Names_Widgets);
 }
 
 // The objects taken in that a staying toplevel uses, directly or through one another, in the
@@ -104,7 +106,7 @@ xmlNodePtr First_Element(xmlNodePtr Element) {
 void Take_In_Used_Objects(xmlNodePtr Root, const Kind_Of_Class& Kind_Of) {
   const std::vector<Toplevel> toplevels = Toplevels_Of(Root, Kind_Of);
   for (std::size_t keeper = 0; keeper < toplevels.size(); ++keeper) {
-    if (Taken_In(toplevels[keeper])) continue;
+    if (Taken_In(toplevels[keeper]) || toplevels[keeper].Kind == Class_Kind::kObject) continue;
     xmlNodePtr element = toplevels[keeper].Element;
     const xmlNodePtr first = First_Element(element);
     for (std::size_t used : Used_By(keeper, toplevels)) {
@@ -116,8 +118,10 @@ void Take_In_Used_Objects(xmlNodePtr Root, const Kind_Of_Class& Kind_Of) {
       }
     }
   }
+  // An object that is no widget is never a class of its own: one that no class uses is left
+  // out, as a program that never asks GtkBuilder for it never sees it.
   for (const Toplevel& top : toplevels) {
-    if (!Taken_In(top)) continue;
+    if (!Taken_In(top) && top.Kind != Class_Kind::kObject) continue;
     xmlUnlinkNode(top.Element);
     xmlFreeNode(top.Element);
   }

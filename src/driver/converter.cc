@@ -41,8 +41,8 @@ std::vector<Run_Input> Inputs_Of(const std::string& Source, const char* Rules_Bu
 }
 
 // What the rule document's class table says a class is, for the GtkBuilder reader: a window
-// (its window column), a widget (any other row but the root GtkObject's), or else another
-// object.
+// (its window column), an object (its is column begins with "object": an adjustment, a model,
+// a cell renderer), a class it does not know (or the root GtkObject), or else a widget.
 Kind_Of_Class Class_Kinds_Of(xmlDocPtr Rules) {
   auto table = std::make_shared<std::optional<Table>>();
   for (xmlNodePtr node = xmlDocGetRootElement(Rules)->children; node; node = node->next) {
@@ -57,9 +57,11 @@ Kind_Of_Class Class_Kinds_Of(xmlDocPtr Rules) {
   return [table](std::string_view Class) {
     const std::vector<std::string_view>* row =
         *table ? (*table)->Row("", Class) : nullptr;
-    if (!row || Class == "GtkObject") return Class_Kind::kOther;
+    if (!row || Class == "GtkObject") return Class_Kind::kUnknown;
     const std::optional<std::size_t> window = (*table)->Column("window");
     if (window && *window < row->size() && (*row)[*window] == "yes") return Class_Kind::kWindow;
+    const std::optional<std::size_t> is = (*table)->Column("is");
+    if (is && *is < row->size() && (*row)[*is].substr(0, 6) == "object") return Class_Kind::kObject;
     return Class_Kind::kWidget;
   };
 }

@@ -1,7 +1,8 @@
 // The libglade dumper's twin for a GtkBuilder file (an <interface> root): GtkBuilder 2.24 builds
 // the file with gtk_builder_add_from_file, and the toplevels it leaves are printed as the
 // libglade dumper prints a Glade file's. A toplevel is an object at the file's top that is a
-// widget GtkBuilder did not parent: no container holds it and no widget took it as its menu.
+// widget GtkBuilder did not parent: no container holds it and no widget took it as its menu
+// (a popup menu is held by the window GTK makes for it).
 #include <gtk/gtk.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -73,11 +74,16 @@ bool Is_Framework_Component(GtkWidget* Widget) {
   return id && std::strncmp(id, kFrameworkPrefix, std::strlen(kFrameworkPrefix)) == 0;
 }
 
+// A menu lives in a window of its own that GTK makes for it: a popup menu that no widget took
+// is a toplevel all the same.
 bool Stays_Toplevel(GObject* Object) {
   if (!GTK_IS_WIDGET(Object)) return false;
   GtkWidget* widget = GTK_WIDGET(Object);
-  if (gtk_widget_get_parent(widget)) return false;
-  return !(GTK_IS_MENU(widget) && gtk_menu_get_attach_widget(GTK_MENU(widget)));
+  GtkWidget* parent = gtk_widget_get_parent(widget);
+  if (GTK_IS_MENU(widget)) {
+    return !gtk_menu_get_attach_widget(GTK_MENU(widget)) && parent == GTK_MENU(widget)->toplevel;
+  }
+  return !parent;
 }
 
 void Print_Handler(GClosure* Closure, GValue* Result, guint, const GValue*, gpointer, gpointer) {
