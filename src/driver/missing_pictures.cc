@@ -14,8 +14,8 @@
 namespace Vorn {
 namespace {
 
-// The recipe word of a picture, as the makefile's rules write it.
-constexpr const char* kPictureWord = "pixmaps/<%shell ./>";
+// The recipe word of a picture after the folder, as the makefile's rules write it.
+constexpr std::string_view kPictureWord = "<%shell ./>";
 
 bool Is_Word_End(std::string_view Text, std::size_t Position) {
   return Position == Text.size() || Text[Position] == ' ' || Text[Position] == '\t' ||
@@ -80,7 +80,8 @@ std::vector<Picture_Read> Pictures_Read(xmlNodePtr Root,
   if (makefile.empty()) return pictures;
   std::vector<xmlNodePtr> properties;
   Collect_Properties(Root, properties);
-  const Compiled_Template word(kPictureWord, nullptr, &Context);
+  const std::string picture_word = std::string(kPictureFolder) + std::string(kPictureWord);
+  const Compiled_Template word(picture_word.c_str(), nullptr, &Context);
   std::unordered_set<std::string> seen;
   for (xmlNodePtr property : properties) {
     if (std::find(names.begin(), names.end(), Name_Of(property)) == names.end()) continue;
