@@ -157,7 +157,6 @@ std::string Converter::Save_Convertion(std::string Module) {
   Module_Written = Module;
   Messages.clear();
   std::string error = Convert(Source_Root);
-  Tell_Messages(Messages, Sink());
   if (error.empty()) error = Write_Output(Module);
   Rules_Context.reset();
   // Nothing reads the root outside a conversion; clearing it keeps a stale pointer out of reach.
@@ -170,11 +169,13 @@ std::string Converter::Convert(xmlNodePtr Node) {
   Rule_Index rules(Rules_Context.get(), Module_Base_Name(Module_Written), Source_File);
   rules.Name_Elements(Source_Root);
   Walk(Node, rules, Source_Root, Blocks, &Messages);
+  Tell_Messages(Messages, Sink());
+  Messages.clear();
   // See note [missing pictures].
   const std::vector<Picture_Read> pictures =
       Pictures_Read(Source_Root, rules.Names_Declared().Pictures, rules.Expansion(), Blocks);
-  for (std::string& warning : Missing_Picture_Warnings(Source_File, Module_Written, pictures)) {
-    Messages.push_back(std::move(warning));
+  for (Diagnostic& warning : Missing_Picture_Warnings(Source_File, Module_Written, pictures)) {
+    Sink().Tell(std::move(warning));
   }
   return "";
 }

@@ -89,26 +89,24 @@ std::vector<Picture_Read> Pictures_Read(xmlNodePtr Root,
     if (file.empty() || seen.count(file)) continue;
     if (!Names_Word(makefile, word.Make(property, Root))) continue;
     seen.insert(file);
-    pictures.push_back({std::move(file), xmlGetLineNo(property)});
+    const long line = xmlGetLineNo(property);
+    pictures.push_back({std::move(file), line > 0 ? static_cast<unsigned long>(line) : 0});
   }
   return pictures;
 }
 
-std::vector<std::string> Missing_Picture_Warnings(const std::string& Source,
-                                                  const std::string& Module,
-                                                  const std::vector<Picture_Read>& Pictures) {
+std::vector<Diagnostic> Missing_Picture_Warnings(const std::string& Source,
+                                                 const std::string& Module,
+                                                 const std::vector<Picture_Read>& Pictures) {
   const std::size_t slash = Module.rfind('/');
   const std::string folder = slash == std::string::npos ? "" : Module.substr(0, slash + 1);
-  std::vector<std::string> warnings;
+  std::vector<Diagnostic> warnings;
   for (const Picture_Read& picture : Pictures) {
     const std::string path = folder + std::string(kPictureFolder) + picture.File;
     const std::string reason = Unreadable(path);
     if (reason.empty()) continue;
-    // A node that a reader made has no line of its own: the file alone is named then.
-    const std::string place =
-        picture.Line > 0 ? Source + ":" + std::to_string(picture.Line) : Source;
-    warnings.push_back(place + ": warning: " + path + ": " + reason +
-                       "; the makefile needs this picture for imagens.c");
+    warnings.push_back({Diagnostic::Severity::kWarning, Source, picture.Line,
+                        path + ": " + reason + "; the makefile needs this picture for imagens.c"});
   }
   return warnings;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/blocks.h"
+#include "model/diagnostic.h"
 #include "template/context.h"
 
 namespace Vorn {
@@ -21,7 +22,7 @@ inline constexpr std::string_view kMakefileKind = "mkf";
 // A picture file that the makefile reads, and the line of the first property that names it.
 struct Picture_Read {
   std::string File;  // as the Glade file names it
-  long Line = 0;
+  unsigned long Line = 0;  // 0: none, for a node that a reader made
 };
 
 // note [missing pictures]: a picture that the makefile reads and that is not in the module's
@@ -36,11 +37,11 @@ std::vector<Picture_Read> Pictures_Read(xmlNodePtr Root,
                                         const Expansion_Context& Context,
                                         const std::vector<Blocks_Structure>& Blocks);
 
-// A line "SOURCE:LINE: warning: ..." for each picture that is no readable file in the folder
-// of Module (the module's path without its extension), as the makefile would find it there.
-std::vector<std::string> Missing_Picture_Warnings(const std::string& Source,
-                                                  const std::string& Module,
-                                                  const std::vector<Picture_Read>& Pictures);
+// A warning on Source and the picture's line for each picture that is no readable file in the
+// folder of Module (the module's path without its extension), as the makefile would find it.
+std::vector<Diagnostic> Missing_Picture_Warnings(const std::string& Source,
+                                                 const std::string& Module,
+                                                 const std::vector<Picture_Read>& Pictures);
 
 }  // namespace Vorn
 
