@@ -39,12 +39,6 @@ bool Name_Equals(const xmlChar* Node_Name, std::string_view Wanted) {
   return Node_Name[Wanted.size()] == '\0';
 }
 
-bool Matches(std::string_view Pattern, std::string_view Raw) {
-  const std::size_t star = Pattern.find(kWildcard);
-  if (star == std::string_view::npos) return Raw == Pattern;
-  return Raw.substr(0, star) == Pattern.substr(0, star);
-}
-
 bool Is_Digit(char Byte) { return Byte >= '0' && Byte <= '9'; }
 
 // Cuts the leading run of digits off Text and returns it as a number, saturated.
@@ -144,148 +138,6 @@ bool Starts_With(std::string_view Text, std::string_view Prefix) {
 // again; the result stays the same, since such a search fails the same way every time.
 constexpr std::size_t kStepsBeforeRemembering = 1 << 16;
 
-// A rest of the path (a view into the caller's path or follow-up path) and a node.
-struct Visit {
-  const char* Rest;
-  std::size_t Length;
-  xmlNodePtr Node;
-  bool operator==(const Visit& Other) const {
-    return Rest == Other.Rest && Length == Other.Length && Node == Other.Node;
-  }
-};
-
-struct Visit_Hash {
-  std::size_t operator()(const Visit& Key) const {
-    return std::hash<const char*>()(Key.Rest + Key.Length) ^
-           (std::hash<const void*>()(Key.Node) << 1);
-  }
-};
-
-// One search: the parts shared by every level of the recursion. Every level ends by setting
-// the label and the value, and only the last setting counts, so the search keeps views of
-// what it found and the caller copies them out once, if it wants them at all.
-class Path_Search {
- public:
-  explicit Path_Search(xmlNodePtr Root) : Root(Root) {}
-
-  bool Resolve(std::string_view Path, xmlNodePtr Node, std::string_view Pattern,
-               std::string_view Then_Path) {
-    if (!Node || !Root) {
-      // The label stays as it was.
-      Found = kNotFound;
-      Found_At = nullptr;
-      return false;
-    }
-    // See note [revisits].
-    if (++Steps <= kStepsBeforeRemembering) return Take_Step(Path, Node, Pattern, Then_Path);
-    const Visit visit{Path.data(), Path.size(), Node};
-    if (Failed.count(visit) > 0) return Not_Found();
-    if (Take_Step(Path, Node, Pattern, Then_Path)) return true;
-    Failed.insert(visit);
-    return false;
-  }
-
-  // What the last level set: the label (null while none was set), the value and the element
-  // it was found at (null while nothing was found).
-  const char* Label = nullptr;
-  std::string_view Found = kNotFound;
-  xmlNodePtr Found_At = nullptr;
-
- private:
-  bool Take_Step(std::string_view Path, xmlNodePtr Node, std::string_view Pattern,
-                 std::string_view Then_Path) {
-    if (Path.empty()) return Text_Step(Node, Pattern, Then_Path);
-    if (Path.front() == '@') return Element_Name_Step(Node, Pattern, Then_Path);
-    if (Path.front() == '/') return Resolve(Path.substr(1), Root, Pattern, Then_Path);
-    if (Starts_With(Path, "./")) return Resolve(Path.substr(2), Node, Pattern, Then_Path);
-    if (Starts_With(Path, "^/")) {
-      const xmlNodePtr toplevel = Toplevel_Of(Node, Root);
-      if (!toplevel) return Not_Found();
-      return Resolve(Path.substr(2), toplevel, Pattern, Then_Path);
-    }
-    if (Starts_With(Path, "../")) {
-      return Resolve(Path.substr(3), Parent_Of(Node, Root), Pattern, Then_Path);
-    }
-    const std::size_t slash = Path.find('/');
-    if (slash != std::string_view::npos) {
-      return Child_Step(Path.substr(0, slash), Path.substr(slash + 1), Node, Pattern, Then_Path);
-    }
-    return Attribute_Step(Path, Node, Pattern, Then_Path);
-  }
-
-  bool Not_Found() {
-    Label = kNotFound;
-    Found = kNotFound;
-    Found_At = nullptr;
-    return false;
-  }
-
-  // Raw has matched the pattern at Node; Label says what it is.
-  bool Final_Step(xmlNodePtr Node, const char* Found_Label, const char* Raw,
-                  std::string_view Then_Path) {
-    if (!Then_Path.empty()) return Resolve(Then_Path, Node, kAnyValue, {});
-    Label = Found_Label;
-    Found = Trim_Ctrl_Chars(Raw);
-    Found_At = Node;
-    return true;
-  }
-
-  bool Text_Step(xmlNodePtr Node, std::string_view Pattern, std::string_view Then_Path) {
-    const xmlNodePtr first = First_Child(Node);
-    if (!first || !first->content) {
-      // Nothing to compare: only the empty pattern and the bare wildcard accept it.
-      if (Pattern != "" && Pattern != kAnyValue) return Not_Found();
-      return Final_Step(Node, "", "", Then_Path);
-    }
-    const char* raw = Text_Of(first->content);
-    if (!Matches(Pattern, raw)) return Not_Found();
-    return Final_Step(Node, "", raw, Then_Path);
-  }
-
-  bool Element_Name_Step(xmlNodePtr Node, std::string_view Pattern, std::string_view Then_Path) {
-    const char* raw = Text_Of(Node->name);
-    if (!Matches(Pattern, raw)) return Not_Found();
-    return Final_Step(Node, kElementNameLabel, raw, Then_Path);
-  }
-
-  // Every later child of the name is a candidate until the rest succeeds from one of them.
-  bool Child_Step(std::string_view Segment, std::string_view Rest, xmlNodePtr Node,
-                  std::string_view Pattern, std::string_view Then_Path) {
-    Count skip = Candidates_To_Skip(Take_Count(Segment));
-    const Direction way = Direction_Of(Segment);
-    for (xmlNodePtr child = First_Candidate(Node, way); child; child = Next_Candidate(child, way)) {
-      if (!Name_Equals(child->name, Segment)) continue;
-      if (skip > 0) {
-        --skip;
-        continue;
-      }
-      if (Resolve(Rest, child, Pattern, Then_Path)) return true;
-    }
-    return Not_Found();
-  }
-
-  bool Attribute_Step(std::string_view Path, xmlNodePtr Node, std::string_view Pattern,
-                      std::string_view Then_Path) {
-    // A count before an attribute name is read as the child step's one-based count.
-    Count skip = Candidates_To_Skip(Take_Count(Path));
-    for (const xmlAttr* attribute = Attributes_Of(Node); attribute; attribute = attribute->next) {
-      if (!Name_Equals(attribute->name, Path)) continue;
-      if (skip > 0) {
-        --skip;
-        continue;
-      }
-      const char* raw = Attribute_Value(attribute);
-      if (!Matches(Pattern, raw)) continue;
-      return Final_Step(Node, Text_Of(attribute->name), raw, Then_Path);
-    }
-    return Not_Found();
-  }
-
-  const xmlNodePtr Root;
-  std::size_t Steps = 0;
-  std::unordered_set<Visit, Visit_Hash> Failed;
-};
-
 using Step = Compiled_Search::Step;
 
 // A rest of a compiled path (its steps from At on) and a node; see note [revisits].
@@ -305,7 +157,7 @@ struct Step_Visit_Hash {
   }
 };
 
-// The step at the front of a path, as Path_Search::Resolve tells the steps apart: its kind
+// The step at the front of a path, as the search tells the steps apart: its kind
 // (a step through elements of a name is kChild here, whatever its direction) and the bytes
 // it takes; the step that ends the path takes the rest.
 struct Front_Step {
@@ -396,7 +248,7 @@ const Compiled_Pattern kAnyPattern{kAnyValue};
 
 }  // namespace
 
-// One search along compiled steps: Path_Search with the reading of the path done before.
+// One search along compiled steps: a depth-first search that reads the tree in place.
 class Compiled_Search_Run {
  public:
   Compiled_Search_Run(const Compiled_Search& Search, xmlNodePtr Root)
@@ -459,9 +311,15 @@ class Compiled_Search_Run {
   bool Not_Found() {
     Found = kNotFound;
     Found_At = nullptr;
+    Some_Step_Failed = true;
     return false;
   }
 
+ public:
+  // True once a step found nothing: a failed search then labels its value kNotFound.
+  bool Some_Step_Failed = false;
+
+ private:
   // Steps is the main path or the follow-up path, which has none of its own.
   bool Final_Step(const std::vector<Step>& Steps, xmlNodePtr Node, const char* Raw) {
     if (&Steps != &Search.Then_Steps && !Search.Then_Steps.empty()) {
@@ -564,31 +422,56 @@ std::size_t Path_Steps(std::string_view Path, std::string_view Then_Path) {
   return Steps_Of(Path) + (Then_Path.empty() ? 0 : Steps_Of(Then_Path));
 }
 
+namespace {
+
+// A found value's label as the tree holds it, so that it outlives the search that found it:
+// an attribute's name is the found element's own; "" and "@" are the search's constants.
+const char* Label_In_Tree(xmlNodePtr Found, const char* Label) {
+  if (*Label == '\0' || std::string_view(Label) == kElementNameLabel) return Label;
+  for (const xmlAttr* attribute = Attributes_Of(Found); attribute; attribute = attribute->next) {
+    if (Name_Equals(attribute->name, Label)) return Text_Of(attribute->name);
+  }
+  return kNotFound;
+}
+
+}  // namespace
+
+// The one resolver: the path is compiled and run. Name is what the last step that decided
+// set: the found value's label, or kNotFound once a step found nothing (or the path is too
+// long to take); a search that took no step (no node or no root) leaves it as it was.
 bool PropSearch(std::string Path, xmlNodePtr Node, xmlNodePtr Root, std::string& Name,
                 std::string& Value, std::string Then_Path) {
-  if (Path_Steps(Path, Then_Path) > kMostPathSteps) {
+  const Compiled_Search search(Path, Value, Then_Path);
+  if (search.Too_Long) {
     Name = kNotFound;
     Value = kNotFound;
     return false;
   }
-  Path_Search search(Root);
-  const bool resolved = search.Resolve(Path, Node, Value, Then_Path);
-  if (search.Label) Name = search.Label;
-  Value = search.Found;
+  Compiled_Search_Run run(search, Root);
+  const bool resolved =
+      run.Resolve(search.Steps, 0, Node,
+                  Compiled_Pattern(search.Pattern, search.Pattern_Compared, search.Pattern_Prefix,
+                                   search.Pattern_Never));
+  if (resolved) {
+    Name = search.Final_Label();
+  } else if (run.Some_Step_Failed) {
+    Name = kNotFound;
+  }
+  Value = std::string(run.Found);
   return resolved;
 }
 
 std::string_view Find_Value(std::string_view Path, xmlNodePtr Node, xmlNodePtr Root,
                             std::string_view Pattern, std::string_view Then_Path) {
-  return Find_Value_At(Path, Node, Root, Pattern, Then_Path).Value;
+  return Compiled_Search(Path, Pattern, Then_Path).Find(Node, Root);
 }
 
 Found_Value Find_Value_At(std::string_view Path, xmlNodePtr Node, xmlNodePtr Root,
                           std::string_view Pattern, std::string_view Then_Path) {
-  if (Path_Steps(Path, Then_Path) > kMostPathSteps) return {kNotFound, nullptr, kNotFound};
-  Path_Search search(Root);
-  search.Resolve(Path, Node, Pattern, Then_Path);
-  return {search.Found, search.Found_At, search.Found_At ? search.Label : kNotFound};
+  const Compiled_Search search(Path, Pattern, Then_Path);
+  const Found_Value found = search.Find_At(Node, Root);
+  if (!found.Node) return found;
+  return {found.Value, found.Node, Label_In_Tree(found.Node, found.Label)};
 }
 
 }  // namespace Vorn

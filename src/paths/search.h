@@ -78,6 +78,8 @@ class Compiled_Search {
   const char* Final_Label() const;
 
   friend class Compiled_Search_Run;
+  friend bool PropSearch(std::string Path, xmlNodePtr Node, xmlNodePtr Root, std::string& Name,
+                         std::string& Value, std::string Then_Path);
   std::vector<Step> Steps;       // the last one ends the path
   std::vector<Step> Then_Steps;  // empty when there is no follow-up path
   std::string Pattern;
