@@ -40,7 +40,6 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   novo.property_use_stock() = true;
   Vorn_Atalhos = Gtk::AccelGroup::create();
   add_accel_group(Vorn_Atalhos);
-  if (::gdk_keyval_from_name("N")) novo.add_accelerator("activate", Vorn_Atalhos, ::gdk_keyval_from_name("N"), Gdk::CONTROL_MASK, ACCEL_VISIBLE);
   menu_arquivo_menu.append(importar);
   importar.property_can_focus() = false;
   importar.set_tooltip_text(TXT("Importa um arquivo"));
@@ -1198,6 +1197,7 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   destacar.show();
   novo.show();
   ::gtk_image_menu_item_set_accel_group(novo.gobj(), Vorn_Atalhos->gobj());
+  if (::gdk_keyval_from_name("N")) novo.add_accelerator("activate", Vorn_Atalhos, ::gdk_keyval_from_name("N"), Gdk::CONTROL_MASK, ACCEL_VISIBLE);
   importar.show();
   imagem_importar.show();
   separador1.show();
@@ -1882,7 +1882,6 @@ menu_contexto::menu_contexto(Texto Parametros): Menu(){
   contexto_copiar.property_use_stock() = true;
   Vorn_Atalhos = Gtk::AccelGroup::create();
   ::g_object_set_data_full(G_OBJECT(gobj()), "vorn-atalhos", Vorn_Atalhos->gobj_copy(), &::g_object_unref);
-  if (::gdk_keyval_from_name("C")) contexto_copiar.add_accelerator("activate", Vorn_Atalhos, ::gdk_keyval_from_name("C"), Gdk::CONTROL_MASK, ACCEL_VISIBLE);
   append(contexto_colar);
   contexto_colar.property_can_focus() = false;
   contexto_colar.property_label() = TXT("gtk-paste");
@@ -1900,6 +1899,7 @@ menu_contexto::menu_contexto(Texto Parametros): Menu(){
   contexto_fixar.property_active() = false;
   contexto_copiar.show();
   ::gtk_image_menu_item_set_accel_group(contexto_copiar.gobj(), Vorn_Atalhos->gobj());
+  if (::gdk_keyval_from_name("C")) contexto_copiar.add_accelerator("activate", Vorn_Atalhos, ::gdk_keyval_from_name("C"), Gdk::CONTROL_MASK, ACCEL_VISIBLE);
   contexto_colar.show();
   ::gtk_image_menu_item_set_accel_group(contexto_colar.gobj(), Vorn_Atalhos->gobj());
   contexto_mais.show();
