@@ -185,6 +185,12 @@ TEST(CommandLine, OptionsAnswerOnTheirOwnStreamsWithTheirStatus) {
        "",
        "vorn-glade: error: broken.xml:1:13: Premature end of data in tag vorn-glade line 1\n",
        255},
+      {"check of a document that nests deeper than a conversion takes",
+       {"--check-rules", "deep.xml"},
+       "",
+       "vorn-glade: deep.xml:3: error: the block <h..01> of the rule <widget> (line 2): its "
+       "conditionals nest more than 64 deep\n",
+       255},
       {"a Glade file named like an option",
        {"--", "-n.glade"},
        kBanner + "\nError: Source document not parsed successfully.\n\n",
@@ -197,6 +203,10 @@ TEST(CommandLine, OptionsAnswerOnTheirOwnStreamsWithTheirStatus) {
     Write_File(dir.File("a.glade"), kWindow);
     Write_File(dir.File("broken.xml"), "<vorn-glade>");
     Write_File(dir.File("faulty.xml"), "<vorn-glade>\n<widget/>\n</vorn-glade>\n");
+    std::string deep = "<vorn-glade>\n<widget>&lt;class&gt;=\"GtkWindow\"\n<h..01>";
+    for (int level = 0; level < 65; ++level) deep += "&lt;id&gt;=\"1\"?:";
+    deep += std::string(65, ';') + "</h..01>\n</widget>\n</vorn-glade>\n";
+    Write_File(dir.File("deep.xml"), deep);
     const std::map<std::string, std::string> before = Snapshot(dir.Path());
     std::vector<std::string> arguments = {"vorn-glade"};
     arguments.insert(arguments.end(), row.arguments.begin(), row.arguments.end());

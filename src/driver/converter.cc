@@ -122,8 +122,6 @@ std::string Converter::Save_Convertion(std::string Module) {
   if (!Rules_Buffer) {
     if (std::string deep = Check_Depths(rules.get(), Rules_File); !deep.empty()) {
       Read_Report += "vorn-glade: " + deep + "\n";
-      rules.reset();
-      xmlCleanupParser();
       return "Rules document goes deeper than the template language reads.";
     }
   }

@@ -16,6 +16,7 @@
 #include "model/module_name.h"
 #include "model/read_xml.h"
 #include "rules/check_rules.h"
+#include "rules/depth_check.h"
 #include "rules/built_in.h"
 #include "rules/unpack_rules.h"
 
@@ -90,7 +91,10 @@ int Check_Rules_File(const std::string& File) {
   for (const Vorn::Diagnostic& fault : faults) {
     Print(fault);
   }
-  return faults.empty() ? 0 : kFailure;
+  // A document that --rules would refuse for its depth is no sound one either.
+  const std::string deep = Vorn::Check_Depths(rules.get(), File);
+  if (!deep.empty()) std::fputs(("vorn-glade: " + deep + "\n").c_str(), stderr);
+  return faults.empty() && deep.empty() ? 0 : kFailure;
 }
 
 // The requests that convert nothing.
