@@ -409,7 +409,7 @@ TEST(Hostile, ValuesReachCodeOnlyAsLiteralsNumbersEnumsAndNames) {
        "  // button1: a classe GtkButton n\xE3o tem o sinal cli_cked\n"},
       // Classes whose fourth character is punctuation and whose rest is "Box", "ButtonBox",
       // "Paned" or "Separator" are left out: that character still reaches the header.
-      {"classes with punctuation",
+      {"classes of GTK's names with punctuation",
        In_Box(Child("Gtk(Label); x", "label1", "") +
               Child("Gtk*/Button", "button1", Signal("clicked", "on_button1_clicked")) +
               Child("GtkL\"abel\nx", "label2", "")),
@@ -417,6 +417,13 @@ TEST(Hostile, ValuesReachCodeOnlyAsLiteralsNumbersEnumsAndNames) {
        "  // Gtk_Label___x label1: classe fora do GTK 2, nada foi gerado em seu lugar\n"
        "  // Gtk__Button button1: classe fora do GTK 2, nada foi gerado em seu lugar\n"
        "  // GtkL_abel_x label2: classe fora do GTK 2, nada foi gerado em seu lugar\n"},
+      {"other classes with punctuation: the label that libglade builds",
+       In_Box(Child("My(Label); x", "label1", "") + Child("My\"abel\nx", "label2", "")),
+       "Main.cc",
+       "  box.add(label1);\n"
+       "  label1.set_text(std::string(\"[a My(Label); x]\").substr(0, 48));\n"
+       "  box.add(label2);\n"
+       "  label2.set_text(std::string(\"[a My\\\"abel\\nx]\").substr(0, 48));\n"},
       // The second key names no key: libglade adds no accelerator for it, and neither does
       // the module, which asks GDK for the key first.
       {"accelerators with punctuation",

@@ -250,5 +250,61 @@ TEST_F(RulesDocument, KeepsEveryTableToItsColumns) {
   }
 }
 
+// The rows of a table of the document, each as its cells.
+std::vector<std::vector<std::string>> Rows_Of(const std::vector<xmlNodePtr>& Tables,
+                                              const std::string& Name) {
+  std::vector<std::vector<std::string>> rows;
+  for (xmlNodePtr table : Tables) {
+    if (Attribute(table, "name") != Name) continue;
+    const std::string text = Content_Of(table->children);
+    std::size_t start = 0;
+    while (start < text.size()) {
+      const std::size_t end = std::min(text.find('\n', start), text.size());
+      const std::string line = text.substr(start, end - start);
+      start = end + 1;
+      if (line.empty()) continue;
+      std::vector<std::string> cells;
+      for (std::size_t at = 0;;) {
+        const std::size_t tab = line.find('\t', at);
+        cells.push_back(line.substr(at, tab == std::string::npos ? tab : tab - at));
+        if (tab == std::string::npos) break;
+        at = tab + 1;
+      }
+      rows.push_back(cells);
+    }
+  }
+  return rows;
+}
+
+// What stands in for a class outside GTK 2 is a GTK 2 class that the tables know, each row says
+// what is kept and what is lost, and the compatibility page lists every row; a value that a
+// replacement takes is a value of GTK's.
+TEST_F(RulesDocument, ReplacesClassesOutsideGtkByClassesOfTheTables) {
+  std::set<std::string> classes;
+  for (const auto& row : Rows_Of(Tables, "class")) classes.insert(row[0]);
+  const std::string page = Read_File(std::string(VORN_SOURCE_DIR) + "/docs/compatibility.md");
+  const auto replaced = Rows_Of(Tables, "replaced");
+  EXPECT_GE(replaced.size(), 17u);
+  for (const auto& row : replaced) {
+    SCOPED_TRACE(row[0]);
+    ASSERT_EQ(row.size(), 4u);
+    EXPECT_EQ(classes.count(row[0]), 0u) << "a GTK class of its own";
+    EXPECT_EQ(classes.count(row[1]), 1u) << "no GTK class " << row[1];
+    EXPECT_FALSE(row[2].empty());
+    EXPECT_FALSE(row[3].empty());
+    EXPECT_NE(page.find("| " + row[0] + " | " + row[1] + " |"), std::string::npos)
+        << "docs/compatibility.md does not list it";
+  }
+  std::set<std::string> values;
+  for (const auto& row : Rows_Of(Tables, "enum")) {
+    values.insert(row[1].substr(0, row[1].find(' ')));
+  }
+  for (const auto& row : Rows_Of(Tables, "replaced_value")) {
+    SCOPED_TRACE(row[0]);
+    ASSERT_EQ(row.size(), 2u);
+    EXPECT_EQ(values.count(row[1]), 1u) << "no GTK value " << row[1];
+  }
+}
+
 }  // namespace
 }  // namespace Vorn::Test

@@ -4,18 +4,20 @@
 # classes and compares each toplevel's widget tree and handler run with what libglade builds
 # from the same Glade file.
 #
-# The N-th class of the module's header is the N-th toplevel of a GTK class in the file; a
-# toplevel of a class outside GTK 2 gets none. The exported class is created through the export
-# factory, the others through factories that the check writes beside the module
-# (check_factories.cc, linked into check_factories.so).
+# libglade builds the file's twin (twin.py): the file with each widget of a class outside GTK 2
+# that the rule document replaces made the GTK 2 widget that the module builds in its place.
+# The N-th class of the module's header is the N-th toplevel of a GTK class in the twin; a
+# toplevel of a class outside GTK 2 that nothing replaces gets none. The exported class is
+# created through the export factory, the others through factories that the check writes
+# beside the module (check_factories.cc, linked into check_factories.so).
 #
 # Usage: check_module.sh <file.glade> <work folder> [<module folder>]
 # A GtkBuilder file (<file>.ui) is checked the same way against what GtkBuilder builds.
 # With a module folder, its files (UTF-8) stand in for the generated ones.
-# The tools come from the environment: VORN_GLADE (the generator), VORN_MODULE_DUMP,
-# VORN_GLADE_DUMP (the two dumpers), VORN_FRAMEWORK (the stand-in's folder), VORN_COMPAT (the
-# gtkmm 2.0 compatibility header); VORN_WERROR=1 makes compiler warnings errors. A display
-# must be open.
+# The tools come from the environment: VORN_GLADE (the generator), VORN_RULES (the rule
+# document assembled beside it), VORN_MODULE_DUMP, VORN_GLADE_DUMP (the two dumpers),
+# VORN_FRAMEWORK (the stand-in's folder), VORN_COMPAT (the gtkmm 2.0 compatibility header);
+# VORN_WERROR=1 makes compiler warnings errors. A display must be open.
 #
 # Writes <work folder>/<name>/result: the stage that failed ("generate", "compile", "images",
 # "link", "run", "libglade", "tree", "handlers", "warnings"), or "ok", on its first line and the
@@ -48,6 +50,8 @@ work=$2
 module_source=${3:-}
 file=$(basename "$glade")
 name=${file%.*}
+# What libglade (or GtkBuilder) builds: the file's twin, of the same kind.
+twin=$name.twin.${file##*.}
 folder=$work/$name
 result=$folder/result
 
@@ -72,6 +76,7 @@ prepare() {
       [ -L "$work/$library" ]
   done
   cp "$glade" "$folder/$file"
+  python3 "$(dirname "$0")/twin.py" "$VORN_RULES" "$folder/$file" "$folder/$twin"
   local pixmaps
   pixmaps=$(dirname "$glade")/pixmaps
   if [ -d "$pixmaps" ]; then cp -r "$pixmaps" "$folder/"; fi
@@ -104,8 +109,22 @@ copy_module() {
   done
 }
 
-# The toplevels of the file as "<class> <id>", in its order.
-top_widgets() { "$VORN_GLADE_DUMP" --top-widgets "$folder/$file"; }
+# The toplevels of the twin as "<class> <id>", in its order; of the file itself with "file".
+top_widgets() {
+  local toplevels_of=$folder/$twin
+  if [ "${1:-}" = file ]; then toplevels_of=$folder/$file; fi
+  "$VORN_GLADE_DUMP" --top-widgets "$toplevels_of"
+}
+
+# The toplevel that the module exports, as the rules choose it: the file's first GnomeApp, an
+# application's main window, else its first GtkWindow, else its first toplevel of a GTK class.
+exported_toplevel() {
+  top_widgets file | awk '
+    $1 == "GnomeApp" && app == "" { app = $2 }
+    $1 == "GtkWindow" && window == "" { window = $2 }
+    $1 ~ /^Gtk/ && gtk == "" { gtk = $2 }
+    END { print app != "" ? app : window != "" ? window : gtk }'
+}
 
 # The classes of the module's header, in its order: "class <name> : public <base>{".
 module_classes() {
@@ -113,19 +132,17 @@ module_classes() {
     "$folder/$name.h" 2>/dev/null || true
 }
 
-# Pairs the classes with the toplevels of GTK classes in order, writing "pairs" (a line
-# "<id><tab><class><tab><factory>" each) and the check's factory of every class. The exported
-# class is the file's first GtkWindow, or its first GTK toplevel when it has no GtkWindow.
+# Pairs the classes with the twin's toplevels of GTK classes in order, writing "pairs" (a line
+# "<id><tab><class><tab><factory>" each) and the check's factory of every class.
 pair_classes() {
   local -a classes ids=()
   mapfile -t classes < <(module_classes)
-  local class id exported=""
+  local class id exported
+  exported=$(exported_toplevel)
   while read -r class id; do
     case $class in Gtk*) ;; *) continue ;; esac
     ids+=("$id")
-    if [ "$class" = GtkWindow ] && [ -z "$exported" ]; then exported=$id; fi
   done < <(top_widgets)
-  if [ -z "$exported" ] && [ ${#ids[@]} -gt 0 ]; then exported=${ids[0]}; fi
   gtk_toplevels=${#ids[@]}
   class_count=${#classes[@]}
   {
@@ -310,9 +327,9 @@ check_run() {
   # libglade's first run draws its shots alone, before the module's run and its own second,
   # so that what changes between the runs (the time, the files of the folder) shows as
   # libglade's shots differing from its own.
-  run_dumper steady "$VORN_GLADE_DUMP" --shots-only shots/steady "$file" || true
+  run_dumper steady "$VORN_GLADE_DUMP" --shots-only shots/steady "$twin" || true
   run_dumper module "$VORN_MODULE_DUMP" "${arguments[@]}" || module_status=$?
-  run_dumper libglade "$VORN_GLADE_DUMP" --shots shots/libglade "$file" || glade_status=$?
+  run_dumper libglade "$VORN_GLADE_DUMP" --shots shots/libglade "$twin" || glade_status=$?
   keep_runs
   compare_shots
   if ! has_trees module; then

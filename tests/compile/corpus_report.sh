@@ -45,12 +45,19 @@ matches() { printf '%s' "$1" | grep -qE "$2"; }
 # gtkmm 2.4's folder of headers, where a class that the rules name is looked for.
 gtkmm_headers=$(pkg-config --variable=includedir gtkmm-2.4)/gtkmm-2.4/gtkmm
 
+# The twin that libglade built of a file, in its window folder (check_module.sh).
+twin_of() {  # <window folder> <Glade file>
+  local file
+  file=$(basename "$2")
+  printf '%s/%s.twin.%s' "$1" "${file%.*}" "${file##*.}"
+}
+
 # What is wrong with the Glade file itself for a module whose classes do not pair with the
 # file's toplevels of GTK classes, as when the rules write one class, for a GtkWindow: the cause,
 # a tab and a detail for the failure's line. Nothing when the classes pair.
 window_cause() {  # <window folder> <Glade file>
   local top first windows gtk classes
-  top=$("$VORN_GLADE_DUMP" --top-widgets "$2")
+  top=$("$VORN_GLADE_DUMP" --top-widgets "$(twin_of "$1" "$2")")
   gtk=$(printf '%s\n' "$top" | grep -c '^Gtk' || true)
   classes=$(grep -cE '^class [A-Za-z_][A-Za-z_0-9]* ?: ?public ' "$1/$(window_name "$2").h" \
     2>/dev/null || true)
@@ -65,22 +72,25 @@ window_cause() {  # <window folder> <Glade file>
 }
 
 # The cause of a difference in a toplevel's tree, from its first changed line: libglade builds
-# a label "[a <class>]" for a widget class it does not know, and a module a placeholder comment
-# (vorn-glade warns of each on standard error), or no class at all for such a toplevel.
+# the twin, in which the widgets of classes outside GTK 2 that the rules replace are their GTK 2
+# replacements, and a label "[a <class>]" for any other class it does not know; a toplevel of
+# such a class gets no class in the module (vorn-glade warns of each on standard error).
 tree_cause() {  # <window folder> <Glade file> <error>
   local id line class
   id=${3%%: *}
   line=${3#*: }
-  class=$("$VORN_GLADE_DUMP" --top-widgets "$2" | awk -v id="$id" '$2 == id { print $1; exit }')
-  local outside='a widget class outside GTK 2 (GnomeApp, BonoboDockItem, Custom): placeholder'
+  class=$("$VORN_GLADE_DUMP" --top-widgets "$(twin_of "$1" "$2")" | awk -v id="$id" '$2 == id { print $1; exit }')
+  local outside='a widget class outside GTK 2 that nothing replaces'
   local warning
-  warning=$(grep -m1 -E '^vorn-glade: (aviso|warning): ' "$1/generate.log" 2>/dev/null || true)
+  warning=$(grep -m1 -E '^vorn-glade: ([^:]*:[0-9]+: )?warning: .* no GTK 2 class' "$1/generate.log" \
+    2>/dev/null || true)
   if [ "$line" = "-tree $id" ] && ! matches "$class" '^Gtk'; then
     printf '%s\t%s ' "$outside" "${warning:-($class $id: no class)}"
   elif matches "$line" 'label="\[(a [A-Za-z]+|custom widget creation failed)\]"'; then
-    printf '%s\t%s ' "$outside" "${warning:-(in $id)}"
+    printf '%s\t%s ' "a widget class outside GTK 2: libglade's label and the module's differ" \
+      "${warning:-(in $id)}"
   elif matches "$3" 'classes for [0-9]+ toplevels of GTK classes'; then
-    echo "the module: its classes do not pair with the file's toplevels of GTK classes"
+    echo "the module: its classes do not pair with the twin's toplevels of GTK classes"
   else
     echo "the trees differ"
   fi

@@ -141,6 +141,15 @@ void Connect_Printer(const gchar* Handler, GObject* Object, const gchar* Signal,
   g_signal_connect_closure(Object, Signal, closure, After);
 }
 
+// libglade calls a Custom widget's creation function, found by its name among the program's
+// symbols, and builds a label "[custom widget creation failed]" when it gives nothing. The
+// module calls a method of its class, whose stub gives what that fallback gives; the check's
+// libglade calls nothing, so that a function of the dumper's own that bears the name is never
+// taken for it.
+GtkWidget* No_Creation_Function(GladeXML*, gchar*, gchar*, gchar*, gchar*, gint, gint, gpointer) {
+  return nullptr;
+}
+
 }  // namespace
 
 // For the corpus report: one line "<class> <id>" per widget right under the Glade root.
@@ -191,6 +200,7 @@ int main(int argc, char** argv) {
   // Which objects stay toplevels only GtkBuilder itself can tell.
   if (builder_file) return Vorn::Compile_Check::Dump_Builder_File(path, top_only, shots);
   Register_Classes_Of(argv[1]);
+  glade_set_custom_handler(No_Creation_Function, nullptr);
   std::vector<Top_Widget> top = Top_Widgets(argv[1]);
   if (top.empty()) {
     std::fprintf(stderr, "%s: no toplevel widget\n", argv[1]);

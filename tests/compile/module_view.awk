@@ -5,7 +5,8 @@
 # has a class for. What a generated module adds by the framework's conventions is checked here
 # and then dropped:
 # - each class's constructor and initialisation traces, before the line "tree <id> <class>",
-#   which becomes "tree <id>" once its class is the one the toplevel's id was paired with;
+#   which becomes "tree <id>" once its class is the one the toplevel's id was paired with, and
+#   the traces of the methods that create its Custom widgets, which run before its constructor;
 # - a handler stub's trace line and the warning dialog after it, which become "handler <name>",
 #   in a handler run and while the check shows the toplevel, after its tree's header;
 # - the trace line of a quit handler ("Sair_..."), whose effect shows as the step's "quit";
@@ -24,6 +25,14 @@ function trace_method(line,    rest, owner, method) {
   rest = substr(rest, length(owner) + 3)
   method = substr(rest, 1, index(rest, "(") - 1)
   return method == "_" owner ? "" : method
+}
+
+# "RASTRO Gtk::Widget* <class>::<method>(Vorn::Texto, Vorn::Texto, Vorn::Texto, int, int):
+# Iniciando..." is a Custom widget's creation method, which the constructor calls.
+function creation_trace(line,    rest) {
+  if (line !~ /^RASTRO Gtk::Widget\* [A-Za-z_0-9]+::[A-Za-z_0-9]+\(Vorn::Texto, Vorn::Texto, Vorn::Texto, int, int\): Iniciando\.\.\.$/) return 0
+  rest = substr(line, length("RASTRO Gtk::Widget* ") + 1)
+  return substr(rest, 1, index(rest, "::") - 1) in classes
 }
 
 # The stubs of the signals that GTK emits while it lays out or draws a window show no dialog.
@@ -89,6 +98,7 @@ FILENAME == ARGV[1] { paired[$1] = $2; classes[$2] = 1; next }
 # Once a tree's header is out, stubs run as the check shows its toplevel; the next toplevel's
 # creation traces are no handlers.
 !running && /^RASTRO / {
+  if (creation_trace($0)) next
   method = class != "" ? trace_method($0) : ""
   if (method != "") {
     flush_handler()

@@ -21,8 +21,10 @@ use_tools() {
   pkg-config --exists gtkmm-2.4 || skip "pkg-config finds no gtkmm-2.4 (libgtkmm-2.4-dev)"
   command -v xvfb-run >/dev/null || skip "xvfb-run is missing (apt-get install xvfb xauth)"
   command -v make >/dev/null || skip "make, which builds a module's images, is missing"
+  command -v python3 >/dev/null || skip "python3, which writes the twin that libglade builds, is missing"
   VORN_GLADE=$(realpath -m "$1") VORN_MODULE_DUMP=$(realpath "$2") VORN_GLADE_DUMP=$(realpath "$3")
-  export VORN_GLADE VORN_MODULE_DUMP VORN_GLADE_DUMP
+  VORN_RULES=$(dirname "$VORN_GLADE")/vorn-glade-rules.xml
+  export VORN_GLADE VORN_RULES VORN_MODULE_DUMP VORN_GLADE_DUMP
   export VORN_FRAMEWORK=$compile_check_folder/../framework
   export VORN_COMPAT=$compile_check_folder/../../compat/gtkmm20_compat.h
 }

@@ -1910,3 +1910,189 @@ menu_contexto::menu_contexto(Texto Parametros): Menu(){
   contexto_fixar.signal_toggled().connect(SigC::slot(*this, &menu_contexto::on_contexto_fixar_toggled), false);
   _menu_contexto(Parametros);
 }
+
+gnome_widgets::gnome_widgets(Texto Parametros): Window(WINDOW_TOPLEVEL), gnome_historico_entrada(*gnome_historico.get_entry()), gnome_proprio(*[](Gtk::Widget* Criado) { return Criado ? Criado : Gtk::manage(new Gtk::Label("[custom widget creation failed]")); }(cria_proprio("gnome_proprio", "um", "dois", 1, 2))){
+  RASTRO("Iniciando...");
+  property_title() = TXT("Widgets do GNOME");
+  add(gnome_caixa);
+  gnome_caixa.set_homogeneous(false);
+  gnome_caixa.property_spacing() = 4;
+  gnome_caixa.pack_start(gnome_rotulo_cor, false, false, 0);
+  gnome_rotulo_cor.property_can_focus() = false;
+  gnome_rotulo_cor.property_label() = TXT("_Cor:");
+  gnome_rotulo_cor.property_use_underline() = true;
+  gnome_rotulo_cor.property_mnemonic_widget() = &gnome_cor;
+  gnome_caixa.pack_start(gnome_cor, false, false, 0);
+  gnome_cor.property_can_focus() = true;
+  gnome_cor.property_can_focus() = true;
+  gnome_cor.property_use_alpha() = false;
+  gnome_cor.property_title() = TXT("Escolha uma cor");
+  gnome_cor.property_focus_on_click() = true;
+  gnome_caixa.pack_start(gnome_fonte, false, false, 0);
+  gnome_fonte.property_can_focus() = true;
+  gnome_fonte.property_can_focus() = true;
+  gnome_fonte.property_title() = TXT("Escolha uma fonte");
+  gnome_fonte.property_show_size() = true;
+  gnome_fonte.property_focus_on_click() = true;
+  gnome_caixa.pack_start(gnome_arquivo, false, false, 0);
+  gnome_arquivo.property_can_focus() = false;
+  gnome_arquivo_entrada.property_can_focus() = true;
+  gnome_arquivo_entrada.property_editable() = true;
+  gnome_arquivo_entrada.property_visibility() = true;
+  gnome_arquivo_entrada.property_max_length() = 0;
+  gnome_arquivo_entrada.property_text() = TXT("");
+  gnome_arquivo_entrada.property_has_frame() = true;
+  gnome_arquivo_entrada.property_invisible_char() = '*';
+  gnome_arquivo_entrada.property_activates_default() = false;
+  gnome_caixa.pack_start(gnome_imagem, false, false, 0);
+  gnome_imagem.property_can_focus() = false;
+  gnome_caixa.pack_start(gnome_icone, false, false, 0);
+  gnome_icone.property_can_focus() = false;
+  gnome_caixa.pack_start(gnome_historico, false, false, 0);
+  gnome_historico.property_can_focus() = false;
+  gnome_historico_entrada.property_can_focus() = true;
+  gnome_historico_entrada.property_editable() = true;
+  gnome_historico_entrada.property_visibility() = true;
+  gnome_historico_entrada.property_max_length() = 0;
+  gnome_historico_entrada.property_text() = TXT("");
+  gnome_historico_entrada.property_has_frame() = true;
+  gnome_historico_entrada.property_invisible_char() = '*';
+  gnome_historico_entrada.property_activates_default() = false;
+  gnome_caixa.pack_start(gnome_data, false, false, 0);
+  gnome_data.property_can_focus() = false;
+  gnome_caixa.pack_start(gnome_rolagem, true, true, 0);
+  gnome_rolagem.property_can_focus() = true;
+  gnome_rolagem.property_can_focus() = true;
+  gnome_rolagem.property_hscrollbar_policy() = POLICY_NEVER;
+  gnome_rolagem.property_vscrollbar_policy() = POLICY_AUTOMATIC;
+  gnome_rolagem.property_shadow_type() = SHADOW_IN;
+  gnome_rolagem.property_window_placement() = CORNER_TOP_LEFT;
+  gnome_rolagem.add(gnome_icones);
+  gnome_icones.property_can_focus() = true;
+  gnome_icones.property_can_focus() = true;
+  gnome_icones.property_selection_mode() = SELECTION_SINGLE;
+  gnome_icones.property_row_spacing() = 4;
+  gnome_icones.property_column_spacing() = 2;
+  gnome_caixa.pack_start(gnome_controle, false, false, 0);
+  gnome_controle.set_text(std::string("[a BonoboWidget]").substr(0, 48));
+  gnome_caixa.pack_start(gnome_proprio, false, false, 0);
+  gnome_caixa.show();
+  gnome_rotulo_cor.show();
+  gnome_cor.show();
+  gnome_fonte.show();
+  gnome_arquivo.show();
+  gnome_arquivo_entrada.show();
+  gnome_imagem.show();
+  gnome_icone.show();
+  gnome_historico.show();
+  gnome_historico_entrada.show();
+  gnome_data.show();
+  gnome_rolagem.show();
+  gnome_icones.show();
+  gnome_cor.signal_color_set().connect(SigC::slot(*this, &gnome_widgets::on_gnome_cor_color_set), false);
+  gnome_fonte.signal_font_set().connect(SigC::slot(*this, &gnome_widgets::on_gnome_fonte_font_set), false);
+  gnome_historico_entrada.signal_activate().connect(SigC::slot(*this, &gnome_widgets::on_gnome_historico_entrada_activate), false);
+  _gnome_widgets(Parametros);
+}
+
+aplicacao::aplicacao(Texto Parametros): Window(){
+  RASTRO("Iniciando...");
+  property_title() = TXT("Aplicação");
+  add(aplicacao_doca);
+  aplicacao_doca.pack_start(aplicacao_item, false, false, 0);
+  aplicacao_item.property_can_focus() = false;
+  aplicacao_item.property_shadow_type() = SHADOW_NONE;
+  aplicacao_item.add(aplicacao_menu);
+  aplicacao_menu.property_can_focus() = false;
+  aplicacao_menu.property_pack_direction() = PACK_DIRECTION_LTR;
+  aplicacao_menu.property_child_pack_direction() = PACK_DIRECTION_LTR;
+  aplicacao_menu.append(aplicacao_arquivo);
+  aplicacao_arquivo.property_can_focus() = false;
+  aplicacao_arquivo.property_label() = TXT("_Arquivo");
+  aplicacao_arquivo.property_use_underline() = true;
+  aplicacao_doca.pack_start(aplicacao_conteudo, true, true, 0);
+  aplicacao_conteudo.property_can_focus() = false;
+  aplicacao_conteudo.property_label() = TXT("Conteúdo");
+  aplicacao_doca.pack_start(aplicacao_estado, false, false, 0);
+  aplicacao_doca.show();
+  aplicacao_item.show();
+  aplicacao_menu.show();
+  aplicacao_arquivo.show();
+  aplicacao_conteudo.show();
+  aplicacao_estado.show();
+  _aplicacao(Parametros);
+}
+
+janela_assistente::janela_assistente(Texto Parametros): Assistant(), gnome_assistente(*this){
+  RASTRO("Iniciando...");
+  property_title() = TXT("Assistente do GNOME");
+  gnome_assistente.append_page(gnome_inicio);
+  gnome_assistente.set_page_title(gnome_inicio, TXT("Início"));
+  gnome_assistente.set_page_type(gnome_inicio, ASSISTANT_PAGE_INTRO);
+  gnome_assistente.set_page_complete(gnome_inicio, true);
+  gnome_inicio.property_can_focus() = false;
+  gnome_inicio.property_label() = TXT("Bem-vindo.");
+  gnome_assistente.append_page(gnome_pagina);
+  gnome_assistente.set_page_title(gnome_pagina, TXT("Página"));
+  gnome_assistente.set_page_type(gnome_pagina, ASSISTANT_PAGE_CONTENT);
+  gnome_assistente.set_page_complete(gnome_pagina, true);
+  gnome_pagina.property_can_focus() = false;
+  gnome_pagina.pack_start(gnome_pagina_caixa, true, true, 0);
+  gnome_pagina_caixa.property_border_width() = 16;
+  gnome_pagina_caixa.set_homogeneous(false);
+  gnome_pagina_caixa.property_spacing() = 6;
+  gnome_pagina_caixa.pack_start(gnome_pagina_rotulo, false, false, 0);
+  gnome_pagina_rotulo.property_can_focus() = false;
+  gnome_pagina_rotulo.property_label() = TXT("Uma página");
+  gnome_assistente.append_page(gnome_fim);
+  gnome_assistente.set_page_title(gnome_fim, TXT("Fim"));
+  gnome_assistente.set_page_type(gnome_fim, ASSISTANT_PAGE_CONFIRM);
+  gnome_assistente.set_page_complete(gnome_fim, true);
+  gnome_fim.property_can_focus() = false;
+  gnome_fim.property_label() = TXT("Pronto.");
+  gnome_inicio.show();
+  gnome_pagina.show();
+  gnome_pagina_caixa.show();
+  gnome_pagina_rotulo.show();
+  gnome_fim.show();
+  gnome_assistente.signal_cancel().connect(SigC::slot(*this, &janela_assistente::on_gnome_assistente_cancel), false);
+  _janela_assistente(Parametros);
+}
+
+gnome_mensagem::gnome_mensagem(Texto Parametros): MessageDialog("", false, MESSAGE_WARNING, ButtonsType(0 + BUTTONS_OK), false){
+  RASTRO("Iniciando...");
+  property_text() = TXT("Cuidado!");
+  property_title() = TXT("Aviso");
+  gnome_mensagem_caixa.set_homogeneous(false);
+  gnome_mensagem_caixa.property_spacing() = 8;
+  gnome_mensagem_acoes.property_layout_style() = BUTTONBOX_END;
+  gnome_mensagem_acoes.property_spacing() = 8;
+  gnome_mensagem_ok.property_can_focus() = true;
+  gnome_mensagem_ok.property_can_default() = true;
+  gnome_mensagem_ok.property_can_focus() = true;
+  gnome_mensagem_ok.property_label() = TXT("gtk-ok");
+  gnome_mensagem_ok.property_use_stock() = true;
+  gnome_mensagem_ok.property_relief() = RELIEF_NORMAL;
+  gnome_mensagem_ok.property_focus_on_click() = true;
+  gnome_mensagem_caixa.show();
+  gnome_mensagem_acoes.show();
+  gnome_mensagem_ok.show();
+  _gnome_mensagem(Parametros);
+}
+
+gnome_sobre::gnome_sobre(Texto Parametros): AboutDialog(){
+  RASTRO("Iniciando...");
+  property_destroy_with_parent() = false;
+  property_copyright() = TXT("Copyright 2006");
+  property_comments() = TXT("Todos os widgets");
+  [](GObject* Objeto) {
+    const gchar* Linhas[] = {"Ana", "Bruno", NULL};
+    ::g_object_set(Objeto, "authors", Linhas, NULL);
+  }(G_OBJECT(gobj()));
+  [](GObject* Objeto) {
+    const gchar* Linhas[] = {"Carla", NULL};
+    ::g_object_set(Objeto, "documenters", Linhas, NULL);
+  }(G_OBJECT(gobj()));
+  set_property("translator_credits", TXT("translator_credits"));
+  _gnome_sobre(Parametros);
+}

@@ -6,7 +6,7 @@
 #include "../VornComponentes/Exporta.h"
 #include <gtkmm/messagedialog.h>
 
-VORN_EXPORTA(todos)
+VORN_EXPORTA(aplicacao)
 
 void todos::_todos(Texto& Parametros){
   RASTRO("Iniciando...");
@@ -865,4 +865,93 @@ void menu_contexto::on_contexto_fixar_toggled(){
   // Insira aqui seu código
   Gtk::MessageDialog Dialogo(TXT("Função ainda não implementada!"), false, MESSAGE_WARNING, BUTTONS_CLOSE, true);
   Dialogo.run();
+}
+
+void gnome_widgets::_gnome_widgets(Texto& Parametros){
+  RASTRO("Iniciando...");
+  // Insira aqui seu código
+}
+
+gnome_widgets::~gnome_widgets(){
+  RASTRO("Parando...");
+  // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
+}
+
+void gnome_widgets::on_gnome_cor_color_set(){
+  RASTRO("Iniciando...");
+  // Insira aqui seu código
+  Gtk::MessageDialog Dialogo(*this, TXT("Função ainda não implementada!"), false, MESSAGE_WARNING, BUTTONS_CLOSE, true);
+  Dialogo.run();
+}
+
+void gnome_widgets::on_gnome_fonte_font_set(){
+  RASTRO("Iniciando...");
+  // Insira aqui seu código
+  Gtk::MessageDialog Dialogo(*this, TXT("Função ainda não implementada!"), false, MESSAGE_WARNING, BUTTONS_CLOSE, true);
+  Dialogo.run();
+}
+
+void gnome_widgets::on_gnome_historico_entrada_activate(){
+  RASTRO("Iniciando...");
+  // Insira aqui seu código
+  Gtk::MessageDialog Dialogo(*this, TXT("Função ainda não implementada!"), false, MESSAGE_WARNING, BUTTONS_CLOSE, true);
+  Dialogo.run();
+}
+
+Gtk::Widget* gnome_widgets::cria_proprio(Texto Nome, Texto Texto1, Texto Texto2, int Inteiro1, int Inteiro2){
+  RASTRO("Iniciando...");
+  // Insira aqui seu código
+  return Gtk::manage(new Gtk::Label("[custom widget creation failed]"));
+}
+
+void aplicacao::_aplicacao(Texto& Parametros){
+  RASTRO("Iniciando...");
+  // Insira aqui seu código
+}
+
+aplicacao::~aplicacao(){
+  RASTRO("Parando...");
+  // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
+}
+
+void janela_assistente::_janela_assistente(Texto& Parametros){
+  RASTRO("Iniciando...");
+  // Insira aqui seu código
+}
+
+janela_assistente::~janela_assistente(){
+  RASTRO("Parando...");
+  // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
+}
+
+void janela_assistente::on_gnome_assistente_cancel(){
+  RASTRO("Iniciando...");
+  // Insira aqui seu código
+  Gtk::MessageDialog Dialogo(*this, TXT("Função ainda não implementada!"), false, MESSAGE_WARNING, BUTTONS_CLOSE, true);
+  Dialogo.run();
+}
+
+void gnome_mensagem::_gnome_mensagem(Texto& Parametros){
+  RASTRO("Iniciando...");
+  // Insira aqui seu código
+}
+
+gnome_mensagem::~gnome_mensagem(){
+  RASTRO("Parando...");
+  // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
+}
+
+void gnome_sobre::_gnome_sobre(Texto& Parametros){
+  RASTRO("Iniciando...");
+  // Insira aqui seu código
+}
+
+gnome_sobre::~gnome_sobre(){
+  RASTRO("Parando...");
+  // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
 }

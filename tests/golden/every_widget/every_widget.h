@@ -496,4 +496,79 @@ class menu_contexto : public Menu{
 #include "every_widget.members"
 };
 
+class gnome_widgets : public Window{
+  public:
+    gnome_widgets(Texto Parametros);
+    ~gnome_widgets();
+    Label gnome_controle;
+    IconView gnome_icones;
+    ScrolledWindow gnome_rolagem;
+    Calendar gnome_data;
+    ComboBoxEntry gnome_historico;
+    FileChooserButton gnome_icone;
+    FileChooserButton gnome_imagem;
+    Entry gnome_arquivo_entrada;
+    FileChooserButton gnome_arquivo;
+    FontButton gnome_fonte;
+    ColorButton gnome_cor;
+    Label gnome_rotulo_cor;
+    VBox gnome_caixa;
+    Entry& gnome_historico_entrada;
+    Widget& gnome_proprio;
+    void _gnome_widgets(Texto& Parametros);
+    void on_gnome_cor_color_set();
+    void on_gnome_fonte_font_set();
+    void on_gnome_historico_entrada_activate();
+    Gtk::Widget* cria_proprio(Texto Nome, Texto Texto1, Texto Texto2, int Inteiro1, int Inteiro2);
+#include "every_widget.members"
+};
+
+class aplicacao : public Window{
+  public:
+    aplicacao(Texto Parametros);
+    ~aplicacao();
+    Statusbar aplicacao_estado;
+    Label aplicacao_conteudo;
+    MenuItem aplicacao_arquivo;
+    MenuBar aplicacao_menu;
+    HandleBox aplicacao_item;
+    VBox aplicacao_doca;
+    void _aplicacao(Texto& Parametros);
+#include "every_widget.members"
+};
+
+class janela_assistente : public Assistant{
+  public:
+    janela_assistente(Texto Parametros);
+    ~janela_assistente();
+    Label gnome_fim;
+    Label gnome_pagina_rotulo;
+    VBox gnome_pagina_caixa;
+    VBox gnome_pagina;
+    Label gnome_inicio;
+    Assistant& gnome_assistente;
+    void _janela_assistente(Texto& Parametros);
+    void on_gnome_assistente_cancel();
+#include "every_widget.members"
+};
+
+class gnome_mensagem : public MessageDialog{
+  public:
+    gnome_mensagem(Texto Parametros);
+    ~gnome_mensagem();
+    Button gnome_mensagem_ok;
+    HButtonBox gnome_mensagem_acoes;
+    VBox gnome_mensagem_caixa;
+    void _gnome_mensagem(Texto& Parametros);
+#include "every_widget.members"
+};
+
+class gnome_sobre : public AboutDialog{
+  public:
+    gnome_sobre(Texto Parametros);
+    ~gnome_sobre();
+    void _gnome_sobre(Texto& Parametros);
+#include "every_widget.members"
+};
+
 #endif // every_widget_h
