@@ -34,7 +34,7 @@ const char* const kRulesPath = VORN_BUILT_RULES;
 const char* const kDeclarations[] = {"names", "scope", "messages"};
 const char* const kGroups[] = {"glade-interface", "widget", "property", "child", "signal",
                                "accelerator", "group", "member", "attribute", "columns",
-                               "row", "col", "action-widget"};
+                               "row", "col", "action-widget", "packing", "ui", "ensure-update"};
 const char* const kTable = "table";
 
 // The sections of each file kind, which every block names; the default key stands for none.

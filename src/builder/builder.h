@@ -33,6 +33,12 @@ bool Is_Builder_Interface(xmlNodePtr Root);
 //   tell them apart by class;
 // - property and signal names are written with '_' for '-' (GObject reads both alike), and
 //   the booleans translatable, after and swapped as "yes" or not at all;
+// - a UI manager's <ui> is checked against GtkUIManager's grammar and kept as the text it
+//   merges (definition), and a widget it makes (constructor="manager") carries the skeleton of
+//   its definitions (ui-skeleton), the manager an <ensure-update/> at its end (note [ui manager
+//   widgets] in ui_manager.cc);
+// - a child of an object that is no widget (an action in its group, a group in its UI manager)
+//   gets an empty <packing/> after its object, where GtkBuilder adds it;
 // - the properties of an object stand in the order GtkBuilder 2.24 sets them, the file's; one
 //   after the object's first element that is neither a property nor a signal (a child, an
 //   accelerator, a store's columns) is left out, as GtkBuilder has built the object by then
@@ -51,7 +57,8 @@ bool Is_Builder_Interface(xmlNodePtr Root);
 //   remaining toplevel uses is left out, and so is any toplevel object that is no widget.
 // Returns the error for a file GtkBuilder 2.24 refuses, as the line
 // "vorn-glade: FILE:LINE: error: REASON\n" (a file for GTK 3, an object without a class or an
-// id, an id used twice); empty when the tree is ready.
+// id, an id used twice, a UI definition out of GtkUIManager's grammar, a widget that its UI
+// manager cannot make); empty when the tree is ready.
 [[nodiscard]] std::string Builder_To_Glade(xmlDocPtr Document, const std::string& File_Name,
                                            const Kind_Of_Class& Kind_Of);
 

@@ -29,6 +29,8 @@ std::string Error_At(const std::string& File_Name, xmlNodePtr Element, const std
 // fail returns the error line, empty when it did its part.
 [[nodiscard]] std::string Check_Requires(xmlNodePtr Root, const std::string& File_Name);
 [[nodiscard]] std::string Check_Objects(xmlNodePtr Root, const std::string& File_Name);
+[[nodiscard]] std::string Read_Ui_Managers(xmlNodePtr Root, const std::string& File_Name);
+void Mark_Object_Children(xmlNodePtr Root, const Kind_Of_Class& Kind_Of);
 void Drop_Late_Properties(xmlNodePtr Root);
 void Move_Accessibility(xmlNodePtr Root);
 void Mark_Child_Types(xmlNodePtr Root);

@@ -19,7 +19,8 @@ using Document = std::unique_ptr<xmlDoc, Document_Free>;
 Class_Kind Test_Kind(std::string_view Class) {
   if (Class == "GtkWindow" || Class == "GtkDialog") return Class_Kind::kWindow;
   if (Class == "GtkAdjustment" || Class == "GtkListStore" || Class == "GtkSizeGroup" ||
-      Class == "GtkAccelGroup") {
+      Class == "GtkAccelGroup" || Class == "GtkUIManager" || Class == "GtkActionGroup" ||
+      Class == "GtkAction") {
     return Class_Kind::kObject;
   }
   if (Class.substr(0, 3) == "Gtk") return Class_Kind::kWidget;
@@ -101,6 +102,20 @@ const Shape_Row kShapes[] = {
      R"(<widget class="GtkAccelGroup" id="k"/><widget class="GtkImage" id="i"/>)"
      R"(<accel-groups><group name="k"/></accel-groups><child><widget class="GtkImageMenuItem" id="e">)"
      R"(<property name="image">i</property><property name="completion">c</property></widget></child></widget></glade-interface>)"},
+    {"a UI manager's definitions are text, its children are added where they end, and the widget it makes takes its skeleton",
+     R"(<interface><object class="GtkUIManager" id="m"><child><object class="GtkActionGroup" id="g"><child><object class="GtkAction" id="a"/>)"
+     R"(<accelerator key="n"/></child></object></child><ui> <menubar name="bar"> <menu action="a"><menuitem action="a" position="top"/>)"
+     R"(<separator/></menu></menubar><toolbar><toolitem action="a"><menu action="a"/></toolitem><placeholder name="p&amp;q"/></toolbar>)"
+     R"(<accelerator action="a"/><popup action="a"/></ui></object>)"
+     R"(<object class="GtkWindow" id="w"><child><object class="GtkMenuBar" id="bar" constructor="m"/></child></object></interface>)",
+     R"(<glade-interface builder="yes"><widget class="GtkWindow" id="w"><widget class="GtkUIManager" id="m"><child><widget class="GtkActionGroup" id="g">)"
+     R"(<child><widget class="GtkAction" id="a"/><packing/><accelerator key="n"/></child></widget><packing/></child>)"
+     R"(<ui definition="&lt;ui&gt;&lt;menubar name=&quot;bar&quot;&gt;&lt;menu action=&quot;a&quot;&gt;&lt;menuitem action=&quot;a&quot; position=&quot;top&quot;/&gt;)"
+     R"(&lt;separator/&gt;&lt;/menu&gt;&lt;/menubar&gt;&lt;toolbar&gt;&lt;toolitem action=&quot;a&quot;&gt;&lt;menu action=&quot;a&quot;/&gt;&lt;/toolitem&gt;)"
+     R"(&lt;placeholder name=&quot;p&amp;amp;q&quot;/&gt;&lt;/toolbar&gt;&lt;accelerator action=&quot;a&quot;/&gt;&lt;popup action=&quot;a&quot;/&gt;&lt;/ui&gt;"/>)"
+     R"(<ensure-update/></widget><child><widget class="GtkMenuBar" id="bar" constructor="m" )"
+     R"(ui-skeleton="&lt;ui&gt;&lt;menubar name=&quot;bar&quot;/&gt;&lt;toolbar name=&quot;toolbar&quot;/&gt;&lt;popup name=&quot;a&quot;/&gt;&lt;/ui&gt;"/>)"
+     R"(</child></widget></glade-interface>)"},
     {"GTK 2 requirements go, a Glade-2 file stays as it is",
      R"(<interface><requires lib="gtk+" version="2.16"/><requires lib="other" version="9.0"/><object class="GtkWindow" id="w"/></interface>)",
      R"(<glade-interface builder="yes"><widget class="GtkWindow" id="w"/></glade-interface>)"},
@@ -146,6 +161,38 @@ const Refusal_Row kRefusals[] = {
      "vorn-glade: w.ui:3: error: the GtkWindow has no id\n"},
     {"an object without a class", "<interface><object id=\"w\"/></interface>",
      "vorn-glade: w.ui:1: error: an <object> without a class\n"},
+    {"a UI definition's element out of its place",
+     "<interface>\n<object class=\"GtkUIManager\" id=\"m\">\n<ui>\n<toolbar>\n<menuitem "
+     "action=\"a\"/></toolbar></ui></object></interface>",
+     "vorn-glade: w.ui:5: error: the UI definition has no place for <menuitem> in <toolbar>\n"},
+    {"text in a UI definition",
+     "<interface><object class=\"GtkUIManager\" id=\"m\"><ui><popup>x</popup></ui></object></interface>",
+     "vorn-glade: w.ui:1: error: the UI definition holds text in <popup>\n"},
+    {"a widget made by no object of the file",
+     "<interface>\n<object class=\"GtkMenuBar\" id=\"b\" constructor=\"m\"/></interface>",
+     "vorn-glade: w.ui:2: error: the GtkMenuBar b is made by \"m\", which is no object of the "
+     "file\n"},
+    {"a widget made by an object that is no UI manager",
+     "<interface><object class=\"GtkAction\" id=\"m\"/><object class=\"GtkMenuBar\" id=\"b\" "
+     "constructor=\"m\"/></interface>",
+     "vorn-glade: w.ui:1: error: the GtkMenuBar b is made by \"m\", which is no GtkUIManager\n"},
+    {"a widget made by a UI manager built after it",
+     "<interface><object class=\"GtkWindow\" id=\"w\"><child><object class=\"GtkMenuBar\" "
+     "id=\"b\" constructor=\"m\"/></child></object>\n<object class=\"GtkUIManager\" "
+     "id=\"m\"><ui><menubar name=\"b\"/></ui></object></interface>",
+     "vorn-glade: w.ui:1: error: the GtkMenuBar b is made by \"m\", which the file builds after "
+     "it\n"},
+    {"a widget its UI manager does not make",
+     "<interface><object class=\"GtkUIManager\" id=\"m\"><ui><menubar name=\"other\"><menu "
+     "action=\"b\"/></menubar></ui></object><object class=\"GtkMenuBar\" id=\"b\" "
+     "constructor=\"m\"/></interface>",
+     "vorn-glade: w.ui:1: error: the GtkUIManager m has no menubar, toolbar or popup \"b\" for "
+     "the GtkMenuBar b\n"},
+    {"a widget of another class than its UI manager makes",
+     "<interface><object class=\"GtkUIManager\" id=\"m\"><ui><toolbar name=\"b\"/></ui>"
+     "</object><object class=\"GtkMenuBar\" id=\"b\" constructor=\"m\"/></interface>",
+     "vorn-glade: w.ui:1: error: the GtkMenuBar b is the <toolbar> of the GtkUIManager m, which "
+     "makes a GtkToolbar\n"},
 };
 
 TEST(Builder, RefusesWhatGtkBuilderRefuses) {

@@ -132,7 +132,9 @@ std::string Builder_To_Glade(xmlDocPtr Document, const std::string& File_Name,
   if (!Is_Builder_Interface(root)) return "";
   if (std::string refused = Check_Requires(root, File_Name); !refused.empty()) return refused;
   if (std::string refused = Check_Objects(root, File_Name); !refused.empty()) return refused;
+  if (std::string refused = Read_Ui_Managers(root, File_Name); !refused.empty()) return refused;
   Drop_Late_Properties(root);
+  Mark_Object_Children(root, Kind_Of);
   Move_Accessibility(root);
   Mark_Child_Types(root);
   Name_Size_Group_Members(root);

@@ -1,0 +1,52 @@
+
+// Esta é uma criação de Wexmoor
+
+#define __DEBUG__
+#include "builder_ui_manager.h"
+#include "../VornComponentes/Exporta.h"
+#include <gtkmm/messagedialog.h>
+
+VORN_EXPORTA(janela)
+
+void contexto::_contexto(Texto& Parametros){
+  RASTRO("Iniciando...");
+  // Insira aqui seu código
+}
+
+contexto::~contexto(){
+  RASTRO("Parando...");
+  // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
+}
+
+void contexto::on_novo_activate(){
+  RASTRO("Iniciando...");
+  // Insira aqui seu código
+  Gtk::MessageDialog Dialogo(TXT("Função ainda não implementada!"), false, MESSAGE_WARNING, BUTTONS_CLOSE, true);
+  Dialogo.run();
+}
+
+void contexto::on_contexto_deactivate(){
+  RASTRO("Iniciando...");
+  // Insira aqui seu código
+  Gtk::MessageDialog Dialogo(TXT("Função ainda não implementada!"), false, MESSAGE_WARNING, BUTTONS_CLOSE, true);
+  Dialogo.run();
+}
+
+void janela::_janela(Texto& Parametros){
+  RASTRO("Iniciando...");
+  // Insira aqui seu código
+}
+
+janela::~janela(){
+  RASTRO("Parando...");
+  // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
+}
+
+void janela::on_novo_activate(){
+  RASTRO("Iniciando...");
+  // Insira aqui seu código
+  Gtk::MessageDialog Dialogo(*this, TXT("Função ainda não implementada!"), false, MESSAGE_WARNING, BUTTONS_CLOSE, true);
+  Dialogo.run();
+}
