@@ -88,6 +88,35 @@ TEST(CommandLine, SuccessfulRunPrintsOnlyTheBanner) {
   EXPECT_EQ(run.Status, 0);
 }
 
+// A run names each class outside GTK 2 once, at its first widget's file and line, and what
+// stands in its place; the status stays 0.
+TEST(CommandLine, NamesEachClassOutsideGtkOnceWhereItFirstStands) {
+  Scratch_Dir dir;
+  Write_File(dir.File("Main.glade"),
+             "<?xml version=\"1.0\"?>\n"
+             "<glade-interface>\n"
+             "<widget class=\"GtkWindow\" id=\"janela\">\n"
+             "  <child>\n"
+             "    <widget class=\"GtkVBox\" id=\"caixa\">\n"
+             "      <child><widget class=\"GnomeAppBar\" id=\"a\"/></child>\n"
+             "      <child><widget class=\"MeuGrafico\" id=\"g1\"/></child>\n"
+             "      <child><widget class=\"GnomeAppBar\" id=\"b\"/></child>\n"
+             "      <child><widget class=\"MeuGrafico\" id=\"g2\"/></child>\n"
+             "    </widget>\n"
+             "  </child>\n"
+             "</widget>\n"
+             "</glade-interface>\n");
+  Run_Result run = Run_Program({"vorn-glade", "Main.glade"}, dir.Path());
+  EXPECT_EQ(run.Out, kBanner);
+  EXPECT_EQ(run.Err,
+            "vorn-glade: Main.glade:6: warning: GnomeAppBar is no GTK 2 class; it is built as a "
+            "Gtk::Statusbar. Kept: the status line. Lost: the progress bar (has_progress, "
+            "has_status), interactivity.\n"
+            "vorn-glade: Main.glade:7: warning: MeuGrafico is no GTK 2 class and has no "
+            "replacement; a label \"[a MeuGrafico]\" stands in its place, as libglade builds it\n");
+  EXPECT_EQ(run.Status, 0);
+}
+
 std::string Usage(const std::string& Program) {
   return "\nUso: " + Program +
          " <nome_do_m\xF3"

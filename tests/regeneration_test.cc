@@ -293,5 +293,80 @@ TEST(Regeneration, EachToplevelKeepsItsHandEditsAndGetsItsOwnNewHandlersOnce) {
   EXPECT_EQ(Count(Class_Body(Read_File(dir.File("janela.h")), "janela"), "on_ajuda_clicked"), 0u);
 }
 
+
+// A window of Custom widgets before and after the developer adds a second one, of a function
+// of its own, in Glade.
+std::string Custom_Glade(const std::string& More) {
+  return "<?xml version=\"1.0\" standalone=\"no\"?> <!--*- mode: xml -*-->\n"
+         "<glade-interface>\n"
+         "<widget class=\"GtkWindow\" id=\"janela\">\n"
+         "  <child>\n"
+         "    <widget class=\"GtkVBox\" id=\"caixa\">\n"
+         "      <child>\n"
+         "        <widget class=\"Custom\" id=\"grafico\">\n"
+         "          <property name=\"creation_function\">cria_grafico</property>\n"
+         "          <property name=\"int1\">3</property>\n"
+         "        </widget>\n"
+         "      </child>\n" +
+         More +
+         "    </widget>\n"
+         "  </child>\n"
+         "</widget>\n"
+         "</glade-interface>\n";
+}
+
+// Files on disk are ISO-8859-1: "código" holds the byte F3.
+const std::string kCreationStub =
+    "Gtk::Widget* janela::cria_grafico(Texto Nome, Texto Texto1, Texto Texto2, int Inteiro1, "
+    "int Inteiro2){\n"
+    "  RASTRO(\"Iniciando...\");\n"
+    "  // Insira aqui seu c\xF3"
+    "digo\n"
+    "  return Gtk::manage(new Gtk::Label(\"[custom widget creation failed]\"));\n"
+    "}\n";
+const std::string kCreationFilled =
+    "Gtk::Widget* janela::cria_grafico(Texto Nome, Texto Texto1, Texto Texto2, int Inteiro1, "
+    "int Inteiro2){\n"
+    "  return Gtk::manage(new Grafico(Inteiro1));\n"
+    "}\n";
+
+TEST(Regeneration, ACreationMethodIsAHandWrittenStubOfItsOwn) {
+  Scratch_Dir dir;
+  Write_File(dir.File("janela.glade"), Custom_Glade(""));
+  ASSERT_NO_FATAL_FAILURE(Convert_In(dir));
+  std::string generated = Read_File(dir.File("janela.cpp"));
+  const size_t stub = generated.find(kCreationStub);
+  ASSERT_NE(stub, std::string::npos) << generated;
+  EXPECT_NE(Read_File(dir.File("janela.cc")).find("grafico(*[](Gtk::Widget* Criado) { return "
+                                                  "Criado ? Criado : Gtk::manage(new "
+                                                  "Gtk::Label(\"[custom widget creation "
+                                                  "failed]\")); }(cria_grafico(\"grafico\", "
+                                                  "\"\", \"\", 3, 0)))"),
+            std::string::npos);
+
+  // The developer fills the method in, then adds a widget of the same function and one of
+  // another.
+  std::string edited = generated;
+  edited.replace(stub, kCreationStub.size(), kCreationFilled);
+  Write_File(dir.File("janela.cpp"), edited);
+  Write_File(dir.File("janela.glade"),
+             Custom_Glade("      <child>\n"
+                          "        <widget class=\"Custom\" id=\"outro\">\n"
+                          "          <property name=\"creation_function\">cria_grafico</property>\n"
+                          "        </widget>\n"
+                          "      </child>\n"
+                          "      <child>\n"
+                          "        <widget class=\"Custom\" id=\"medidor\">\n"
+                          "          <property name=\"creation_function\">cria_medidor</property>\n"
+                          "        </widget>\n"
+                          "      </child>\n"));
+  ASSERT_NO_FATAL_FAILURE(Convert_In(dir));
+  const std::string merged = Read_File(dir.File("janela.cpp"));
+  std::string second_stub = kCreationStub;
+  second_stub.replace(second_stub.find("cria_grafico"), 12, "cria_medidor");
+  EXPECT_EQ(merged, edited + "\n" + second_stub);
+  EXPECT_EQ(Count(Read_File(dir.File("janela.h")), "Gtk::Widget* cria_grafico("), 1u);
+}
+
 }  // namespace
 }  // namespace Vorn::Test

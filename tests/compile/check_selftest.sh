@@ -7,6 +7,8 @@
 # proxy for it. selftest/shown holds classes whose types GTK registers only when asked (a link
 # button, an assistant), a message dialog of the file's own, open from the start, whose response
 # stub opens its warning, and a hidden assistant whose "prepare" stub runs when it is shown.
+# selftest/gnome_app is a GnomeApp, which libglade builds from the file's twin: a window holding
+# its dock's box of items, contents and app bar.
 #
 # Usage: check_selftest.sh <module dumper> <libglade dumper> <work folder>
 # A dumper given as "none" was not built; the check is then skipped (exit status 77).
@@ -54,6 +56,10 @@ rows=(
   "a label aligned otherwise|window|window.cc|s/^  label1.property_label() = TXT(\"Seu nome:\");$/&\\n  label1.set_alignment(0, 0.5);/|pixels"
   "an entry that cannot take the focus|window|window.cc|s/entry1.property_can_focus() = true/entry1.property_can_focus() = false/|pixels"
   "a popup menu's item insensitive|toplevels|toplevels.cc|s/^  copiar.show();$/&\\n  copiar.set_sensitive(false);/|pixels"
+  "a GnomeApp as its twin holds it|gnome_app|||ok"
+  "the app bar left out of the dock|gnome_app|gnome_app.cc|/doca.pack_start(barra_estado/d|tree"
+  "a dock item expanded|gnome_app|gnome_app.cc|s/pack_start(item_menu, false, false, 0)/pack_start(item_menu, true, true, 0)/|tree"
+  "the application's window without its title|gnome_app|gnome_app.cc|/property_title() = TXT(\"Aplicação\")/d|tree"
 )
 
 # The stage a check stopped at, "pixels" for a module that passes but is drawn otherwise, or

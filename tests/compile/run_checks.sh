@@ -23,7 +23,7 @@ use_tools() {
   command -v make >/dev/null || skip "make, which builds a module's images, is missing"
   command -v python3 >/dev/null || skip "python3, which writes the twin that libglade builds, is missing"
   VORN_GLADE=$(realpath -m "$1") VORN_MODULE_DUMP=$(realpath "$2") VORN_GLADE_DUMP=$(realpath "$3")
-  VORN_RULES=$(dirname "$VORN_GLADE")/vorn-glade-rules.xml
+  VORN_RULES=${VORN_RULES:-$(dirname "$VORN_GLADE")/vorn-glade-rules.xml}
   export VORN_GLADE VORN_RULES VORN_MODULE_DUMP VORN_GLADE_DUMP
   export VORN_FRAMEWORK=$compile_check_folder/../framework
   export VORN_COMPAT=$compile_check_folder/../../compat/gtkmm20_compat.h

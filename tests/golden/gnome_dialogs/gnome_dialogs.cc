@@ -137,6 +137,37 @@ confirmacao::confirmacao(Texto Parametros): MessageDialog("", false, MESSAGE_QUE
   _confirmacao(Parametros);
 }
 
+escolha::escolha(Texto Parametros): Dialog(), dialog_vbox3(*get_vbox()), dialog_action_area3(*get_action_area()){
+  RASTRO("Iniciando...");
+  property_title() = TXT("Escolha");
+  property_modal() = true;
+  dialog_vbox3.property_spacing() = 8;
+  dialog_vbox3.pack_start(pergunta, false, false, 0);
+  pergunta.property_can_focus() = false;
+  pergunta.property_label() = TXT("Qual?");
+  dialog_action_area3.property_layout_style() = BUTTONBOX_END;
+  add_action_widget(cancelar, 0);
+  cancelar.property_can_focus() = true;
+  cancelar.property_can_default() = true;
+  cancelar.property_can_focus() = true;
+  cancelar.property_label() = TXT("gtk-cancel");
+  cancelar.property_use_stock() = true;
+  add_action_widget(aceitar, 0);
+  aceitar.property_can_focus() = true;
+  aceitar.property_can_default() = true;
+  aceitar.property_can_focus() = true;
+  aceitar.property_label() = TXT("gtk-ok");
+  aceitar.property_use_stock() = true;
+  dialog_vbox3.show();
+  pergunta.show();
+  dialog_action_area3.show();
+  cancelar.show();
+  aceitar.show();
+  // escolha: a classe GnomeDialog não tem o sinal clicked
+  aceitar.signal_clicked().connect(SigC::slot(*this, &escolha::on_aceitar_clicked), false);
+  _escolha(Parametros);
+}
+
 sobre::sobre(Texto Parametros): AboutDialog(){
   RASTRO("Iniciando...");
   property_copyright() = TXT("Copyright © 2006 Wexmoor");

@@ -51,6 +51,24 @@ void confirmacao::on_sim_clicked(){
   Dialogo.run();
 }
 
+void escolha::_escolha(Texto& Parametros){
+  RASTRO("Iniciando...");
+  // Insira aqui seu código
+}
+
+escolha::~escolha(){
+  RASTRO("Parando...");
+  // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
+}
+
+void escolha::on_aceitar_clicked(){
+  RASTRO("Iniciando...");
+  // Insira aqui seu código
+  Gtk::MessageDialog Dialogo(*this, TXT("Função ainda não implementada!"), false, MESSAGE_WARNING, BUTTONS_CLOSE, true);
+  Dialogo.run();
+}
+
 void sobre::_sobre(Texto& Parametros){
   RASTRO("Iniciando...");
   // Insira aqui seu código

@@ -72,6 +72,20 @@ class confirmacao : public MessageDialog{
 #include "gnome_dialogs.members"
 };
 
+class escolha : public Dialog{
+  public:
+    escolha(Texto Parametros);
+    ~escolha();
+    Button aceitar;
+    Button cancelar;
+    Label pergunta;
+    VBox& dialog_vbox3;
+    ButtonBox& dialog_action_area3;
+    void _escolha(Texto& Parametros);
+    void on_aceitar_clicked();
+#include "gnome_dialogs.members"
+};
+
 class sobre : public AboutDialog{
   public:
     sobre(Texto Parametros);

@@ -9,4 +9,8 @@
 
 // Esta é uma criação de Wexmoor
 
+// Insira aqui cabeçalhos para os membros adicionais da classe escolha
+
+// Esta é uma criação de Wexmoor
+
 // Insira aqui cabeçalhos para os membros adicionais da classe sobre
