@@ -151,6 +151,9 @@ Disk_Result Run_Identity::Take_For(const std::string& Folder) {
   const std::string refused = "the identity of user " + std::to_string(user) +
                               ", who can change its folder, cannot be taken on";
   if (setgroups(groups.size(), groups.data()) != 0) {
+    // Root of a user namespace that may not set groups (unshare -r) has no power over the
+    // other users' files that they lack: it works as itself, as a run of any other user does.
+    if (errno == EPERM) return {};
     return {Disk_Result::Outcome::kFailed, refused + " (" + std::strerror(errno) + ")"};
   }
   Taken = true;
