@@ -5,7 +5,9 @@
 // and the run says on standard error what it left alone.
 #include <dirent.h>
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -144,7 +146,22 @@ class Foreign_Folder {
   Scratch_Dir Top;
 };
 
-bool Set_Up_As_Root() { return geteuid() == 0; }
+const char* const kNeeds = "needs root, and a TMPDIR that user 65534 can reach";
+
+// The checks need root, and a temporary folder that the user can reach (TMPDIR below /root
+// is not).
+bool Set_Up_As_Root() {
+  if (geteuid() != 0) return false;
+  Scratch_Dir probe;
+  if (chmod(probe.Path().c_str(), 0755) != 0) return false;
+  const pid_t child = fork();
+  if (child == 0) {
+    const bool nobody = setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
+    _exit(nobody && access(probe.Path().c_str(), X_OK) == 0 ? 0 : 1);
+  }
+  int status = 0;
+  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 const std::vector<std::string> kOutputs = {"Main.h",   "Main.cc",      "Main.cpp",
                                            "Main.hh",  "Main.members", "Main.mkf"};
@@ -152,7 +169,7 @@ const std::vector<std::string> kOutputs = {"Main.h",   "Main.cc",      "Main.cpp
 // A link of the user's at every name a run touches, to each of three targets: a file of root's
 // that all may read, a missing file in root's folder and a file only root may read.
 TEST(ForeignFolder, ALinkAtAnyNameTheRunTouchesGivesTheFoldersOwnerNothing) {
-  if (!Set_Up_As_Root()) GTEST_SKIP() << "only root can run in a folder of another user";
+  if (!Set_Up_As_Root()) GTEST_SKIP() << kNeeds;
   enum class Kind { kOutput, kBackup, kLock, kTemporary };
   struct Name {
     std::string name;
@@ -242,7 +259,7 @@ TEST(ForeignFolder, ALinkAtAnyNameTheRunTouchesGivesTheFoldersOwnerNothing) {
 // Files the user plants beside links of theirs: a backup open to all, where the text of a file
 // only root may read would land; and a callbacks file that leads to that file.
 TEST(ForeignFolder, NoTextTheFoldersOwnerCannotReadReachesAFileTheyCan) {
-  if (!Set_Up_As_Root()) GTEST_SKIP() << "only root can run in a folder of another user";
+  if (!Set_Up_As_Root()) GTEST_SKIP() << kNeeds;
   struct Row {
     const char* name;
     const char* link;  // at this output, to root/secret
@@ -276,7 +293,7 @@ TEST(ForeignFolder, NoTextTheFoldersOwnerCannotReadReachesAFileTheyCan) {
 // The owners of the folders on the module's path count, not only the folder's own: the user
 // who owns a folder above it can swap the folder for a link at any moment.
 TEST(ForeignFolder, AFolderOnTheModulesPathThatAnotherUserOwnsCounts) {
-  if (!Set_Up_As_Root()) GTEST_SKIP() << "only root can run in a folder of another user";
+  if (!Set_Up_As_Root()) GTEST_SKIP() << kNeeds;
   struct Row {
     const char* name;
     uid_t inner_owner;  // of user/inner, which holds the module
