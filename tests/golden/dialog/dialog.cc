@@ -45,7 +45,7 @@ pergunta::pergunta(Texto Parametros): Dialog(), dialog_vbox1(*get_vbox()), dialo
   texto.show();
   nome.show();
   signal_response().connect(SigC::slot(*this, &pergunta::on_pergunta_response), false);
-  aceitar.grab_default();
+  if (aceitar.get_can_default()) aceitar.grab_default();
   aceitar.signal_clicked().connect(SigC::slot(*this, &pergunta::on_aceitar_clicked), false);
   nome.grab_focus();
   _pergunta(Parametros);

@@ -1369,7 +1369,7 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   busca.signal_activate().connect(SigC::slot(*this, &todos::on_busca_activate), false);
   busca.signal_changed().connect(SigC::slot(*this, &todos::on_busca_changed), false);
   paginas.signal_switch_page().connect(SigC::slot(*this, &todos::on_paginas_switch_page), false);
-  botao_texto.grab_default();
+  if (botao_texto.get_can_default()) botao_texto.grab_default();
   botao_texto.grab_focus();
   botao_texto.signal_clicked().connect(SigC::slot(*this, &todos::on_botao_texto_clicked), false);
   botao_texto.signal_clicked().connect(SigC::slot(*this, &todos::on_botao_texto_clicked_rotulo), false);
@@ -1508,7 +1508,7 @@ dialogo::dialogo(Texto Parametros): Dialog(), dialogo_vbox(*get_vbox()), dialogo
   signal_response().connect(SigC::slot(*this, &dialogo::on_dialogo_response), false);
   ::g_signal_connect_data(G_OBJECT(gobj()), "close", G_CALLBACK(static_cast<void (*)(dialogo*)>([](dialogo* Self) -> void { return Self->on_dialogo_close(); })), this, NULL, GConnectFlags(G_CONNECT_SWAPPED));
   dialogo_cancelar.signal_clicked().connect(SigC::slot(*this, &dialogo::on_dialogo_cancelar_clicked), false);
-  dialogo_ok.grab_default();
+  if (dialogo_ok.get_can_default()) dialogo_ok.grab_default();
   _dialogo(Parametros);
 }
 
@@ -1604,7 +1604,7 @@ escolha_dialogo::escolha_dialogo(Texto Parametros): FileChooserDialog(TXT("Abrir
   show();
   signal_file_activated().connect(SigC::slot(*this, &escolha_dialogo::on_escolha_dialogo_file_activated), false);
   signal_response().connect(SigC::slot(*this, &escolha_dialogo::on_escolha_dialogo_response), false);
-  escolha_abrir.grab_default();
+  if (escolha_abrir.get_can_default()) escolha_abrir.grab_default();
   _escolha_dialogo(Parametros);
 }
 
