@@ -53,7 +53,8 @@ const Shape_Row kShapes[] = {
      R"(<signal name="delete-event" handler="h" after="no" swapped="yes"/></object></interface>)",
      R"(<glade-interface builder="yes"><widget class="GtkWindow" id="w"><property name="default_width" translatable="yes">1</property>)"
      R"(<signal name="delete_event" handler="h" swapped="yes"/></widget></glade-interface>)"},
-    {"properties stand in the order GtkBuilder 2.24 sets them, the file's, up to the first child or custom part",
+    {"properties stand in the order GtkBuilder 2.24 sets them, the file's, up to the first child "
+     "or custom part",
      R"(<interface><object class="GtkWindow" id="w"><property name="a">1</property><signal name="s" handler="h"/><property name="b">2</property>)"
      R"(<child><object class="GtkLabel" id="l"/></child><property name="late">3</property></object>)"
      R"(<object class="GtkListStore" id="m"><property name="p">1</property><columns/><property name="late">2</property></object></interface>)",
@@ -79,7 +80,8 @@ const Shape_Row kShapes[] = {
      R"(<accessibility><atkrelation type="labelled_by" target="l"/><atkaction action_name="click" description="Press">Press</atkaction>)"
      R"(<atkproperty name="AtkObject::accessible_name" translatable="yes">Name</atkproperty></accessibility>)"
      R"(</widget></child></widget></glade-interface>)"},
-    {"an object another toplevel names is built inside it, a copy for each; one no class uses is left out",
+    {"an object another toplevel names is built inside it, a copy for each; one no class uses is "
+     "left out",
      R"(<interface><object class="GtkAdjustment" id="a"><property name="upper">10</property></object>)"
      R"(<object class="GtkWindow" id="w1"><child><object class="GtkSpinButton" id="s"><property name="adjustment">a</property></object></child></object>)"
      R"(<object class="GtkWindow" id="w2"><property name="transient-for">w1</property><child><object class="GtkHScale" id="h">)"
@@ -102,7 +104,8 @@ const Shape_Row kShapes[] = {
      R"(<widget class="GtkAccelGroup" id="k"/><widget class="GtkImage" id="i"/>)"
      R"(<accel-groups><group name="k"/></accel-groups><child><widget class="GtkImageMenuItem" id="e">)"
      R"(<property name="image">i</property><property name="completion">c</property></widget></child></widget></glade-interface>)"},
-    {"a UI manager's definitions are text, its children are added where they end, and the widget it makes takes its skeleton",
+    {"a UI manager's definitions are text, its children are added where they end, and the widget "
+     "it makes takes its skeleton",
      R"(<interface><object class="GtkUIManager" id="m"><child><object class="GtkActionGroup" id="g"><child><object class="GtkAction" id="a"/>)"
      R"(<accelerator key="n"/></child></object></child><ui> <menubar name="bar"> <menu action="a"><menuitem action="a" position="top"/>)"
      R"(<separator/></menu></menubar><toolbar><toolitem action="a"><menu action="a"/></toolitem><placeholder name="p&amp;q"/></toolbar>)"
@@ -132,7 +135,8 @@ TEST(Builder, BringsTheTreeIntoGladeShape) {
 }
 
 TEST(Builder, LeavesAGladeFileAlone) {
-  const char* glade = R"(<glade-interface><widget class="GtkWindow" id="w"><property name="a-b">1</property></widget></glade-interface>)";
+  const char* glade =
+      R"(<glade-interface><widget class="GtkWindow" id="w"><property name="a-b">1</property></widget></glade-interface>)";
   Document tree = Parse(glade);
   EXPECT_FALSE(Is_Builder_Interface(xmlDocGetRootElement(tree.get())));
   ASSERT_EQ(Builder_To_Glade(tree.get(), "test.glade", Test_Kind), "");
@@ -151,7 +155,8 @@ const Refusal_Row kRefusals[] = {
      "GTK 2\n"},
     {"a later GTK 2 than 2.24", "<interface><requires lib=\"gtk+\" version=\"2.26\"/></interface>",
      "vorn-glade: w.ui:1: error: the file requires GTK 2.26, and GTK 2 ends with 2.24\n"},
-    {"a version that is no version", "<interface><requires lib=\"gtk+\" version=\"2\"/></interface>",
+    {"a version that is no version",
+     "<interface><requires lib=\"gtk+\" version=\"2\"/></interface>",
      "vorn-glade: w.ui:1: error: <requires lib=\"gtk+\"> needs a version MAJOR.MINOR, not \"2\"\n"},
     {"an id used twice",
      "<interface>\n<object class=\"GtkWindow\" id=\"w\">\n<child>\n<object class=\"GtkLabel\" "
@@ -166,7 +171,8 @@ const Refusal_Row kRefusals[] = {
      "action=\"a\"/></toolbar></ui></object></interface>",
      "vorn-glade: w.ui:5: error: the UI definition has no place for <menuitem> in <toolbar>\n"},
     {"text in a UI definition",
-     "<interface><object class=\"GtkUIManager\" id=\"m\"><ui><popup>x</popup></ui></object></interface>",
+     "<interface><object class=\"GtkUIManager\" "
+     "id=\"m\"><ui><popup>x</popup></ui></object></interface>",
      "vorn-glade: w.ui:1: error: the UI definition holds text in <popup>\n"},
     {"a widget made by no object of the file",
      "<interface>\n<object class=\"GtkMenuBar\" id=\"b\" constructor=\"m\"/></interface>",

@@ -50,11 +50,20 @@ std::string Escaped(const std::string& Text) {
   std::string escaped;
   for (char byte : Text) {
     switch (byte) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      default: escaped += byte;
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += byte;
     }
   }
   return escaped;
@@ -189,9 +198,9 @@ std::string Read_Ui_Managers(xmlNodePtr Root, const std::string& File_Name) {
     }
     // GtkBuilder asks for the constructor when it builds the widget: it must be built by then.
     if (found->second.Order > order) {
-      return Error_At(File_Name, widget,
-                      described + " is made by \"" + constructor +
-                          "\", which the file builds after it");
+      return Error_At(
+          File_Name, widget,
+          described + " is made by \"" + constructor + "\", which the file builds after it");
     }
     Ui_Manager& manager = found->second;
     const auto node = manager.Top_Nodes.find(id);
@@ -211,7 +220,8 @@ std::string Read_Ui_Managers(xmlNodePtr Root, const std::string& File_Name) {
   }
   for (auto& [id, manager] : managers) {
     if (manager.Used) {
-      xmlAddChild(manager.Element, xmlNewDocNode(Root->doc, nullptr, Xml("ensure-update"), nullptr));
+      xmlAddChild(manager.Element,
+                  xmlNewDocNode(Root->doc, nullptr, Xml("ensure-update"), nullptr));
     }
   }
   return "";
