@@ -149,6 +149,8 @@ struct Ui_Manager {
 std::string Read_Ui_Managers(xmlNodePtr Root, const std::string& File_Name) {
   std::unordered_map<std::string, Ui_Manager> managers;  // by id
   const std::vector<xmlNodePtr> elements = Descendants(Root);
+  // The definitions' elements, which are among the elements, go once both walks are done.
+  std::vector<xmlNodePtr> emptied;
   for (std::size_t order = 0; order < elements.size(); ++order) {
     xmlNodePtr object = elements[order];
     if (!Named(object, "object")) continue;
@@ -172,11 +174,7 @@ std::string Read_Ui_Managers(xmlNodePtr Root, const std::string& File_Name) {
           manager.Skeleton += "<" + type + " name=\"" + Escaped(name) + "\"/>";
         }
       }
-      while (ui->children) {
-        xmlNodePtr child = ui->children;
-        xmlUnlinkNode(child);
-        xmlFreeNode(child);
-      }
+      emptied.push_back(ui);
       xmlSetProp(ui, Xml("definition"), Xml(definition.c_str()));
     }
   }
@@ -217,6 +215,13 @@ std::string Read_Ui_Managers(xmlNodePtr Root, const std::string& File_Name) {
     }
     xmlSetProp(widget, Xml("ui-skeleton"), Xml(("<ui>" + manager.Skeleton + "</ui>").c_str()));
     manager.Used = true;
+  }
+  for (xmlNodePtr ui : emptied) {
+    while (ui->children) {
+      xmlNodePtr child = ui->children;
+      xmlUnlinkNode(child);
+      xmlFreeNode(child);
+    }
   }
   for (auto& [id, manager] : managers) {
     if (manager.Used) {
