@@ -357,7 +357,6 @@ TEST(Hostile, ValuesReachCodeOnlyAsLiteralsNumbersEnumsAndNames) {
        "Main.cc",
        "  label1.property_label() = TXT(\"Diga \\\"oi\\\" \\\\ tchau\\tj\xE1\");\n"
        "  box.add(entry1);\n"
-       "  entry1.property_can_focus() = false;\n"
        "  entry1.property_text() = TXT(\"\\\"); x(); (\\\"\");\n"
        "  entry1.set_tooltip_text(TXT(\"*/ \\\"); system(\\\"id\\\"); //\"));\n"
        "  entry1.property_invisible_char() = '\\'';\n"},

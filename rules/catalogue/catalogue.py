@@ -92,10 +92,11 @@ def class_rows(gtk, gtkmm_of):
         gtkmm = gtkmm_of.get(gtk_class.name)
         rows.append((gtk_class.name, gtk_class.parent, gtkmm.name if gtkmm else "",
                      gtkmm.header if gtkmm else "", construct_of(gtk_class, gtkmm),
-                     gtk_class.function) + behaviour(gtk, gtk_class.name))
+                     gtk_class.function) + behaviour(gtk, gtk_class.name) + (gtk_class.focus,))
     for glade_name, gtk_name in OLD_TOOLBAR_ITEMS:
-        rows.append((glade_name, gtk_name, "", "", "glade", gtk.classes[gtk_name].function)
-                    + behaviour(gtk, gtk_name))
+        built = gtk.classes[gtk_name]
+        rows.append((glade_name, gtk_name, "", "", "glade", built.function)
+                    + behaviour(gtk, gtk_name) + (built.focus,))
     return rows
 
 
@@ -295,7 +296,7 @@ def main():
     notes += more
     counts = [
         tables.write(folder, "class", [], ["key", "parent", "gtkmm", "header", "construct",
-                                           "gtype", "window", "pack", "is"], class_table),
+                                           "gtype", "window", "pack", "is", "focus"], class_table),
         tables.write(folder, "property", [("scope", "<../class>"), ("inherit", "class.parent")],
                      ["scope", "key", "kind", "type", "cxx", "proxy", "flags"], property_table),
         tables.write(folder, "packing",

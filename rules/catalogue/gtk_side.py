@@ -37,6 +37,7 @@ class Gtk_Class:
     parent: str
     abstract: bool
     function: str
+    focus: str  # "yes" when a new instance takes the focus, "no", "" when GTK cannot build one
     children: list = field(default_factory=list)
 
 
@@ -71,8 +72,8 @@ def read():
     output = subprocess.run([build_tool()], input="\n".join(type_functions()) + "\n",
                             check=True, capture_output=True, text=True).stdout
     side = Gtk_Side()
-    for name, parent, abstract, function in probe.records(output, "class"):
-        side.classes[name] = Gtk_Class(name, parent, abstract == "abstract", function)
+    for name, parent, abstract, function, focus in probe.records(output, "class"):
+        side.classes[name] = Gtk_Class(name, parent, abstract == "abstract", function, focus)
     for gtk_class in side.classes.values():
         # An object that is no GtkObject has GObject for its parent, which is no class here.
         if gtk_class.parent in side.classes:

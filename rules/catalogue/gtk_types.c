@@ -166,12 +166,25 @@ static void print_interface_signals(GType type) {
   g_free(interfaces);
 }
 
+/* Whether a new instance takes the focus, as GTK makes it for libglade: "yes" or "no"; empty
+ * for a class that GTK cannot build. */
+static const char* focus_of(GType type) {
+  if (G_TYPE_IS_ABSTRACT(type) || !g_type_is_a(type, GTK_TYPE_WIDGET)) return "";
+  GtkWidget* widget = GTK_WIDGET(g_object_new(type, NULL));
+  g_object_ref_sink(widget);
+  const char* focus = gtk_widget_get_can_focus(widget) ? "yes" : "no";
+  gtk_widget_destroy(widget);
+  g_object_unref(widget);
+  return focus;
+}
+
 static void print_class(GType type) {
   GType parent = g_type_parent(type);
-  printf("class\t%s\t%s\t%s\t%s\n", g_type_name(type),
+  printf("class\t%s\t%s\t%s\t%s\t%s\n", g_type_name(type),
          type == GTK_TYPE_OBJECT ? "" : g_type_name(parent),
          G_TYPE_IS_ABSTRACT(type) ? "abstract" : "instantiable",
-         (const char*)g_hash_table_lookup(functions_by_type, GSIZE_TO_POINTER(type)));
+         (const char*)g_hash_table_lookup(functions_by_type, GSIZE_TO_POINTER(type)),
+         focus_of(type));
   print_properties(type);
   print_signals("signal", type, type);
   print_interface_signals(type);

@@ -102,6 +102,40 @@ std::string Kind_Checks(const std::vector<std::string>& Row, const std::string& 
   return checks;
 }
 
+// The column focus: whether a new instance takes the focus, as GTK builds it for libglade and,
+// for a default construct, as gtkmm builds it for the module. Empty for an abstract class and
+// for an object that is no widget.
+std::string Focus_Checks(const std::vector<std::string>& Row, const std::string& Name,
+                         Probe_File& File) {
+  const std::string focus = Row.size() > 9 ? Row[9] : "";
+  if (Row[4] == "abstract") {
+    if (!focus.empty()) File.Refute(Name, "an abstract class has no focus of its own");
+    return "";
+  }
+  const std::string row = Quoted(Name);
+  if (focus.empty()) {
+    return "Vorn_Probe::Check(!g_type_is_a(t, GTK_TYPE_WIDGET), " + row +
+           ", \"a widget without its column focus\"); ";
+  }
+  if (focus != "yes" && focus != "no") {
+    File.Refute(Name, "its focus is neither yes nor no");
+    return "";
+  }
+  const std::string wanted = focus == "yes" ? "TRUE" : "FALSE";
+  const std::string built =
+      "GtkWidget* w = GTK_WIDGET(g_object_new(t, NULL)); g_object_ref_sink(w); "
+      "const gboolean f = gtk_widget_get_can_focus(w); gtk_widget_destroy(w); g_object_unref(w); ";
+  std::string checks = "{ " + built + "Vorn_Probe::Check(f == " + wanted + ", " + row +
+                       ", \"a new one's can_focus is not its column focus\"); } ";
+  if (Row[4] == "default" && !Row[2].empty()) {
+    checks += "{ Gtk::" + Row[2] + "* x = new Gtk::" + Row[2] +
+              "; Vorn_Probe::Check(x->get_can_focus() == " + (focus == "yes" ? "true" : "false") +
+              ", " + row +
+              ", \"gtkmm's new one's can_focus is not its column focus\"); delete x; } ";
+  }
+  return checks;
+}
+
 // A row of construct "glade" names a child that libglade asks GTK for under a name of Glade's
 // own (an old toolbar's "button"): its parent column names the GTK class that GTK builds.
 const std::vector<std::string>* Built_Row(const Tables& Given, const std::vector<std::string>& Row) {
@@ -119,7 +153,8 @@ void Check_Classes(const Tables& Given, Probe_File& File) {
     const std::vector<std::string>& row = Given.Class.All[number];
     const std::string name = Row_Name("class", row, false);
     Check_Header(Given, row, name, File);
-    const std::string construct = Construct_Checks(row, name, number, File) + Kind_Checks(row, name);
+    const std::string construct = Construct_Checks(row, name, number, File) +
+                                  Kind_Checks(row, name) + Focus_Checks(row, name, File);
     const std::vector<std::string>* built = Built_Row(Given, row);
     if (!built) {
       File.Refute(name, "no row of the class table names the class that GTK builds for it");

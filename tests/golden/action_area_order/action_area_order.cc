@@ -7,14 +7,11 @@ dialogo::dialogo(Texto Parametros): Dialog(), vbox1(*get_vbox()), area(*get_acti
   RASTRO("Iniciando...");
   property_title() = TXT("Ação");
   area.property_layout_style() = BUTTONBOX_END;
-  ajuda.property_can_focus() = false;
   ajuda.property_label() = TXT("gtk-help");
   ajuda.property_use_stock() = true;
   add_action_widget(ok, -5);
-  ok.property_can_focus() = false;
   ok.property_label() = TXT("gtk-ok");
   ok.property_use_stock() = true;
-  cancelar.property_can_focus() = false;
   cancelar.property_label() = TXT("gtk-cancel");
   cancelar.property_use_stock() = true;
   add_action_widget(cancelar, -6);

@@ -61,7 +61,6 @@ janela::janela(Texto Parametros): Window(WINDOW_TOPLEVEL), marca(*[](GObject* Do
   ::gtk_window_add_accel_group(GTK_WINDOW(gobj()), GTK_ACCEL_GROUP(atalhos.gobj()));
   add(caixa);
   caixa.add(idade);
-  idade.property_can_focus() = false;
   ::g_object_set(G_OBJECT(idade.gobj()), "adjustment", ajuste_idade.gobj(), NULL);
   idade.property_numeric() = true;
   caixa.add(cor);
@@ -70,12 +69,9 @@ janela::janela(Texto Parametros): Window(WINDOW_TOPLEVEL), marca(*[](GObject* Do
   ::gtk_cell_layout_pack_start(GTK_CELL_LAYOUT(cor.gobj()), GTK_CELL_RENDERER(texto_cor.gobj()), FALSE);
   ::gtk_cell_layout_add_attribute(GTK_CELL_LAYOUT(cor.gobj()), GTK_CELL_RENDERER(texto_cor.gobj()), "text", 0);
   caixa.add(nota);
-  nota.property_can_focus() = false;
   ::g_object_set(G_OBJECT(nota.gobj()), "buffer", texto_nota.gobj(), NULL);
   caixa.add(rolagem);
-  rolagem.property_can_focus() = false;
   rolagem.add(lista);
-  lista.property_can_focus() = false;
   ::g_object_set(G_OBJECT(lista.gobj()), "model", cores.gobj(), NULL);
   ::gtk_tree_view_append_column(GTK_TREE_VIEW(lista.gobj()), GTK_TREE_VIEW_COLUMN(coluna_nome.gobj()));
   coluna_nome.set_property("title", TXT("Nome"));
@@ -89,9 +85,7 @@ janela::janela(Texto Parametros): Window(WINDOW_TOPLEVEL), marca(*[](GObject* Do
   rotulo_nome.property_use_underline() = true;
   ::g_object_set(G_OBJECT(rotulo_nome.gobj()), "mnemonic_widget", nome.gobj(), NULL);
   caixa.add(nome);
-  nome.property_can_focus() = false;
   caixa.add(ok);
-  ok.property_can_focus() = false;
   ok.property_label() = TXT("gtk-ok");
   ok.property_use_stock() = true;
   Vorn_Atalhos = Gtk::AccelGroup::create();

@@ -80,7 +80,6 @@ janela::janela(Texto Parametros): Window(WINDOW_TOPLEVEL), ferramentas(*Glib::wr
   ferramentas.property_can_focus() = false;
   caixa.reorder_child(ferramentas, 1);
   caixa.pack_start(botao, true, true, 0);
-  botao.property_can_focus() = false;
   ::g_object_set(G_OBJECT(botao.gobj()), "related_action", novo.gobj(), NULL);
   botao.set_property("use_action_appearance", true);
   caixa.reorder_child(botao, 2);

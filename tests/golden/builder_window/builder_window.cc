@@ -21,14 +21,12 @@ principal::principal(Texto Parametros): Window(WINDOW_TOPLEVEL){
   caixa.pack_start(moldura, false, true, 0);
   moldura.set_label_widget(titulo_moldura);
   moldura.add(ativo);
-  ativo.property_can_focus() = false;
   ativo.property_label() = TXT("Ativo");
   ativo.property_active() = true;
   titulo_moldura.property_can_focus() = false;
   titulo_moldura.property_label() = TXT("Situação");
   caixa.reorder_child(moldura, 1);
   caixa.pack_end(salvar, false, true, 0);
-  salvar.property_can_focus() = false;
   salvar.property_label() = TXT("gtk-save");
   salvar.property_use_stock() = true;
   caixa.reorder_child(salvar, 2);
@@ -59,11 +57,9 @@ confirma::confirma(Texto Parametros): Dialog(), confirma_caixa(*get_vbox()), con
   confirma_caixa.reorder_child(pergunta, 1);
   confirma_botoes.property_layout_style() = BUTTONBOX_END;
   confirma_botoes.add(nao);
-  nao.property_can_focus() = false;
   nao.property_label() = TXT("gtk-no");
   nao.property_use_stock() = true;
   confirma_botoes.pack_start(sim, false, false, 0);
-  sim.property_can_focus() = false;
   sim.property_label() = TXT("gtk-yes");
   sim.property_use_stock() = true;
   confirma_botoes.reorder_child(sim, 1);

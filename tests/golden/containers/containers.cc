@@ -19,11 +19,9 @@ recipientes::recipientes(Texto Parametros): Window(WINDOW_TOPLEVEL), novo(*Glib:
   ferramentas.property_toolbar_style() = TOOLBAR_BOTH;
   ferramentas.set_tooltips(true);
   ::gtk_toolbar_insert_widget(GTK_TOOLBAR(ferramentas.gobj()), GTK_WIDGET(abrir.gobj()), NULL, NULL, 0);
-  abrir.property_can_focus() = false;
   abrir.set_tooltip_text(TXT("Abre um arquivo"));
   abrir.property_label() = TXT("Abrir");
   ::gtk_toolbar_insert_widget(GTK_TOOLBAR(ferramentas.gobj()), GTK_WIDGET(salvar.gobj()), NULL, NULL, [](GtkToolbar* Barra, GtkWidget* Anterior) { gint Lugar = 1; for (GList* Item = Barra->children; Item; Item = Item->next, ++Lugar) if (static_cast<GtkToolbarChild*>(Item->data)->widget == Anterior) return Lugar; return 0; }(GTK_TOOLBAR(ferramentas.gobj()), GTK_WIDGET(abrir.gobj())));
-  salvar.property_can_focus() = false;
   salvar.property_label() = TXT("Salvar");
   // Faltou algo aqui... Verifique.
   
@@ -56,7 +54,6 @@ recipientes::recipientes(Texto Parametros): Window(WINDOW_TOPLEVEL), novo(*Glib:
   caixa_v.pack_start(fixo, true, true, 0);
   fixo.property_can_focus() = false;
   fixo.put(botao_fixo, 10, 20);
-  botao_fixo.property_can_focus() = false;
   botao_fixo.property_label() = TXT("Fixo");
   caixa_v.pack_start(paineis, true, true, 0);
   paineis.pack1(moldura, false, true);
@@ -66,7 +63,6 @@ recipientes::recipientes(Texto Parametros): Window(WINDOW_TOPLEVEL), novo(*Glib:
   moldura.add(texto);
   moldura.set_property("label_xalign", float(0));
   moldura.property_shadow_type() = SHADOW_ETCHED_IN;
-  texto.property_can_focus() = false;
   texto.property_editable() = true;
   Bf_texto = TextBuffer::create();
   Bf_texto->set_text(TXT("Olá"));
@@ -75,7 +71,6 @@ recipientes::recipientes(Texto Parametros): Window(WINDOW_TOPLEVEL), novo(*Glib:
   rotulo_moldura.property_label() = TXT("Moldura");
   paineis_v.pack1(calendario, true, true);
   paineis_v.pack2(combo, false, true);
-  calendario.property_can_focus() = false;
   calendario.display_options(CALENDAR_SHOW_HEADING | CALENDAR_SHOW_DAY_NAMES);
   combo.property_can_focus() = false;
   combo.property_case_sensitive() = false;
@@ -87,11 +82,9 @@ recipientes::recipientes(Texto Parametros): Window(WINDOW_TOPLEVEL), novo(*Glib:
   abas.property_tab_pos() = POS_TOP;
   pagina.set_homogeneous(false);
   pagina.pack_start(opcao_a, false, false, 0);
-  opcao_a.property_can_focus() = false;
   opcao_a.property_label() = TXT("Primeira");
   opcao_a.property_active() = true;
   pagina.pack_start(opcao_b, false, false, 0);
-  opcao_b.property_can_focus() = false;
   opcao_b.property_label() = TXT("Segunda");
   if (static_cast<void*>(&opcao_a) != static_cast<void*>(&opcao_b)) {
     [](auto& Primeiro, auto& Outro) {
@@ -112,7 +105,6 @@ recipientes::recipientes(Texto Parametros): Window(WINDOW_TOPLEVEL), novo(*Glib:
   botoes.set_spacing(0);
   botoes.property_layout_style() = BUTTONBOX_END;
   botoes.add(ok);
-  ok.property_can_focus() = false;
   ok.property_can_default() = true;
   ok.property_label() = TXT("gtk-ok");
   ok.property_use_stock() = true;

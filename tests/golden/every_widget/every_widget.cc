@@ -263,7 +263,6 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   botao_estoque.property_relief() = RELIEF_HALF;
   botao_estoque.property_focus_on_click() = false;
   pagina_botoes.pack_start(botao_imagem, false, false, 0);
-  botao_imagem.property_can_focus() = false;
   botao_imagem.property_relief() = RELIEF_NONE;
   botao_imagem.property_focus_on_click() = true;
   botao_imagem.add(alinhamento_botao);
@@ -1959,7 +1958,6 @@ gnome_widgets::gnome_widgets(Texto Parametros): Window(WINDOW_TOPLEVEL), gnome_h
   gnome_historico_entrada.property_invisible_char() = '*';
   gnome_historico_entrada.property_activates_default() = false;
   gnome_caixa.pack_start(gnome_data, false, false, 0);
-  gnome_data.property_can_focus() = false;
   gnome_caixa.pack_start(gnome_rolagem, true, true, 0);
   gnome_rolagem.property_can_focus() = true;
   gnome_rolagem.property_can_focus() = true;

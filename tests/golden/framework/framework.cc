@@ -33,7 +33,6 @@ cadastro::cadastro(Texto Parametros): Window(WINDOW_TOPLEVEL){
   nome.Modo_Sql(false);
   nome.Valor("");
   caixa.pack_start(cidade, true, true, 2);
-  cidade.Sem_Foco();
   cidade.Tipo("D");
   cidade.Caixa('C');
   cidade.Acentos(true);

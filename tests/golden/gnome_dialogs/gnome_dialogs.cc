@@ -50,7 +50,6 @@ preferencias::preferencias(Texto Parametros): Dialog(), dialog_vbox1(*get_vbox()
   rotulo_data.property_use_underline() = true;
   rotulo_data.property_mnemonic_widget() = &data;
   tabela.attach(data, 1, 2, 3, 4, FILL|EXPAND, FILL|EXPAND, 0, 0);
-  data.property_can_focus() = false;
   tabela.attach(rotulo_grafico, 0, 1, 4, 5, FILL, AttachOptions(0), 0, 0);
   rotulo_grafico.property_can_focus() = false;
   rotulo_grafico.property_label() = TXT("_Gráfico:");
@@ -65,7 +64,6 @@ preferencias::preferencias(Texto Parametros): Dialog(), dialog_vbox1(*get_vbox()
   paginas.append_page(caixa_assistente, aba_assistente);
   aba_assistente.show();
   paginas.property_can_focus() = true;
-  rolagem.property_can_focus() = false;
   rolagem.property_hscrollbar_policy() = POLICY_NEVER;
   rolagem.property_vscrollbar_policy() = POLICY_AUTOMATIC;
   rolagem.add(icones);

@@ -24,7 +24,6 @@ lacunas::lacunas(Texto Parametros): Window(WINDOW_TOPLEVEL){
   pagina.property_label() = TXT("Página");
   aba_da_pagina.property_can_focus() = false;
   aba_da_pagina.property_label() = TXT("Aba");
-  ultima.property_can_focus() = false;
   aba_ultima.property_can_focus() = false;
   aba_ultima.property_label() = TXT("Última");
   abas.show();

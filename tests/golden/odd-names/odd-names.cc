@@ -15,15 +15,11 @@ main_window::main_window(Texto Parametros): Window(WINDOW_TOPLEVEL){
   id_2nd.property_label() = TXT("Dois");
   id_2nd.property_mnemonic_widget() = &class_;
   box.add(class_);
-  class_.property_can_focus() = false;
   box.add(add_);
-  add_.property_can_focus() = false;
   add_.property_label() = TXT("Mais");
   box.add(dup);
-  dup.property_can_focus() = false;
   dup.property_label() = TXT("Um");
   box.add(dup_2);
-  dup_2.property_can_focus() = false;
   dup_2.property_label() = TXT("Outro");
   box.add(dialog_vbox);
   dialog_vbox.property_can_focus() = false;
@@ -32,10 +28,8 @@ main_window::main_window(Texto Parametros): Window(WINDOW_TOPLEVEL){
   dialog_vbox_2.property_can_focus() = false;
   dialog_vbox_2.property_label() = TXT("Mapeado");
   box.add(Grupo);
-  Grupo.property_can_focus() = false;
   Grupo.property_label() = TXT("Primeiro");
   box.add(Outro);
-  Outro.property_can_focus() = false;
   Outro.property_label() = TXT("Segundo");
   if (static_cast<void*>(&Grupo) != static_cast<void*>(&Outro)) {
     [](auto& Primeiro, auto& Outro) {
@@ -44,7 +38,6 @@ main_window::main_window(Texto Parametros): Window(WINDOW_TOPLEVEL){
     }(Grupo, Outro);
   }
   box.add(Dialogo);
-  Dialogo.property_can_focus() = false;
   Dialogo.property_label() = TXT("Diálogo");
   box.show();
   label_2147483646.show();

@@ -16,7 +16,6 @@ cadastro::cadastro(Texto Parametros): Window(WINDOW_TOPLEVEL){
   hpaned1.pack2(frame2, true, false);
   frame1.set_label_widget(titulo);
   frame1.add(nota);
-  nota.property_can_focus() = false;
   titulo.property_can_focus() = false;
   titulo.property_label() = TXT("Notas");
   // Faltou algo aqui... Verifique.

@@ -49,7 +49,6 @@ principal::principal(Texto Parametros): Window(WINDOW_TOPLEVEL){
   add_accel_group(Vorn_Atalhos);
   if (::gdk_keyval_from_name("n")) novo.add_accelerator("activate", Vorn_Atalhos, ::gdk_keyval_from_name("n"), Gdk::CONTROL_MASK, ACCEL_VISIBLE);
   caixa.add(sobre);
-  sobre.property_can_focus() = false;
   sobre.property_label() = TXT("Sobre");
   caixa.show();
   barra.show();
@@ -67,7 +66,6 @@ aviso::aviso(Texto Parametros): Dialog(), dialog_vbox2(*get_vbox()), dialog_acti
   RASTRO("Iniciando...");
   property_title() = TXT("Aviso");
   add_action_widget(fechar, -7);
-  fechar.property_can_focus() = false;
   fechar.property_label() = TXT("gtk-close");
   fechar.property_use_stock() = true;
   dialog_vbox2.add(mensagem);
