@@ -61,6 +61,7 @@ janela::janela(Texto Parametros): Window(WINDOW_TOPLEVEL), marca(*[](GObject* Do
   ::gtk_window_add_accel_group(GTK_WINDOW(gobj()), GTK_ACCEL_GROUP(atalhos.gobj()));
   add(caixa);
   caixa.add(idade);
+  idade.set_text("");
   ::g_object_set(G_OBJECT(idade.gobj()), "adjustment", ajuste_idade.gobj(), NULL);
   idade.property_numeric() = true;
   caixa.add(cor);

@@ -476,6 +476,7 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   rotulo_numero.property_mnemonic_widget() = &numero;
   pagina_valores.attach(numero, 3, 4, 0, 1, SHRINK, SHRINK | FILL, 0, 0);
   numero.property_can_focus() = true;
+  numero.set_text("");
   numero.property_can_focus() = true;
   numero.property_climb_rate() = 1;
   numero.property_digits() = 2;
