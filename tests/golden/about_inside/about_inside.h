@@ -1,0 +1,24 @@
+
+// Esta é uma criação de Wexmoor
+
+#ifndef about_inside_h
+#define about_inside_h
+
+#include "../VornBase/Definicoes.h"
+#include "../VornBase/Texto.h"
+#include "about_inside.hh"
+#include <gtkmm/aboutdialog.h>
+
+using namespace Vorn;
+using namespace Glib;
+using namespace Gtk;
+
+class sobre : public AboutDialog{
+  public:
+    sobre(Texto Parametros);
+    ~sobre();
+    void _sobre(Texto& Parametros);
+#include "about_inside.members"
+};
+
+#endif // about_inside_h
