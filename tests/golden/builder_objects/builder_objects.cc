@@ -58,7 +58,6 @@ janela::janela(Texto Parametros): Window(WINDOW_TOPLEVEL), marca(*[](GObject* Do
   ::gtk_size_group_add_widget(GTK_SIZE_GROUP(grupo.gobj()), GTK_WIDGET(idade.gobj()));
   ::gtk_size_group_add_widget(GTK_SIZE_GROUP(grupo.gobj()), GTK_WIDGET(nome.gobj()));
   property_title() = TXT("Objetos");
-  ::gtk_window_add_accel_group(GTK_WINDOW(gobj()), GTK_ACCEL_GROUP(atalhos.gobj()));
   add(caixa);
   caixa.add(idade);
   idade.set_text("");
@@ -92,6 +91,7 @@ janela::janela(Texto Parametros): Window(WINDOW_TOPLEVEL), marca(*[](GObject* Do
   Vorn_Atalhos = Gtk::AccelGroup::create();
   add_accel_group(Vorn_Atalhos);
   if (::gdk_keyval_from_name("o")) ok.add_accelerator("clicked", Vorn_Atalhos, ::gdk_keyval_from_name("o"), Gdk::CONTROL_MASK, ACCEL_VISIBLE);
+  ::gtk_window_add_accel_group(GTK_WINDOW(gobj()), GTK_ACCEL_GROUP(atalhos.gobj()));
   caixa.show();
   idade.show();
   cor.show();
