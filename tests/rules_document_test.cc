@@ -109,7 +109,7 @@ class RulesDocument : public ::testing::Test {
 
 // A file given with --rules is checked as it is read; the built-in document is checked here.
 TEST_F(RulesDocument, KeepsWithinTheDepthLimitsOfTheTemplateLanguage) {
-  EXPECT_EQ(Check_Depths(Document.Doc(), kRulesPath), "");
+  EXPECT_FALSE(Check_Depths(Document.Doc(), kRulesPath).has_value());
 }
 
 TEST_F(RulesDocument, IsStoredAsPlainUtf8Lines) {

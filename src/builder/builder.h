@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/diagnostic.h"
+
 namespace Vorn {
 
 // What a class is, as far as the reader must know: GtkBuilder never parents a window, so a
@@ -55,11 +57,10 @@ bool Is_Builder_Interface(xmlNodePtr Root);
 //   directly or through another such object, in the order of the file: the module builds it
 //   as a member of that class before the widgets that name it. Such an object that no
 //   remaining toplevel uses is left out, and so is any toplevel object that is no widget.
-// Returns the error for a file GtkBuilder 2.24 refuses, as the line
-// "vorn-glade: FILE:LINE: error: REASON\n" (a file for GTK 3, an object without a class or an
-// id, an id used twice, a UI definition out of GtkUIManager's grammar, a widget that its UI
-// manager cannot make); empty when the tree is ready.
-[[nodiscard]] std::string Builder_To_Glade(xmlDocPtr Document, const std::string& File_Name,
+// Returns the error, at its line, for a file GtkBuilder 2.24 refuses (a file for GTK 3, an
+// object without a class or an id, an id used twice, a UI definition out of GtkUIManager's
+// grammar, a widget that its UI manager cannot make); none when the tree is ready.
+[[nodiscard]] Error Builder_To_Glade(xmlDocPtr Document, const std::string& File_Name,
                                            const Kind_Of_Class& Kind_Of);
 
 }  // namespace Vorn

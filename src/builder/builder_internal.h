@@ -22,14 +22,15 @@ std::vector<xmlNodePtr> Children_Named(xmlNodePtr Node, const char* Name);
 // Every element under Node (not Node itself), in document order.
 std::vector<xmlNodePtr> Descendants(xmlNodePtr Node);
 
-// "vorn-glade: FILE:LINE: error: REASON\n" for the element's line.
-std::string Error_At(const std::string& File_Name, xmlNodePtr Element, const std::string& Reason);
+// The error at the element's line; Reason is a format of Arguments (note [diagnostics]).
+Diagnostic Error_At(const std::string& File_Name, xmlNodePtr Element, const char* Reason,
+                    std::vector<std::string> Arguments = {});
 
 // The steps of note [builder shape], in the order Builder_To_Glade takes them; each that can
-// fail returns the error line, empty when it did its part.
-[[nodiscard]] std::string Check_Requires(xmlNodePtr Root, const std::string& File_Name);
-[[nodiscard]] std::string Check_Objects(xmlNodePtr Root, const std::string& File_Name);
-[[nodiscard]] std::string Read_Ui_Managers(xmlNodePtr Root, const std::string& File_Name);
+// fail returns its error, none when it did its part.
+[[nodiscard]] Error Check_Requires(xmlNodePtr Root, const std::string& File_Name);
+[[nodiscard]] Error Check_Objects(xmlNodePtr Root, const std::string& File_Name);
+[[nodiscard]] Error Read_Ui_Managers(xmlNodePtr Root, const std::string& File_Name);
 void Mark_Object_Children(xmlNodePtr Root, const Kind_Of_Class& Kind_Of);
 void Drop_Late_Properties(xmlNodePtr Root);
 void Move_Accessibility(xmlNodePtr Root);

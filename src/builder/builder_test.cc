@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "driver/diagnostics.h"
+
 namespace Vorn {
 namespace {
 
@@ -129,7 +131,7 @@ TEST(Builder, BringsTheTreeIntoGladeShape) {
     SCOPED_TRACE(row.Name);
     Document tree = Parse(row.Builder);
     ASSERT_TRUE(tree);
-    ASSERT_EQ(Builder_To_Glade(tree.get(), "test.ui", Test_Kind), "");
+    ASSERT_FALSE(Builder_To_Glade(tree.get(), "test.ui", Test_Kind));
     EXPECT_EQ(Written(tree.get()), row.Glade);
   }
 }
@@ -139,7 +141,7 @@ TEST(Builder, LeavesAGladeFileAlone) {
       R"(<glade-interface><widget class="GtkWindow" id="w"><property name="a-b">1</property></widget></glade-interface>)";
   Document tree = Parse(glade);
   EXPECT_FALSE(Is_Builder_Interface(xmlDocGetRootElement(tree.get())));
-  ASSERT_EQ(Builder_To_Glade(tree.get(), "test.glade", Test_Kind), "");
+  ASSERT_FALSE(Builder_To_Glade(tree.get(), "test.glade", Test_Kind));
   EXPECT_EQ(Written(tree.get()), glade);
 }
 
@@ -206,7 +208,9 @@ TEST(Builder, RefusesWhatGtkBuilderRefuses) {
     SCOPED_TRACE(row.Name);
     Document tree = Parse(row.Builder);
     ASSERT_TRUE(tree);
-    EXPECT_EQ(Builder_To_Glade(tree.get(), "w.ui", Test_Kind), row.Error);
+    const Error refused = Builder_To_Glade(tree.get(), "w.ui", Test_Kind);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(Diagnostic_Line(*refused), row.Error);
   }
 }
 

@@ -55,9 +55,11 @@ std::vector<xmlNodePtr> Descendants(xmlNodePtr Node) {
   return found;
 }
 
-std::string Error_At(const std::string& File_Name, xmlNodePtr Element, const std::string& Reason) {
-  return "vorn-glade: " + File_Name + ":" + std::to_string(xmlGetLineNo(Element)) +
-         ": error: " + Reason + "\n";
+Diagnostic Error_At(const std::string& File_Name, xmlNodePtr Element, const char* Reason,
+                    std::vector<std::string> Arguments) {
+  const long line = xmlGetLineNo(Element);
+  return {Diagnostic::Severity::kError, File_Name, line > 0 ? static_cast<unsigned long>(line) : 0,
+          Reason, std::move(Arguments)};
 }
 
 namespace {
@@ -70,69 +72,68 @@ constexpr long kLastGtk2Minor = 24;
 
 // GtkBuilder reads <requires lib="gtk+" version="MAJOR.MINOR"/> and refuses a file that asks
 // for a later GTK; other libraries' requirements are not its business.
-std::string Check_Requires(xmlNodePtr Root, const std::string& File_Name) {
+Error Check_Requires(xmlNodePtr Root, const std::string& File_Name) {
   for (xmlNodePtr requires : Children_Named(Root, "requires")) {
     if (Attribute(requires, "lib") != "gtk+") continue;
     const std::string version = Attribute(requires, "version");
     const std::size_t dot = version.find('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == version.size()) {
       return Error_At(File_Name, requires,
-                      "<requires lib=\"gtk+\"> needs a version MAJOR.MINOR, not \"" + version +
-                          "\"");
+                      N_("<requires lib=\"gtk+\"> needs a version MAJOR.MINOR, not \"%s\""),
+                      {version});
     }
     const long major = std::strtol(version.c_str(), nullptr, 10);
     const long minor = std::strtol(version.c_str() + dot + 1, nullptr, 10);
     if (major > 2) {
       return Error_At(File_Name, requires,
-                      "the file is for GTK " + version +
-                          "; vorn-glade reads GtkBuilder files for GTK 2");
+                      N_("the file is for GTK %s; vorn-glade reads GtkBuilder files for GTK 2"),
+                      {version});
     }
     if (major == 2 && minor > kLastGtk2Minor) {
       return Error_At(File_Name, requires,
-                      "the file requires GTK " + version + ", and GTK 2 ends with 2.24");
+                      N_("the file requires GTK %s, and GTK 2 ends with 2.24"), {version});
     }
   }
   for (xmlNodePtr requires : Children_Named(Root, "requires")) {
     xmlUnlinkNode(requires);
     xmlFreeNode(requires);
   }
-  return "";
+  return std::nullopt;
 }
 
 // GtkBuilder 2.24 wants a class and an id on every object, and each id once in the file.
-std::string Check_Objects(xmlNodePtr Root, const std::string& File_Name) {
+Error Check_Objects(xmlNodePtr Root, const std::string& File_Name) {
   std::unordered_map<std::string, long> first_line;
   for (xmlNodePtr node : Descendants(Root)) {
     if (!Named(node, "object")) continue;
     if (Attribute(node, "class").empty()) {
-      return Error_At(File_Name, node, "an <object> without a class");
+      return Error_At(File_Name, node, N_("an <object> without a class"));
     }
     if (!Has_Attribute(node, "id")) {
-      return Error_At(File_Name, node, "the " + Attribute(node, "class") + " has no id");
+      return Error_At(File_Name, node, N_("the %s has no id"), {Attribute(node, "class")});
     }
     const std::string id = Attribute(node, "id");
     const auto [found, added] = first_line.emplace(id, xmlGetLineNo(node));
     if (!added) {
-      return Error_At(File_Name, node,
-                      "the id \"" + id + "\" is used twice (first on line " +
-                          std::to_string(found->second) + ")");
+      return Error_At(File_Name, node, N_("the id \"%s\" is used twice (first on line %s)"),
+                      {id, std::to_string(found->second)});
     }
   }
-  return "";
+  return std::nullopt;
 }
 
 }  // namespace Builder_Internal
 
 bool Is_Builder_Interface(xmlNodePtr Root) { return Kind_Of_Source(Root) == Source_Kind::kGtkBuilder; }
 
-std::string Builder_To_Glade(xmlDocPtr Document, const std::string& File_Name,
-                             const Kind_Of_Class& Kind_Of) {
+Error Builder_To_Glade(xmlDocPtr Document, const std::string& File_Name,
+                       const Kind_Of_Class& Kind_Of) {
   using namespace Builder_Internal;
   xmlNodePtr root = xmlDocGetRootElement(Document);
-  if (!Is_Builder_Interface(root)) return "";
-  if (std::string refused = Check_Requires(root, File_Name); !refused.empty()) return refused;
-  if (std::string refused = Check_Objects(root, File_Name); !refused.empty()) return refused;
-  if (std::string refused = Read_Ui_Managers(root, File_Name); !refused.empty()) return refused;
+  if (!Is_Builder_Interface(root)) return std::nullopt;
+  if (Error refused = Check_Requires(root, File_Name)) return refused;
+  if (Error refused = Check_Objects(root, File_Name)) return refused;
+  if (Error refused = Read_Ui_Managers(root, File_Name)) return refused;
   Drop_Late_Properties(root);
   Mark_Object_Children(root, Kind_Of);
   Move_Accessibility(root);
@@ -141,7 +142,7 @@ std::string Builder_To_Glade(xmlDocPtr Document, const std::string& File_Name,
   Type_Store_Cells(root);
   Write_As_Glade(root);
   Take_In_Used_Objects(root, Kind_Of);
-  return "";
+  return std::nullopt;
 }
 
 }  // namespace Vorn

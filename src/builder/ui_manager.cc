@@ -77,15 +77,14 @@ bool Blank(const xmlChar* Text) {
 }
 
 // Checks Element and what it holds against the grammar and appends it to Definition, written
-// without the blanks between elements; returns the error line, empty when GtkUIManager takes it.
-[[nodiscard]] std::string Write_Ui_Element(xmlNodePtr Element, Ui_Place Place,
-                                           const std::string& File_Name, std::string& Definition) {
+// without the blanks between elements; returns the error, none when GtkUIManager takes it.
+[[nodiscard]] Error Write_Ui_Element(xmlNodePtr Element, Ui_Place Place,
+                                     const std::string& File_Name, std::string& Definition) {
   const std::string name = reinterpret_cast<const char*>(Element->name);
   Ui_Place opened = Ui_Place::kEmpty;
   if (!Place_Inside(Place, name, opened)) {
-    return Error_At(File_Name, Element,
-                    "the UI definition has no place for <" + name + "> in <" +
-                        reinterpret_cast<const char*>(Element->parent->name) + ">");
+    return Error_At(File_Name, Element, N_("the UI definition has no place for <%s> in <%s>"),
+                    {name, reinterpret_cast<const char*>(Element->parent->name)});
   }
   Definition += "<" + name;
   for (xmlAttrPtr attribute = Element->properties; attribute; attribute = attribute->next) {
@@ -97,17 +96,14 @@ bool Blank(const xmlChar* Text) {
   for (xmlNodePtr child = Element->children; child; child = child->next) {
     if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) {
       if (!Blank(child->content)) {
-        return Error_At(File_Name, Element, "the UI definition holds text in <" + name + ">");
+        return Error_At(File_Name, Element, N_("the UI definition holds text in <%s>"), {name});
       }
     } else if (child->type == XML_ELEMENT_NODE) {
-      if (std::string refused = Write_Ui_Element(child, opened, File_Name, inner);
-          !refused.empty()) {
-        return refused;
-      }
+      if (Error refused = Write_Ui_Element(child, opened, File_Name, inner)) return refused;
     }
   }
   Definition += inner.empty() ? "/>" : ">" + inner + "</" + name + ">";
-  return "";
+  return std::nullopt;
 }
 
 // A node of a UI definition is named by its name, else by its action, else by its element.
@@ -146,7 +142,7 @@ struct Ui_Manager {
 // (<ensure-update/>) takes the skeleton out and brings the manager's widgets up to date, as
 // GtkBuilder does when it takes the first of them: the widget bound is the one GtkBuilder
 // gives, with the same items.
-std::string Read_Ui_Managers(xmlNodePtr Root, const std::string& File_Name) {
+Error Read_Ui_Managers(xmlNodePtr Root, const std::string& File_Name) {
   std::unordered_map<std::string, Ui_Manager> managers;  // by id
   const std::vector<xmlNodePtr> elements = Descendants(Root);
   // The definitions' elements, which are among the elements, go once both walks are done.
@@ -161,8 +157,7 @@ std::string Read_Ui_Managers(xmlNodePtr Root, const std::string& File_Name) {
     manager.Order = order;
     for (xmlNodePtr ui : definitions) {
       std::string definition;
-      if (std::string refused = Write_Ui_Element(ui, Ui_Place::kStart, File_Name, definition);
-          !refused.empty()) {
+      if (Error refused = Write_Ui_Element(ui, Ui_Place::kStart, File_Name, definition)) {
         return refused;
       }
       for (xmlNodePtr node = ui->children; node; node = node->next) {
@@ -183,7 +178,7 @@ std::string Read_Ui_Managers(xmlNodePtr Root, const std::string& File_Name) {
     if (!Named(widget, "object") || !Has_Attribute(widget, "constructor")) continue;
     const std::string id = Attribute(widget, "id");
     const std::string constructor = Attribute(widget, "constructor");
-    const std::string described = "the " + Attribute(widget, "class") + " " + id;
+    const std::string widget_class = Attribute(widget, "class");
     const auto found = managers.find(constructor);
     if (found == managers.end()) {
       bool exists = false;
@@ -191,27 +186,28 @@ std::string Read_Ui_Managers(xmlNodePtr Root, const std::string& File_Name) {
         exists = exists || (Named(object, "object") && Attribute(object, "id") == constructor);
       }
       return Error_At(File_Name, widget,
-                      described + " is made by \"" + constructor + "\", which is " +
-                          (exists ? "no GtkUIManager" : "no object of the file"));
+                      exists ? N_("the %s %s is made by \"%s\", which is no GtkUIManager")
+                             : N_("the %s %s is made by \"%s\", which is no object of the file"),
+                      {widget_class, id, constructor});
     }
     // GtkBuilder asks for the constructor when it builds the widget: it must be built by then.
     if (found->second.Order > order) {
-      return Error_At(
-          File_Name, widget,
-          described + " is made by \"" + constructor + "\", which the file builds after it");
+      return Error_At(File_Name, widget,
+                      N_("the %s %s is made by \"%s\", which the file builds after it"),
+                      {widget_class, id, constructor});
     }
     Ui_Manager& manager = found->second;
     const auto node = manager.Top_Nodes.find(id);
     if (node == manager.Top_Nodes.end()) {
       return Error_At(File_Name, widget,
-                      "the GtkUIManager " + constructor + " has no menubar, toolbar or popup \"" +
-                          id + "\" for " + described);
+                      N_("the GtkUIManager %s has no menubar, toolbar or popup \"%s\" for the %s %s"),
+                      {constructor, id, widget_class, id});
     }
     const std::string made = Class_Of_Top_Node(node->second);
     if (made != Attribute(widget, "class")) {
       return Error_At(File_Name, widget,
-                      described + " is the <" + node->second + "> of the GtkUIManager " +
-                          constructor + ", which makes a " + made);
+                      N_("the %s %s is the <%s> of the GtkUIManager %s, which makes a %s"),
+                      {widget_class, id, node->second, constructor, made});
     }
     xmlSetProp(widget, Xml("ui-skeleton"), Xml(("<ui>" + manager.Skeleton + "</ui>").c_str()));
     manager.Used = true;
@@ -229,7 +225,7 @@ std::string Read_Ui_Managers(xmlNodePtr Root, const std::string& File_Name) {
                   xmlNewDocNode(Root->doc, nullptr, Xml("ensure-update"), nullptr));
     }
   }
-  return "";
+  return std::nullopt;
 }
 
 // GtkBuilder adds a child to an object that is no widget (an action to its group, a group to its

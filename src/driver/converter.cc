@@ -87,7 +87,10 @@ std::string Converter::Rules_Name(std::string Name) {
 // A buffer given to the constructor wins over any rules file name.
 Xml_Document Converter::Parse_Rules() {
   if (Rules_Buffer) return Xml_Document(xmlParseMemory(Rules_Buffer, Rules_Length));
-  return Xml_Document(Read_Xml_File(Rules_File, 0, Read_Report));
+  std::optional<Diagnostic> report;
+  Xml_Document rules(Read_Xml_File(Rules_File, 0, report));
+  if (report) Sink().Tell(std::move(*report));
+  return rules;
 }
 
 // A refused run leaves the block list empty, as a run that writes does.
@@ -108,7 +111,6 @@ std::string Converter::Write_Output(const std::string& Module) {
 
 std::string Converter::Save_Convertion(std::string Module) {
   Write_Failed = false;
-  Read_Report.clear();
   Kept.All.clear();
   Planned.clear();
   if (Source_File.empty()) return "No XML source file defined.";
@@ -120,33 +122,32 @@ std::string Converter::Save_Convertion(std::string Module) {
   if (!rules) return "Rules document not parsed successfully.";
   // The built-in document is held to the same limits by its test; a file may be anyone's.
   if (!Rules_Buffer) {
-    if (std::string deep = Check_Depths(rules.get(), Rules_File); !deep.empty()) {
-      Read_Report += "vorn-glade: " + deep + "\n";
+    if (Error deep = Check_Depths(rules.get(), Rules_File)) {
+      Sink().Tell(std::move(*deep));
       return "Rules document goes deeper than the template language reads.";
     }
   }
   // Compact text nodes, as xmllint makes them: short texts live inside their node, which
   // saves an allocation for most of the indentation between elements. The tree reads the same.
   // Messages name an element's line, beyond 65535 too.
-  std::string source_report;
+  std::optional<Diagnostic> source_report;
   Xml_Document source(
       Read_Xml_File(Source_File, XML_PARSE_COMPACT | XML_PARSE_BIG_LINES, source_report));
-  Read_Report += source_report;
+  if (source_report) Sink().Tell(std::move(*source_report));
   if (!source) return "Source document not parsed successfully.";
   Source_Root = xmlDocGetRootElement(source.get());
   if (!Source_Root) return "The source is an empty document.";
   // A GtkBuilder file is read as the Glade-2 file of the same window (note [builder shape]),
   // which then takes the same way as one.
   if (Kind_Of_Source(Source_Root) == Source_Kind::kGtkBuilder) {
-    std::string refused = Builder_To_Glade(source.get(), Source_File, Class_Kinds_Of(rules.get()));
-    if (!refused.empty()) {
-      Read_Report += refused;
+    if (Error refused = Builder_To_Glade(source.get(), Source_File, Class_Kinds_Of(rules.get()))) {
+      Sink().Tell(std::move(*refused));
       return "Source document not parsed successfully.";
     }
     Source_Root = xmlDocGetRootElement(source.get());
   }
-  if (std::string refusal = Refusal_Of_Source(Source_Root, Source_File); !refusal.empty()) {
-    Read_Report += refusal;
+  if (Error refusal = Refusal_Of_Source(Source_Root, Source_File)) {
+    Sink().Tell(std::move(*refusal));
     Source_Root = nullptr;
     return "The source is not a Glade-2 interface.";
   }

@@ -42,16 +42,13 @@ class Converter {
   // True when the last Save_Convertion could not write a file that had to change.
   bool Output_Failed() const { return Write_Failed; }
   const std::vector<Blocks_Structure>& Block_List() const { return Blocks; }
-  // What the last Save_Convertion's reads of files had to say, for standard error: a line
-  // that names the file, line, column and reason of a document that could not be read, or a
-  // warning for one read in spite of libxml2's complaints.
-  const std::string& Read_Messages() const { return Read_Report; }
 
   // What the run takes from its environment; the library reads none, so a caller that wants
   // HOME's "~" expanded or VORN_GLADE_LOCK_WAIT obeyed hands them down. None by default.
   void Environment(Run_Environment Given) { Given_Environment = std::move(Given); }
-  // Where the rule document's messages and the lines about the files written go as they arise;
-  // by default they are kept, for Diagnostics().
+  // Where what the run has to say goes as it arises (a document that could not be read, or was
+  // read in spite of libxml2's complaints, a refused source, the rule document's messages, the
+  // files written); by default it is kept, for Diagnostics().
   void Report_To(Diagnostic_Sink& Sink) { Said = &Sink; }
   // The disk that files are written through (note [disk interface]); by default the real one.
   void Use_Disk(Disk_Interface& Disk) { Written_Through = &Disk; }
@@ -76,7 +73,6 @@ class Converter {
   std::vector<std::string> Messages;
   std::string Module_Written;
   bool Write_Failed = false;
-  std::string Read_Report;
   Run_Environment Given_Environment;
   Kept_Diagnostics Kept;
   Diagnostic_Sink* Said = nullptr;  // null: Kept

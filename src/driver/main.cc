@@ -1,6 +1,7 @@
 // vorn-glade: turns one Glade-2 window into the source files of a Vorn module.
 #include <cerrno>
-#include <clocale>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -60,8 +61,8 @@ int Flushed() {
   return kFailure;
 }
 
-int Refuse_Options(const std::string& Error, const char* Program) {
-  Print_Error(Error);
+int Refuse_Options(const Vorn::Diagnostic& Error, const char* Program) {
+  Print(Error);
   Print_Usage(Program);
   return kFailure;
 }
@@ -82,9 +83,9 @@ int Print_Rules() {
 // --check-rules: every fault of a team's rule document, one line each; a document that cannot
 // be read is one fault. Nothing is printed for a sound one.
 int Check_Rules_File(const std::string& File) {
-  std::string report;
+  std::optional<Vorn::Diagnostic> report;
   const Vorn::Xml_Document rules = Vorn::Read_Xml_File(File, 0, report);
-  std::fputs(report.c_str(), stderr);
+  if (report) Print(*report);
   if (!rules) return kFailure;
   const std::vector<Vorn::Diagnostic> faults =
       Vorn::Check_Rules(xmlDocGetRootElement(rules.get()), File);
@@ -92,9 +93,9 @@ int Check_Rules_File(const std::string& File) {
     Print(fault);
   }
   // A document that --rules would refuse for its depth is no sound one either.
-  const std::string deep = Vorn::Check_Depths(rules.get(), File);
-  if (!deep.empty()) std::fputs(("vorn-glade: " + deep + "\n").c_str(), stderr);
-  return faults.empty() && deep.empty() ? 0 : kFailure;
+  const Vorn::Error deep = Vorn::Check_Depths(rules.get(), File);
+  if (deep) Print(*deep);
+  return faults.empty() && !deep ? 0 : kFailure;
 }
 
 // The requests that convert nothing.
@@ -132,6 +133,18 @@ class Printed_Diagnostics : public Vorn::Diagnostic_Sink {
   }
 };
 
+// The folder of the message catalogues: VORN_GLADE_LOCALEDIR (the tests' build tree), else the
+// install's, found from where the program lies, so that an installed prefix may move as the
+// CMake package may; the prefix it was built for when that cannot be read.
+std::string Locale_Dir() {
+  if (const char* given = std::getenv("VORN_GLADE_LOCALEDIR"); given && *given) return given;
+  char path[4096];
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (length <= 0) return VORN_LOCALE_DIR;
+  std::string program(path, static_cast<std::size_t>(length));
+  return program.substr(0, program.rfind('/') + 1) + VORN_LOCALE_DIR_FROM_PROGRAM;
+}
+
 // What the library takes from the environment, which only the program reads.
 Vorn::Run_Environment Environment() {
   Vorn::Run_Environment given;
@@ -157,15 +170,14 @@ int main(int argc, char** argv) {
   if (!Vorn::Prepare_Standard_Streams()) return kFailure;
   const char* program = argc > 0 && argv[0] ? argv[0] : "";
   Vorn::Options options;
-  std::string option_error = Vorn::Parse_Options(argc, argv, options);
-  if (!option_error.empty()) return Refuse_Options(option_error, program);
+  Vorn::Start_Translation(Locale_Dir());
+  if (Vorn::Error option_error = Vorn::Parse_Options(argc, argv, options)) {
+    return Refuse_Options(*option_error, program);
+  }
   if (options.What != Vorn::Request::kConvert) return Answer(options, program);
   const std::string& source = options.Source;
   std::fputs(kBanner, stdout);
 
-  // The library sets no locale; a conversion runs in the user's, as it always has (the texts of
-  // system errors in its messages are the user's language).
-  std::setlocale(LC_ALL, "");
   // See note [plain rules].
   Vorn::Converter converter = Make_Converter(options, Vorn::Built_In_Rules_Text,
                                              static_cast<unsigned>(Vorn::Built_In_Rules_Length));
@@ -174,7 +186,6 @@ int main(int argc, char** argv) {
   Printed_Diagnostics printed;
   converter.Report_To(printed);
   std::string error = converter.Save_Convertion(Vorn::Module_Name(source));
-  std::fputs(converter.Read_Messages().c_str(), stderr);
   if (!error.empty()) Fail(error);
   Print_Changes(converter.Planned_Changes());
   if (converter.Output_Failed()) {

@@ -106,7 +106,8 @@ std::vector<Diagnostic> Missing_Picture_Warnings(const std::string& Source,
     const std::string reason = Unreadable(path);
     if (reason.empty()) continue;
     warnings.push_back({Diagnostic::Severity::kWarning, Source, picture.Line,
-                        path + ": " + reason + "; the makefile needs this picture for imagens.c"});
+                        N_("%s: %s; the makefile needs this picture for imagens.c"),
+                        {path, reason}});
   }
   return warnings;
 }

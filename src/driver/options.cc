@@ -8,6 +8,14 @@ namespace Vorn {
 
 namespace {
 
+Error Usage_Error(const char* Format, std::string Argument) {
+  return Diagnostic{Diagnostic::Severity::kError, "", 0, Format, {std::move(Argument)}};
+}
+
+Error Unknown(std::string Argument) {
+  return Usage_Error(N_("unknown option '%s'"), std::move(Argument));
+}
+
 enum class Option { kHelp, kVersion, kRules, kPrintRules, kCheckRules, kDryRun };
 
 struct Option_Name {
@@ -77,14 +85,12 @@ const Option_Name* Find_Short(char Letter) {
 
 // "--name" or "--name=value"; a value that is not in the argument is the next argument,
 // whatever it looks like, as getopt takes it. Next is moved past every argument used.
-[[nodiscard]] std::string Read_Long(int Count, const char* const* Arguments, int& Next, Seen& Flags,
-                                    Options& Parsed) {
+[[nodiscard]] Error Read_Long(int Count, const char* const* Arguments, int& Next, Seen& Flags,
+                              Options& Parsed) {
   const std::string argument = Arguments[Next++];
   const std::string::size_type equals = argument.find('=');
   const Option_Name* option = Find_Long(argument.substr(2, equals - 2));
-  if (!option || (equals != std::string::npos && !option->Value)) {
-    return "unknown option '" + argument + "'";
-  }
+  if (!option || (equals != std::string::npos && !option->Value)) return Unknown(argument);
   std::string value;
   if (option->Value) {
     if (equals != std::string::npos) {
@@ -92,21 +98,38 @@ const Option_Name* Find_Short(char Letter) {
     } else if (Next < Count) {
       value = Arguments[Next++];
     }
-    if (value.empty()) return "option '--" + std::string(option->Long) + "' needs a file name";
+    if (value.empty()) {
+      return Usage_Error(N_("option '%s' needs a file name"), "--" + std::string(option->Long));
+    }
   }
   Apply(option->Id, value, Flags, Parsed);
-  return "";
+  return std::nullopt;
 }
 
 // "-n", or letters together as in "-nh"; no short option takes a value.
-[[nodiscard]] std::string Read_Short(const char* Argument, Seen& Flags, Options& Parsed) {
-  if (Argument[1] == '\0') return "unknown option '-'";
+[[nodiscard]] Error Read_Short(const char* Argument, Seen& Flags, Options& Parsed) {
+  if (Argument[1] == '\0') return Unknown("-");
   for (const char* letter = Argument + 1; *letter != '\0'; ++letter) {
     const Option_Name* option = Find_Short(*letter);
-    if (!option) return "unknown option '-" + std::string(1, *letter) + "'";
+    if (!option) return Unknown("-" + std::string(1, *letter));
     Apply(option->Id, "", Flags, Parsed);
   }
-  return "";
+  return std::nullopt;
+}
+
+// A conversion takes exactly one argument behind the options. One that looks like an option,
+// behind the file, was most likely meant as one; "-" alone may be a file's name.
+[[nodiscard]] Error Wrong_Count(int Count, const char* const* Arguments, int Next,
+                                bool Options_Ended) {
+  if (!Options_Ended) {
+    for (int i = Next + 1; i < Count; ++i) {
+      if (Arguments[i][0] == '-' && Arguments[i][1] != '\0') {
+        return Usage_Error(N_("option '%s' stands after the Glade file; options come before it"),
+                           Arguments[i]);
+      }
+    }
+  }
+  return Usage_Error(N_("expected one Glade file, got %s"), std::to_string(std::max(Count - Next, 0)));
 }
 
 // Option names in a column of their own, the help behind them.
@@ -118,20 +141,22 @@ std::string Help_Line(std::string Names, const char* Help) {
 
 }  // namespace
 
-std::string Parse_Options(int Count, const char* const* Arguments, Options& Parsed) {
+Error Parse_Options(int Count, const char* const* Arguments, Options& Parsed) {
   Parsed = Options();
   Seen flags;
   int next = 1;
+  bool options_ended = false;
   while (next < Count) {
     const char* argument = Arguments[next];
     if (argument[0] != '-') break;
     if (std::strcmp(argument, "--") == 0) {
       ++next;
+      options_ended = true;
       break;
     }
-    std::string error = argument[1] == '-' ? Read_Long(Count, Arguments, next, flags, Parsed)
-                                           : Read_Short(Arguments[next++], flags, Parsed);
-    if (!error.empty()) return error;
+    Error error = argument[1] == '-' ? Read_Long(Count, Arguments, next, flags, Parsed)
+                                     : Read_Short(Arguments[next++], flags, Parsed);
+    if (error) return error;
   }
   if (flags.Help) {
     Parsed.What = Request::kHelp;
@@ -145,9 +170,9 @@ std::string Parse_Options(int Count, const char* const* Arguments, Options& Pars
     Parsed.What = Request::kConvert;
     Parsed.Source = Arguments[next];
   } else {
-    Parsed.What = Request::kUsage;
+    return Wrong_Count(Count, Arguments, next, options_ended);
   }
-  return "";
+  return std::nullopt;
 }
 
 std::string Help_Text(const std::string& Program) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "model/diagnostic.h"
+
 namespace Vorn {
 
 // What the command line asks for.
@@ -23,9 +25,10 @@ struct Options {
 // any is acted on, so an unknown one is an error even behind --help; then --help, --version,
 // --print-rules and --check-rules, in that order, win over converting (a check converts
 // nothing, whatever argument stands behind it), and a conversion needs exactly one
-// argument behind the options (else Request::kUsage). Returns the error text, which names the
-// argument, empty on success.
-[[nodiscard]] std::string Parse_Options(int Count, const char* const* Arguments, Options& Parsed);
+// argument behind the options. Returns what is wrong with the command line, which names the
+// argument or the count, for the usage text to follow: an unknown option, an option without
+// its file, an option behind the Glade file, or not exactly one Glade file.
+[[nodiscard]] Error Parse_Options(int Count, const char* const* Arguments, Options& Parsed);
 
 // The text of --help, with Program (argument zero) in its usage line.
 std::string Help_Text(const std::string& Program);

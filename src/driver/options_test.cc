@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "driver/diagnostics.h"
 #include "driver/options.h"
 
 namespace Vorn {
 namespace {
+
+// What the command line is refused for, as the printer words it; empty when it is not.
+std::string Refusal(const Error& Refused) {
+  return Refused ? Formatted(Refused->Text, Refused->Arguments) : "";
+}
 
 TEST(ParseOptions, ReadsGnuStyleOptionsInFrontOfTheGladeFile) {
   struct Row {
@@ -17,13 +23,26 @@ TEST(ParseOptions, ReadsGnuStyleOptionsInFrontOfTheGladeFile) {
   const Row rows[] = {
       {{"a.glade"}, "", Request::kConvert, "a.glade", "", false},
       {{""}, "", Request::kConvert, "", "", false},
-      {{}, "", Request::kUsage, "", "", false},
-      {{"a.glade", "b.glade"}, "", Request::kUsage, "", "", false},
-      // Options end at the Glade file: what follows it counts as a second file.
-      {{"a.glade", "-n"}, "", Request::kUsage, "", "", false},
+      {{}, "expected one Glade file, got 0", Request::kUsage, "", "", false},
+      {{"a.glade", "b.glade"}, "expected one Glade file, got 2", Request::kUsage, "", "", false},
+      // Options end at the Glade file: one behind it is named as such, wherever it stands.
+      {{"a.glade", "-n"},
+       "option '-n' stands after the Glade file; options come before it",
+       Request::kUsage,
+       "",
+       "",
+       false},
+      {{"a.glade", "b.glade", "--rules=r.xml"},
+       "option '--rules=r.xml' stands after the Glade file; options come before it",
+       Request::kUsage,
+       "",
+       "",
+       false},
+      {{"a.glade", "-"}, "expected one Glade file, got 2", Request::kUsage, "", "", false},
+      {{"--", "a.glade", "-n"}, "expected one Glade file, got 2", Request::kUsage, "", "", false},
       {{"-n", "a.glade"}, "", Request::kConvert, "a.glade", "", true},
       {{"--dry-run", "a.glade"}, "", Request::kConvert, "a.glade", "", true},
-      {{"-n"}, "", Request::kUsage, "", "", true},
+      {{"-n"}, "expected one Glade file, got 0", Request::kUsage, "", "", true},
       {{"--rules", "r.xml", "a.glade"}, "", Request::kConvert, "a.glade", "r.xml", false},
       {{"--rules=r.xml", "-n", "a.glade"}, "", Request::kConvert, "a.glade", "r.xml", true},
       {{"--rules", "--dry-run", "a.glade"}, "", Request::kConvert, "a.glade", "--dry-run", false},
@@ -36,7 +55,7 @@ TEST(ParseOptions, ReadsGnuStyleOptionsInFrontOfTheGladeFile) {
        false},
       {{"--", "-n"}, "", Request::kConvert, "-n", "", false},
       {{"-n", "--", "--"}, "", Request::kConvert, "--", "", true},
-      {{"--"}, "", Request::kUsage, "", "", false},
+      {{"--"}, "expected one Glade file, got 0", Request::kUsage, "", "", false},
       {{"-h"}, "", Request::kHelp, "", "", false},
       {{"--help", "a.glade", "b.glade"}, "", Request::kHelp, "", "", false},
       {{"-nh"}, "", Request::kHelp, "", "", true},
@@ -59,7 +78,7 @@ TEST(ParseOptions, ReadsGnuStyleOptionsInFrontOfTheGladeFile) {
     SCOPED_TRACE(trace);
     Options parsed;
     parsed.Source = "stale";
-    std::string error = Parse_Options(static_cast<int>(argv.size()), argv.data(), parsed);
+    std::string error = Refusal(Parse_Options(static_cast<int>(argv.size()), argv.data(), parsed));
     EXPECT_EQ(error, row.error);
     if (!error.empty()) continue;
     EXPECT_EQ(parsed.What, row.what);
@@ -93,7 +112,8 @@ TEST(ParseOptions, CheckRulesTakesItsFileAndConvertsNothing) {
     for (const char* argument : row.arguments) trace += std::string(" [") + argument + "]";
     SCOPED_TRACE(trace);
     Options parsed;
-    EXPECT_EQ(Parse_Options(static_cast<int>(argv.size()), argv.data(), parsed), row.error);
+    EXPECT_EQ(Refusal(Parse_Options(static_cast<int>(argv.size()), argv.data(), parsed)),
+              row.error);
     if (*row.error != '\0') continue;
     EXPECT_EQ(parsed.What, row.what);
     EXPECT_EQ(parsed.Checked_File, row.checked);
@@ -102,7 +122,7 @@ TEST(ParseOptions, CheckRulesTakesItsFileAndConvertsNothing) {
 
 TEST(ParseOptions, NoArgumentsAtAllAskForTheUsage) {
   Options parsed;
-  EXPECT_EQ(Parse_Options(0, nullptr, parsed), "");
+  EXPECT_EQ(Refusal(Parse_Options(0, nullptr, parsed)), "expected one Glade file, got 0");
   EXPECT_EQ(parsed.What, Request::kUsage);
 }
 

@@ -1,7 +1,13 @@
 // Reading an XML file with libxml2's own diagnostics kept off standard error: libxml2 prints
 // several lines of its own for one fault, the user needs one line that says where and why.
+#include <fcntl.h>
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "model/read_xml.h"
 
@@ -25,8 +31,8 @@ using Parser_Context = std::unique_ptr<xmlParserCtxt, Parser_Context_Free>;
 // of a failed read; what follows it is mostly its consequence) and how many there were.
 struct Diagnostics {
   std::string Name;  // the file asked for, for diagnostics that name none
-  std::string First;
-  std::string First_Error;
+  std::optional<Diagnostic> First;
+  std::optional<Diagnostic> First_Error;
   std::size_t Count = 0;
 };
 
@@ -37,25 +43,29 @@ std::string One_Line(const char* Message) {
     if (static_cast<unsigned char>(byte) < 0x20) byte = ' ';
   }
   while (!line.empty() && line.back() == ' ') line.pop_back();
-  return line.empty() ? "no reason given" : line;
+  return line.empty() ? N_("no reason given") : line;
 }
 
-// "FILE:LINE:COLUMN: REASON", as compilers write; a fault without a position (a file that
-// cannot be opened) has none.
-std::string Diagnostic_Line(Xml_Error Error, const std::string& Name) {
-  std::string line = Error->file ? Error->file : Name;
+// The place and reason of one of libxml2's diagnostics, as compilers give them; a fault
+// without a position (a file that cannot be opened) has none.
+Diagnostic Diagnostic_Of(Xml_Error Error, const std::string& Name) {
+  Diagnostic said;
+  said.Level = Error->level >= XML_ERR_ERROR ? Diagnostic::Severity::kError
+                                             : Diagnostic::Severity::kWarning;
+  said.File = Error->file ? Error->file : Name;
   if (Error->line > 0) {
-    line += ":" + std::to_string(Error->line);
-    if (Error->int2 > 0) line += ":" + std::to_string(Error->int2);
+    said.Line = static_cast<unsigned long>(Error->line);
+    if (Error->int2 > 0) said.Column = static_cast<unsigned long>(Error->int2);
   }
-  return line + ": " + One_Line(Error->message);
+  said.Text = One_Line(Error->message);
+  return said;
 }
 
 void Collect(void* Into, Xml_Error Error) {
   Diagnostics& kept = *static_cast<Diagnostics*>(Into);
-  if (kept.Count++ == 0) kept.First = Diagnostic_Line(Error, kept.Name);
-  if (kept.First_Error.empty() && Error->level >= XML_ERR_ERROR) {
-    kept.First_Error = Diagnostic_Line(Error, kept.Name);
+  if (kept.Count++ == 0) kept.First = Diagnostic_Of(Error, kept.Name);
+  if (!kept.First_Error && Error->level >= XML_ERR_ERROR) {
+    kept.First_Error = Diagnostic_Of(Error, kept.Name);
   }
 }
 
@@ -76,20 +86,47 @@ class Diagnostics_Capture {
   void* Previous_Data;
 };
 
-std::string Report_Of(const Diagnostics& Kept, bool Read) {
+std::optional<Diagnostic> Report_Of(Diagnostics& Kept, bool Read) {
   if (!Read) {
-    const std::string& cause = Kept.First_Error.empty() ? Kept.First : Kept.First_Error;
-    return "vorn-glade: error: " + (cause.empty() ? Kept.Name + ": not read" : cause) + "\n";
+    if (Kept.First_Error) return std::move(Kept.First_Error);
+    if (Kept.First) {
+      Kept.First->Level = Diagnostic::Severity::kError;
+      return std::move(Kept.First);
+    }
+    return Diagnostic{Diagnostic::Severity::kError, Kept.Name, 0, N_("not read")};
   }
-  if (Kept.Count == 0) return "";
-  std::string more =
-      Kept.Count > 1 ? " (and " + std::to_string(Kept.Count - 1) + " more from libxml2)" : "";
-  return "vorn-glade: warning: " + Kept.First + more + "\n";
+  if (!Kept.First) return std::nullopt;
+  Diagnostic warning = std::move(*Kept.First);
+  warning.Level = Diagnostic::Severity::kWarning;
+  if (Kept.Count > 1) {
+    warning.Arguments = {warning.Text, std::to_string(Kept.Count - 1)};
+    warning.Text = N_("%s (and %s more from libxml2)");
+  }
+  return warning;
+}
+
+// Why the file cannot be read at all, in the system's words (strerror under LC_MESSAGES): libxml2
+// would say only that it failed to load an external entity, and reads a folder as an empty
+// document. Opened without waiting, so that a pipe's name costs no time here; what such a file
+// holds is libxml2's to read.
+std::optional<Diagnostic> Unopenable(const std::string& Name) {
+  const int descriptor = open(Name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  int error = descriptor < 0 ? errno : 0;
+  struct stat status;
+  if (descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+    error = EISDIR;
+  }
+  if (descriptor >= 0) close(descriptor);
+  if (error == 0) return std::nullopt;
+  return Diagnostic{Diagnostic::Severity::kError, Name, 0, std::strerror(error)};
 }
 
 }  // namespace
 
-Xml_Document Read_Xml_File(const std::string& Name, int Options, std::string& Report) {
+Xml_Document Read_Xml_File(const std::string& Name, int Options,
+                           std::optional<Diagnostic>& Report) {
+  Report = Unopenable(Name);
+  if (Report) return nullptr;
   Diagnostics kept;
   kept.Name = Name;
   Xml_Document document;

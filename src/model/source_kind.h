@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "model/diagnostic.h"
+
 namespace Vorn {
 
 enum class Source_Kind {
@@ -17,9 +19,9 @@ enum class Source_Kind {
 
 Source_Kind Kind_Of_Source(xmlNodePtr Root);
 
-// The line for standard error that refuses a source whose root is not a Glade-2 interface,
-// "vorn-glade: FILE:LINE: error: ...\n" at the root's line; empty for a source that is read.
-std::string Refusal_Of_Source(xmlNodePtr Root, const std::string& File);
+// The error that refuses a source whose root is not a Glade-2 interface, at the root's line;
+// none for a source that is read.
+[[nodiscard]] Error Refusal_Of_Source(xmlNodePtr Root, const std::string& File);
 
 }  // namespace Vorn
 

@@ -35,13 +35,15 @@ std::string What_It_Is(xmlNodePtr Element, xmlNodePtr Root) {
          std::to_string(xmlGetLineNo(parent)) + ")";
 }
 
-std::string Refusal(const std::string& File, xmlNodePtr Element, const std::string& What,
-                    const std::string& Why) {
-  return File + ":" + std::to_string(xmlGetLineNo(Element)) + ": error: " + What + ": " + Why;
+Error Refusal(const std::string& File, xmlNodePtr Element, const std::string& What,
+              const std::string& Why) {
+  const long line = xmlGetLineNo(Element);
+  return Diagnostic{Diagnostic::Severity::kError, File, line > 0 ? static_cast<unsigned long>(line) : 0,
+                    What + ": " + Why};
 }
 
 // The declared texts of an element right under the root.
-std::string Check_Declared(xmlNodePtr Element, const std::string& File) {
+Error Check_Declared(xmlNodePtr Element, const std::string& File) {
   for (const Declared_Text& declared : kDeclaredTexts) {
     if (!Is_Element_Named(Element, declared.Element)) continue;
     std::string text = Attribute(Element, declared.Attribute);
@@ -53,16 +55,16 @@ std::string Check_Declared(xmlNodePtr Element, const std::string& File) {
                      why);
     }
   }
-  return "";
+  return std::nullopt;
 }
 
 }  // namespace
 
 // Every element in document order, with a stack of our own: a deep document costs no call
 // level per element.
-std::string Check_Depths(xmlDocPtr Rules, const std::string& File) {
+Error Check_Depths(xmlDocPtr Rules, const std::string& File) {
   const xmlNodePtr root = xmlDocGetRootElement(Rules);
-  if (!root) return "";
+  if (!root) return std::nullopt;
   std::vector<xmlNodePtr> chains{root->children};
   while (!chains.empty()) {
     xmlNodePtr node = chains.back();
@@ -71,7 +73,7 @@ std::string Check_Depths(xmlDocPtr Rules, const std::string& File) {
     if (node->next) chains.push_back(node->next);
     if (node->type != XML_ELEMENT_NODE) continue;
     if (node->parent == root) {
-      if (std::string refused = Check_Declared(node, File); !refused.empty()) return refused;
+      if (Error refused = Check_Declared(node, File)) return refused;
     }
     // The text of the first child, as rules and blocks are read.
     if (node->children && node->children->type != XML_ELEMENT_NODE && node->children->content) {
@@ -81,7 +83,7 @@ std::string Check_Depths(xmlDocPtr Rules, const std::string& File) {
     }
     if (node->children) chains.push_back(node->children);
   }
-  return "";
+  return std::nullopt;
 }
 
 }  // namespace Vorn

@@ -6,13 +6,15 @@
 
 #include <string>
 
+#include "model/diagnostic.h"
+
 namespace Vorn {
 
 // Empty when every text of the rule document (its rules' conditions and blocks, the scope
 // prefix, the tables' scopes, the names' expressions) keeps within the template language's
-// depth limits (see note [depth]); otherwise "FILE:LINE: error: ..." for the first that does
+// depth limits (see note [depth]); otherwise the error, at its line, for the first that does
 // not, naming its element and the rule it belongs to.
-[[nodiscard]] std::string Check_Depths(xmlDocPtr Rules, const std::string& File);
+[[nodiscard]] Error Check_Depths(xmlDocPtr Rules, const std::string& File);
 
 }  // namespace Vorn
 
