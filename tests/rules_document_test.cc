@@ -49,7 +49,9 @@ const std::map<std::string, std::set<std::string>> kKeys = {
     {"hh", {"callbacks"}},
     {"members", {"callbacks"}},
     {"mkf", {"Geral"}},
-    {"log", {""}},
+    // Each message has its level, so that it is said at its line and translated (note [rule
+    // messages]); the earlier form without one is for documents of teams that kept it.
+    {"log", {"warning"}},
 };
 // The sections that each toplevel's class has of its own.
 const std::set<std::string> kClassKeys = {

@@ -2,6 +2,9 @@
 
 #include <libxml/parser.h>
 
+#include <set>
+#include <utility>
+
 #include "builder/builder.h"
 #include "driver/missing_pictures.h"
 #include "model/glade_names.h"
@@ -19,15 +22,28 @@ namespace Vorn {
 
 namespace {
 
-// Each line of the rule document's messages, one note each; empty lines say nothing.
-void Tell_Messages(const std::vector<std::string>& Messages, Diagnostic_Sink& Said) {
-  for (const std::string& message : Messages) {
+// The rule document's messages, as note [rule messages] has them: those of a level once each
+// at their element's line, those of the earlier form line by line as they are.
+void Tell_Messages(const std::vector<Walk_Message>& Messages, const std::string& Source,
+                   Diagnostic_Sink& Said) {
+  std::set<std::pair<Diagnostic::Severity, std::string>> said;
+  for (const Walk_Message& message : Messages) {
+    const bool leveled = Is_Message_Level(message.Key);
+    const Diagnostic::Severity level = message.Key == "warning" ? Diagnostic::Severity::kWarning
+                                                                : Diagnostic::Severity::kNote;
+    const long line = leveled && message.Element ? xmlGetLineNo(message.Element) : 0;
     std::size_t start = 0;
-    while (start < message.size()) {
-      std::size_t end = message.find('\n', start);
-      if (end == std::string::npos) end = message.size();
-      if (end > start) Said.Tell({Diagnostic::Severity::kNote, "", 0, message.substr(start, end - start)});
+    while (start < message.Text.size()) {
+      std::size_t end = message.Text.find('\n', start);
+      if (end == std::string::npos) end = message.Text.size();
+      std::string text = message.Text.substr(start, end - start);
       start = end + 1;
+      if (text.empty()) continue;
+      if (!leveled) {
+        Said.Tell({Diagnostic::Severity::kNote, "", 0, std::move(text)});
+      } else if (said.emplace(level, text).second) {
+        Said.Tell({level, Source, line > 0 ? static_cast<unsigned long>(line) : 0, std::move(text)});
+      }
     }
   }
 }
@@ -166,9 +182,10 @@ std::string Converter::Save_Convertion(std::string Module) {
 // Convert has no failure of its own; outside a conversion there is no context and so no rule.
 std::string Converter::Convert(xmlNodePtr Node) {
   Rule_Index rules(Rules_Context.get(), Module_Base_Name(Module_Written), Source_File);
+  if (Translation) rules.Translate_Messages(Translation);
   rules.Name_Elements(Source_Root);
   Walk(Node, rules, Source_Root, Blocks, &Messages);
-  Tell_Messages(Messages, Sink());
+  Tell_Messages(Messages, Source_File, Sink());
   Messages.clear();
   // See note [missing pictures].
   const std::vector<Picture_Read> pictures =

@@ -12,6 +12,8 @@
 #include "model/diagnostic.h"
 #include "model/file_change.h"
 #include "model/xml_holders.h"
+#include "rules/rule_index.h"
+#include "walk/walk.h"
 
 namespace Vorn {
 
@@ -50,6 +52,9 @@ class Converter {
   // read in spite of libxml2's complaints, a refused source, the rule document's messages, the
   // files written); by default it is kept, for Diagnostics().
   void Report_To(Diagnostic_Sink& Sink) { Said = &Sink; }
+  // The rule document's messages of a level in the user's language (note [rule messages]);
+  // by default in the document's own.
+  void Translate_Messages(Message_Translation Translate) { Translation = std::move(Translate); }
   // The disk that files are written through (note [disk interface]); by default the real one.
   void Use_Disk(Disk_Interface& Disk) { Written_Through = &Disk; }
   // What the last Save_Convertion had to say, when no sink was given.
@@ -70,7 +75,8 @@ class Converter {
   xmlNodePtr Source_Root = nullptr;
   std::vector<Blocks_Structure> Blocks;
   // The lines the rules have for standard error, and the module the walk writes for.
-  std::vector<std::string> Messages;
+  std::vector<Walk_Message> Messages;
+  Message_Translation Translation;
   std::string Module_Written;
   bool Write_Failed = false;
   Run_Environment Given_Environment;

@@ -119,6 +119,55 @@ TEST(Converter, TakesItsEnvironmentFromTheCallerAndKeepsWhatItSays) {
   }
 }
 
+// note [rule messages]: a message of a level is said at its element's line, each text once,
+// in the translation when one is given and in form; the earlier form line by line, as it is.
+TEST(Converter, SaysTheRuleDocumentsMessagesAtTheirLines) {
+  Scratch_Dir dir;
+  Write_File(dir.File("win.glade"),
+             "<glade-interface>\n<widget class='GnomeThing' id='a'/>\n"
+             "<widget class='GnomeThing' id='b'/>\n<widget class='Other' id='c'/>\n"
+             "</glade-interface>\n");
+  const std::string rules =
+      "<vorn-glade><messages kind=\"log\"/>"
+      "<widget>&lt;class&gt;=\"GnomeThing\"<log..warning>&lt;class&gt; is no GTK 2 class\\n"
+      "</log..warning><log..note>&lt;id&gt; seen\\n</log..note><log>aviso: &lt;id&gt;\\n</log>"
+      "</widget><widget>&lt;class&gt;=\"Other\"<log..warning>odd &lt;id&gt;</log..warning>"
+      "</widget></vorn-glade>\n";
+  struct Row {
+    const char* name;
+    Message_Translation translation;  // null: none given
+    std::vector<std::string> said;    // LEVEL|FILE|LINE|TEXT
+  };
+  const std::string file = dir.File("win.glade");
+  const Row rows[] = {
+      {"English",
+       nullptr,
+       {"w|" + file + "|2|GnomeThing is no GTK 2 class", "n|" + file + "|2|a seen",
+        "n||0|aviso: a", "n|" + file + "|3|b seen", "n||0|aviso: b", "w|" + file + "|4|odd c"}},
+      {"translated, and a translation out of form passed over",
+       [](const std::string& English) -> std::string {
+         if (English == "<class> is no GTK 2 class\\n") return "<class> não é do GTK 2\\n";
+         if (English == "odd <id>") return "<id";
+         return English;
+       },
+       {"w|" + file + "|2|GnomeThing não é do GTK 2", "n|" + file + "|2|a seen", "n||0|aviso: a",
+        "n|" + file + "|3|b seen", "n||0|aviso: b", "w|" + file + "|4|odd c"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Converter converter(file, rules.c_str(), static_cast<int>(rules.size()));
+    if (row.translation) converter.Translate_Messages(row.translation);
+    ASSERT_EQ(converter.Save_Convertion(dir.File("out")), "");
+    std::vector<std::string> said;
+    for (const Diagnostic& message : converter.Diagnostics()) {
+      const char* level = message.Level == Diagnostic::Severity::kWarning ? "w" : "n";
+      said.push_back(std::string(level) + "|" + message.File + "|" +
+                     std::to_string(message.Line) + "|" + message.Text);
+    }
+    EXPECT_EQ(said, row.said);
+  }
+}
+
 TEST(Converter, NameAccessorsReadWithAnEmptyName) {
   Converter converter("a.glade", "rules.xml");
   EXPECT_EQ(converter.Source_Name(""), "a.glade");

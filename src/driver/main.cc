@@ -183,6 +183,7 @@ int main(int argc, char** argv) {
                                              static_cast<unsigned>(Vorn::Built_In_Rules_Length));
   converter.Dry_Run(options.Dry_Run);
   converter.Environment(Environment());
+  converter.Translate_Messages(Vorn::Translated);
   Printed_Diagnostics printed;
   converter.Report_To(printed);
   std::string error = converter.Save_Convertion(Vorn::Module_Name(source));

@@ -2,8 +2,11 @@
 
 #include "model/xml_holders.h"
 #include "rules/declarations.h"
+#include "template/form_check.h"
 
 namespace Vorn {
+
+bool Is_Message_Level(const std::string& Key) { return Key == "warning" || Key == "note"; }
 
 Rule_Index::Rule_Index(xmlXPathContextPtr Context, std::string Module, std::string Source)
     : Context(Context) {
@@ -49,6 +52,21 @@ Rule_Group& Rule_Index::Rules_For(const xmlChar* Name) {
   return rules;
 }
 
+// Read before any of its blocks is compiled (note [lazy blocks]), so a translation costs
+// nothing for a rule that is never applied but the lookup.
+Rule Rule_Index::Read_Translated(xmlNodePtr Rule_Element) {
+  Rule rule = Read_Rule(Rule_Element, &Table, &Context_Of_Texts);
+  if (!Translation) return rule;
+  for (Rule::Block& block : rule.Blocks) {
+    if (!Is_Message(block.Name) || !Is_Message_Level(block.Name.Key)) continue;
+    std::string translated = Translation(block.Text);
+    if (translated != block.Text && !Check_Template_Form(translated).Fault) {
+      block.Text = std::move(translated);
+    }
+  }
+  return rule;
+}
+
 // std::unordered_map never moves its values, so the addresses kept above stay valid.
 Rule_Group& Rule_Index::Rules_Named(const std::string& Name) {
   auto known = Known.find(Name);
@@ -59,7 +77,7 @@ Rule_Group& Rule_Index::Rules_Named(const std::string& Name) {
   if (Name_Index::Answers(Name)) {
     if (!Rule_Elements) Rule_Elements.emplace(Context->doc);
     for (xmlNodePtr element : Rule_Elements->Elements(Name)) {
-      rules.push_back(Read_Rule(element, &Table, &Context_Of_Texts));
+      rules.push_back(Read_Translated(element));
     }
     group.Index();
     return group;
@@ -73,7 +91,7 @@ Rule_Group& Rule_Index::Rules_Named(const std::string& Name) {
   }
   const xmlNodeSet& nodes = *found->nodesetval;
   for (int i = 0; i < nodes.nodeNr; ++i) {
-    rules.push_back(Read_Rule(nodes.nodeTab[i], &Table, &Context_Of_Texts));
+    rules.push_back(Read_Translated(nodes.nodeTab[i]));
   }
   group.Index();
   return group;

@@ -5,6 +5,7 @@
 #include <libxml/tree.h>
 #include <libxml/xpath.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -17,6 +18,21 @@
 #include "template/compiled.h"
 
 namespace Vorn {
+
+// note [rule messages]: the blocks of the kind that <messages kind="..."/> declares are no
+// file's sections but lines for standard error. A block whose key is a level, "warning" or
+// "note" (<log..warning>), says each line of its text that is not empty as one diagnostic of
+// that level at the line of the Glade element it was made at, and says a text once however
+// many elements make it, so that a message naming a class alone comes once, at its first
+// widget. Its text is English, and a translation may stand in its place: the template as a
+// whole is the message catalogue's msgid (po/vorn-glade.pot takes the built-in ones), and
+// a translation that is out of form is passed over for the English. A block without a key,
+// the earlier form, says its lines as they are, one note each without a place, as it always
+// has.
+bool Is_Message_Level(const std::string& Key);
+
+// A message template in the user's language; the English one where there is no translation.
+using Message_Translation = std::function<std::string(const std::string& English)>;
 
 // The rules of the rule document for an element name, in document order, and what the
 // document declares (note [declarations]).
@@ -45,9 +61,12 @@ class Rule_Index {
   bool Is_Message(const Block_Name& Name) const {
     return !Message_Kind.empty() && Name.Kind == Message_Kind;
   }
+  // The rules read from now on take their messages' templates through Translate.
+  void Translate_Messages(Message_Translation Translate) { Translation = std::move(Translate); }
 
  private:
   Rule_Group& Rules_Named(const std::string& Name);
+  Rule Read_Translated(xmlNodePtr Rule_Element);
 
   xmlXPathContextPtr Context;
   Rule_Context Context_Of_Texts;
@@ -55,6 +74,7 @@ class Rule_Index {
   std::unordered_set<std::string> Scoped_Keys;
   std::optional<Compiled_Template> Scope_Prefix;
   std::string Message_Kind;
+  Message_Translation Translation;
   Names_Setting Declared_Names;
   // The prefix is the same for every block of one element.
   xmlNodePtr Prefix_Element = nullptr;

@@ -16,7 +16,7 @@ xmlNodePtr First_Element(xmlNodePtr Node) {
 struct Apply_Work {
   Block_Filer& Filer;
   Rule_Index& Rules;
-  std::vector<std::string>* Messages;
+  std::vector<Walk_Message>* Messages;
   Compiled_Template::Buffers Texts;
   std::string Key;
 };
@@ -27,7 +27,7 @@ void Apply_Rule(Rule& Chosen, xmlNodePtr Element, xmlNodePtr Root, Apply_Work& W
     const Rule::Block& block = Chosen.Blocks[i];
     const std::string& text = templates[i].Make(Element, Root, Work.Texts);
     if (Work.Rules.Is_Message(block.Name)) {
-      if (Work.Messages && !text.empty()) Work.Messages->push_back(text);
+      if (Work.Messages && !text.empty()) Work.Messages->push_back({block.Name.Key, text, Element});
       continue;
     }
     const std::string& key = Work.Rules.Key_For(block.Name, Element, Root, Work.Key);
@@ -47,7 +47,7 @@ void Apply_Rule(Rule& Chosen, xmlNodePtr Element, xmlNodePtr Root, Apply_Work& W
 // hundreds of thousands of children must not cost one call level per child. The chain
 // behind an element is pushed before its children, so the children are walked first.
 void Walk(xmlNodePtr Node, Rule_Index& Rules, xmlNodePtr Root,
-          std::vector<Blocks_Structure>& Blocks, std::vector<std::string>* Messages) {
+          std::vector<Blocks_Structure>& Blocks, std::vector<Walk_Message>* Messages) {
   Block_Filer filer(Blocks);
   const Walk_Scope walking(Rules.Searches());
   Apply_Work work{filer, Rules, Messages, {}, {}};

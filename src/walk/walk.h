@@ -12,12 +12,20 @@
 
 namespace Vorn {
 
+// The text of a message block as the walk made it, with its block's key (its level, in the
+// form of note [rule messages]) and the element it was made at.
+struct Walk_Message {
+  std::string Key;
+  std::string Text;
+  xmlNodePtr Element = nullptr;
+};
+
 // Visits Node, its following siblings and all their descendants in document order, each
 // element before its descendants, and files the blocks of the rule that applies to each.
-// The texts of message blocks go to Messages, or nowhere when it is null.
+// The message blocks' texts that are not empty go to Messages, or nowhere when it is null.
 void Walk(xmlNodePtr Node, Rule_Index& Rules, xmlNodePtr Root,
           std::vector<Blocks_Structure>& Blocks,
-          std::vector<std::string>* Messages = nullptr);
+          std::vector<Walk_Message>* Messages = nullptr);
 
 }  // namespace Vorn
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/attributes.h"
 #include "tests/test_util.h"
 
 namespace Vorn {
@@ -22,7 +23,7 @@ std::string Describe(const Blocks& List) {
 
 // Walks the Glade text's root with the rules text the way a conversion does.
 Blocks Walk_With(const std::string& Rules, const std::string& Glade,
-                 std::vector<std::string>* Messages = nullptr) {
+                 std::vector<Walk_Message>* Messages = nullptr) {
   Parsed_Xml rules(Rules);
   Parsed_Xml glade(Glade);
   EXPECT_TRUE(rules && glade);
@@ -221,21 +222,24 @@ TEST(Walk, DeclarationsScopeKeysToToplevelsAndSendMessagesApart) {
       "^/&gt;/:;\"/>"
       "<messages kind=\"log\"/>"
       "<names reserved=\"add\"/>"
-      "<widget>&lt;class&gt;=\"Foreign\"<log>foreign &lt;id&gt;\\n</log>"
+      "<widget>&lt;class&gt;=\"Foreign\"<log..warning>foreign &lt;id&gt;\\n</log..warning>"
       "<h..01>  // placeholder\\n</h..01></widget>"
       "<widget><h..00..exclusive>#include x\\n</h..00..exclusive>"
       "<h..01>&lt;%name ^/id&gt;.&lt;%name id&gt;\\n</h..01><h..50>&lt;id&gt;\\n</h..50></widget>");
   const std::string glade =
       "<glade-interface><widget id='w'><widget id='add'/><widget class='Foreign' id='f'/>"
       "</widget><widget id='my-dialog'><widget id='add'/></widget></glade-interface>";
-  std::vector<std::string> messages;
+  std::vector<Walk_Message> messages;
   EXPECT_EQ(Describe(Walk_With(rules, glade, &messages)),
             "{h|00|#include x\n}\n"
             "{h|01|w.w\nw.add_\n  // placeholder\n}\n"
             "{h|50|w\nadd\n}\n"
             "{h|9/00000002/01|my_dialog.my_dialog\nmy_dialog.add_\n}\n"
             "{h|9/00000002/50|my-dialog\nadd\n}\n");
-  EXPECT_EQ(messages, std::vector<std::string>{"foreign f\n"});
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].Key, "warning");
+  EXPECT_EQ(messages[0].Text, "foreign f\n");
+  EXPECT_EQ(Attribute(messages[0].Element, "id"), "f");
 }
 
 TEST(Walk, ConvertOutsideAConversionFindsNoRule) {
