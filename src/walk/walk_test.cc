@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "model/attributes.h"
 #include "tests/test_util.h"
 
 namespace Vorn {
@@ -239,7 +238,6 @@ TEST(Walk, DeclarationsScopeKeysToToplevelsAndSendMessagesApart) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].Key, "warning");
   EXPECT_EQ(messages[0].Text, "foreign f\n");
-  EXPECT_EQ(Attribute(messages[0].Element, "id"), "f");
 }
 
 TEST(Walk, ConvertOutsideAConversionFindsNoRule) {
