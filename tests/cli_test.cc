@@ -144,7 +144,11 @@ const std::string kHelp =
     "A dry run prints one line per file, \"new\", \"changed\" or \"merged\" and its name,\n"
     "and nothing for a file that stays as it is.\n"
     "Exit status: 0 on success; 255 after the usage text, an error, or a file that\n"
-    "could not be written.\n";
+    "could not be written.\n"
+    "\n"
+    "Messages on standard error read \"vorn-glade: FILE:LINE: warning: ...\" (or\n"
+    "\"error:\"), in the language that LC_MESSAGES asks for where there is a\n"
+    "catalogue of it, else in English.\n";
 
 // Every plain file of a folder with its bytes.
 std::map<std::string, std::string> Snapshot(const std::string& Folder) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "driver/diagnostics.h"
 #include "driver/options.h"
 
 namespace Vorn {
@@ -28,15 +29,16 @@ struct Option_Name {
 
 // One table for the parser and the help text, so that the help names what is parsed.
 constexpr Option_Name kOptions[] = {
-    {"help", 'h', nullptr, "print this help and exit", Option::kHelp},
-    {"version", '\0', nullptr, "print the name and version and exit", Option::kVersion},
-    {"rules", '\0', "FILE", "convert with the rule document in FILE, not the built-in",
+    {"help", 'h', nullptr, N_("print this help and exit"), Option::kHelp},
+    {"version", '\0', nullptr, N_("print the name and version and exit"), Option::kVersion},
+    {"rules", '\0', "FILE", N_("convert with the rule document in FILE, not the built-in"),
      Option::kRules},
-    {"print-rules", '\0', nullptr, "print the built-in rule document and exit",
+    {"print-rules", '\0', nullptr, N_("print the built-in rule document and exit"),
      Option::kPrintRules},
-    {"check-rules", '\0', "FILE", "check the rule document in FILE and exit",
+    {"check-rules", '\0', "FILE", N_("check the rule document in FILE and exit"),
      Option::kCheckRules},
-    {"dry-run", 'n', nullptr, "write nothing; list each file a run would write", Option::kDryRun},
+    {"dry-run", 'n', nullptr, N_("write nothing; list each file a run would write"),
+     Option::kDryRun},
 };
 
 // The options met so far; the requests among them are weighed once all are read.
@@ -136,7 +138,7 @@ const Option_Name* Find_Short(char Letter) {
 std::string Help_Line(std::string Names, const char* Help) {
   constexpr std::size_t kNamesWidth = 20;
   Names.resize(std::max(Names.size() + 2, kNamesWidth), ' ');
-  return "  " + Names + Help + "\n";
+  return "  " + Names + Translated(Help) + "\n";
 }
 
 }  // namespace
@@ -175,30 +177,37 @@ Error Parse_Options(int Count, const char* const* Arguments, Options& Parsed) {
   return std::nullopt;
 }
 
+// The option names and FILE stay as they are in every language: they are what is typed.
 std::string Help_Text(const std::string& Program) {
-  std::string text = "Usage: " + Program + " [OPTION]... FILE.glade\n";
-  text +=
-      "Turns the windows of a Glade-2 file into the source files of a Vorn module,\n"
-      "a class for each toplevel. With the built-in rules they are FILE.h, FILE.cc,\n"
-      "FILE.cpp, FILE.hh, FILE.members and FILE.mkf, beside the Glade file, where\n"
-      "FILE is the argument without its last extension. A file whose text changes\n"
-      "keeps its previous text in a .bak file beside it; FILE.cpp, FILE.hh and\n"
-      "FILE.members keep what was written in them by hand and only gain what is new.\n"
-      "\n"
-      "Options, before the Glade file:\n";
+  std::string text = Formatted(Translated(N_("Usage: %s [OPTION]... FILE.glade\n")), {Program});
+  text += Translated(
+      N_("Turns the windows of a Glade-2 file into the source files of a Vorn module,\n"
+         "a class for each toplevel. With the built-in rules they are FILE.h, FILE.cc,\n"
+         "FILE.cpp, FILE.hh, FILE.members and FILE.mkf, beside the Glade file, where\n"
+         "FILE is the argument without its last extension. A file whose text changes\n"
+         "keeps its previous text in a .bak file beside it; FILE.cpp, FILE.hh and\n"
+         "FILE.members keep what was written in them by hand and only gain what is new.\n"));
+  text += "\n";
+  text += Translated(N_("Options, before the Glade file:\n"));
   for (const Option_Name& option : kOptions) {
     std::string names = option.Short != '\0' ? std::string("-") + option.Short + ", " : "    ";
     names += "--" + std::string(option.Long);
     if (option.Value) names += " " + std::string(option.Value);
     text += Help_Line(names, option.Help);
   }
-  text += Help_Line("    --", "end the options: the next argument is the Glade file");
-  text +=
-      "\n"
-      "A dry run prints one line per file, \"new\", \"changed\" or \"merged\" and its name,\n"
-      "and nothing for a file that stays as it is.\n"
-      "Exit status: 0 on success; 255 after the usage text, an error, or a file that\n"
-      "could not be written.\n";
+  text += Help_Line("    --", N_("end the options: the next argument is the Glade file"));
+  text += "\n";
+  text += Translated(
+      N_("A dry run prints one line per file, \"new\", \"changed\" or \"merged\" and its name,\n"
+         "and nothing for a file that stays as it is.\n"));
+  text += Translated(
+      N_("Exit status: 0 on success; 255 after the usage text, an error, or a file that\n"
+         "could not be written.\n"));
+  text += "\n";
+  text += Translated(
+      N_("Messages on standard error read \"vorn-glade: FILE:LINE: warning: ...\" (or\n"
+         "\"error:\"), in the language that LC_MESSAGES asks for where there is a\n"
+         "catalogue of it, else in English.\n"));
   return text;
 }
 
