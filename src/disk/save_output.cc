@@ -17,25 +17,34 @@ namespace Vorn {
 
 namespace {
 
-// What a run says about its files, told to the caller's sink as it happens.
+// What a run says about its files, told to the caller's sink as it happens; each text a format
+// of its names and reasons (note [diagnostics]).
 class Teller {
  public:
   explicit Teller(Diagnostic_Sink& Said) : Said(Said) {}
 
-  void Error(std::string Text) { Tell(Diagnostic::Severity::kError, std::move(Text)); }
-  void Note(std::string Text) { Tell(Diagnostic::Severity::kNote, std::move(Text)); }
+  void Error(const char* Format, std::vector<std::string> Arguments) {
+    Tell(Diagnostic::Severity::kError, Format, std::move(Arguments));
+  }
+  void Warning(const char* Format, std::vector<std::string> Arguments) {
+    Tell(Diagnostic::Severity::kWarning, Format, std::move(Arguments));
+  }
+  void Note(const char* Format, std::vector<std::string> Arguments) {
+    Tell(Diagnostic::Severity::kNote, Format, std::move(Arguments));
+  }
   bool Warn(const std::string& Name, const std::string& Reason) {
-    Tell(Diagnostic::Severity::kWarning, Name + " not written: " + Reason);
+    Tell(Diagnostic::Severity::kWarning, N_("%s not written: %s"), {Name, Reason});
     return true;
   }
-  bool Fail(const std::string& Name, const std::string& Reason, const std::string& Consequence) {
-    Error(Name + " not written: " + Reason + "; " + Consequence);
+  // The file is left as it was.
+  bool Fail(const std::string& Name, const std::string& Reason) {
+    Error(N_("%s not written: %s; it is left as it was"), {Name, Reason});
     return false;
   }
 
  private:
-  void Tell(Diagnostic::Severity Level, std::string Text) {
-    Said.Tell({Level, "", 0, std::move(Text)});
+  void Tell(Diagnostic::Severity Level, const char* Format, std::vector<std::string> Arguments) {
+    Said.Tell({Level, "", 0, Format, std::move(Arguments)});
   }
   Diagnostic_Sink& Said;
 };
@@ -45,17 +54,16 @@ class Teller {
 // Both texts are converted where they stand: a long file is then held once, not twice.
 bool Replace_With_Backup(const std::string& Name, std::string Old, std::string New, Teller& Said,
                          Disk_Interface& Disk) {
-  const std::string kept = "it is left as it was";
   std::string error = Utf8_To_Latin1_In_Place(Old);
   if (error.empty()) error = Utf8_To_Latin1_In_Place(New);
-  if (!error.empty()) return Said.Fail(Name, error, kept);
+  if (!error.empty()) return Said.Fail(Name, error);
   const std::string& old_bytes = Old;
   const std::string& new_bytes = New;
 
   File_Replacement file(Disk);
   Disk_Result result = file.Begin(Name);
   if (result.Left_Alone()) return Said.Warn(Name, result.Reason);
-  if (result.Failed()) return Said.Fail(Name, result.Reason, kept);
+  if (result.Failed()) return Said.Fail(Name, result.Reason);
 
   const std::string backup_name = Name + ".bak";
   File_Replacement backup(Disk);
@@ -64,13 +72,15 @@ bool Replace_With_Backup(const std::string& Name, std::string Old, std::string N
   const bool keeps_old_text = file.Replaces_A_File() && !old_bytes.empty();
   if (result.Done()) result = backup.Commit(old_bytes, keeps_old_text);
   if (result.Left_Alone()) {
-    Said.Warn(backup_name, result.Reason + "; " + Name + " is written without a backup");
+    Said.Warning(N_("%s not written: %s; %s is written without a backup"),
+                 {backup_name, result.Reason, Name});
   } else if (result.Failed()) {
-    return Said.Fail(backup_name, result.Reason, Name + " is left as it was");
+    Said.Error(N_("%s not written: %s; %s is left as it was"), {backup_name, result.Reason, Name});
+    return false;
   }
 
   result = file.Commit(new_bytes);
-  if (!result.Done()) return Said.Fail(Name, result.Reason, kept);
+  if (!result.Done()) return Said.Fail(Name, result.Reason);
   return true;
 }
 
@@ -99,7 +109,7 @@ bool For_Each_Changed_File(const std::string& Module, std::vector<Kind_Blocks>& 
       continue;
     }
     if (read.Failed()) {
-      Said.Error(file.Name + " not read: " + read.Reason + "; it is left as it was");
+      Said.Error(N_("%s not read: %s; it is left as it was"), {file.Name, read.Reason});
       all_written = false;
       continue;
     }
@@ -133,20 +143,20 @@ constexpr std::size_t kLockWaitDigits = 9;
 // True when the run may go on: with the lock, or without one where the folder takes no file.
 bool Take_Lock(const std::string& Module, Module_Lock& Lock,
                const std::optional<std::string>& Asked_Wait, Teller& Said) {
-  const std::string kept = "; none of its files is changed";
   std::chrono::seconds wait;
   std::string error = Lock_Wait(Asked_Wait, wait);
   if (!error.empty()) {
-    Said.Error(Module + " not written: " + error + kept);
+    Said.Error(N_("%s not written: %s; none of its files is changed"), {Module, error});
     return false;
   }
   Disk_Result result = Lock.Take();
   if (result.Done() && !Lock.Held()) {
-    Said.Note("waiting for another run to finish writing " + Module + " (" + Lock.File() + ")");
+    Said.Note(N_("waiting for another run to finish writing %s (%s)"), {Module, Lock.File()});
     result = Lock.Wait(wait);
   }
   if (!result.Failed()) return true;
-  Said.Error(Module + " not written: its lock " + Lock.File() + " " + result.Reason + kept);
+  Said.Error(N_("%s not written: its lock %s %s; none of its files is changed"),
+             {Module, Lock.File(), result.Reason});
   return false;
 }
 
@@ -154,7 +164,7 @@ bool Take_Lock(const std::string& Module, Module_Lock& Lock,
 bool Take_Identity(const std::string& Module, Run_Identity& Identity, Teller& Said) {
   Disk_Result result = Identity.Take_For(Folder_Of(Module));
   if (result.Done()) return true;
-  Said.Error(Module + " not written: " + result.Reason + "; none of its files is changed");
+  Said.Error(N_("%s not written: %s; none of its files is changed"), {Module, result.Reason});
   return false;
 }
 
