@@ -8,6 +8,9 @@
 #include <string_view>
 
 #include "model/attributes.h"
+#include "rules/block_name.h"
+#include "rules/declarations.h"
+#include "rules/rule_index.h"
 #include "rules/table.h"
 #include "template/filters.h"
 #include "template/form_check.h"
@@ -44,6 +47,7 @@ unsigned long Line_Within(unsigned long First, std::string_view Text, std::size_
 class Rule_Checker {
  public:
   Rule_Checker(xmlNodePtr Root, std::string File) : Root(Root), File(std::move(File)) {
+    if (Root) Message_Kind = Read_Declarations(Root).Message_Kind;
     for (xmlNodePtr child = Root ? Root->children : nullptr; child; child = child->next) {
       if (child->type == XML_ELEMENT_NODE && Name_Of(child) == kTableElement) {
         Columns[Attribute(child, "name")] = Words_Of(Attribute(child, "columns"));
@@ -114,7 +118,14 @@ class Rule_Checker {
       if (block->type != XML_ELEMENT_NODE) continue;
       const char* text = First_Child_Text(block);
       if (!text) continue;
-      Check_Text(text, Line_Of(block), label + ", block <" + Name_Of(block) + ">", false);
+      const std::string block_label = label + ", block <" + Name_Of(block) + ">";
+      Check_Text(text, Line_Of(block), block_label, false);
+      // A misspelt level would make the message one of the earlier form, said without its line.
+      const Block_Name name = Cut_Block_Name(Name_Of(block));
+      if (!Message_Kind.empty() && name.Kind == Message_Kind && !name.Key.empty() &&
+          !Is_Message_Level(name.Key)) {
+        Add(Line_Of(block), block_label + ": a message's key is its level, warning or note");
+      }
     }
   }
 
@@ -160,6 +171,7 @@ class Rule_Checker {
 
   xmlNodePtr Root;
   std::string File;
+  std::string Message_Kind;  // the declared kind of message blocks; empty: none
   std::map<std::string, std::vector<std::string>> Columns;
   std::vector<Diagnostic> Found;
 };

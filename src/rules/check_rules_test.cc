@@ -42,6 +42,11 @@ TEST(CheckRules, EveryFaultWithItsLine) {
     const char* document;
     std::vector<std::string> faults;
   } rows[] = {
+      {"a message block whose key is no level",
+       "<r>\n<messages kind=\"log\"/>\n<widget>&lt;class&gt;=\"a\"\n<log..warnin>x</log..warnin>"
+       "<log..warning>y</log..warning><log>z</log><h..warnin>w</h..warnin></widget></r>",
+       {"own.xml:4: rule <widget>, block <log..warnin>: a message's key is its level, warning "
+        "or note"}},
       {"a rule without a condition list",
        "<r>\n<widget/>\n</r>",
        {"own.xml:2: rule <widget> has no condition list"}},
