@@ -57,7 +57,8 @@ void Print_Error(std::string Text) {
 // of it (a full disk behind a redirection) makes it a failure.
 int Flushed() {
   if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
-  Print_Error(std::string("standard output: ") + std::strerror(errno));
+  Print({Vorn::Diagnostic::Severity::kError, "", 0, N_("standard output: %s"),
+         {std::strerror(errno)}});
   return kFailure;
 }
 
