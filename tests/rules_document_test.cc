@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/attributes.h"
@@ -305,6 +306,48 @@ TEST_F(RulesDocument, ReplacesClassesOutsideGtkByClassesOfTheTables) {
     SCOPED_TRACE(row[0]);
     ASSERT_EQ(row.size(), 2u);
     EXPECT_EQ(values.count(row[1]), 1u) << "no GTK value " << row[1];
+  }
+}
+
+// A property that a replacement has under another name is one that the tables give the
+// replacement (its own or an ancestor's), of a kind that the rules write by the new name; a
+// boolean that stands for two of its values names values of its enumeration.
+TEST_F(RulesDocument, RenamesPropertiesOnlyToPropertiesOfTheReplacement) {
+  std::map<std::string, std::string> replacement, parent;
+  for (const auto& row : Rows_Of(Tables, "replaced")) replacement[row[0]] = row[1];
+  for (const auto& row : Rows_Of(Tables, "class")) parent[row[0]] = row.size() > 1 ? row[1] : "";
+  std::map<std::pair<std::string, std::string>, std::vector<std::string>> properties;
+  for (const auto& row : Rows_Of(Tables, "property")) properties[{row[0], row[1]}] = row;
+  std::set<std::pair<std::string, std::string>> values;
+  for (const auto& row : Rows_Of(Tables, "enum")) {
+    values.insert({row[0], row[1].substr(0, row[1].find(' '))});
+  }
+  const auto renamed = Rows_Of(Tables, "replaced_property");
+  EXPECT_GE(renamed.size(), 8u);
+  for (const auto& row : renamed) {
+    SCOPED_TRACE(row[0] + " " + row[1]);
+    ASSERT_GE(row.size(), 3u);
+    ASSERT_EQ(replacement.count(row[0]), 1u) << "no replaced class";
+    const std::vector<std::string>* property = nullptr;
+    for (std::string owner = replacement[row[0]]; !owner.empty() && !property;
+         owner = parent[owner]) {
+      const auto found = properties.find({owner, row[2]});
+      if (found != properties.end()) property = &found->second;
+    }
+    ASSERT_NE(property, nullptr) << replacement[row[0]] << " has no property " << row[2];
+    const std::string& kind = (*property)[2];
+    const std::string& type = (*property)[3];
+    const bool two_values = row.size() > 3 && !row[3].empty();
+    if (two_values || kind == "enum") {
+      EXPECT_EQ(type, "GtkFileChooserAction") << "no rule writes a value of " << type;
+    } else {
+      EXPECT_TRUE(kind == "string" || kind == "bool" || kind == "int") << "no rule writes " << kind;
+    }
+    if (two_values) {
+      ASSERT_EQ(row.size(), 5u);
+      EXPECT_EQ(values.count({type, row[3]}), 1u) << row[3];
+      EXPECT_EQ(values.count({type, row[4]}), 1u) << row[4];
+    }
   }
 }
 

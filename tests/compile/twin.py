@@ -14,7 +14,9 @@ GTK's own ways, as the rules do it:
   standard page is a box holding its box of contents, an edge page a label of its text;
 - a GnomeApp is a GtkWindow holding its dock, a box of the dock's items (not expanded) and of
   its contents (expanded), with its app bar (not expanded) at the end;
-- a GnomeMessageBox's type and message are the message dialog's.
+- a GnomeMessageBox's type and message are the message dialog's;
+- a property that the replacement has under another name (the table "replaced_property")
+  takes that name, and a boolean that stands for two of its values the value it stands for.
 Widgets of classes with no replacement, Custom ones included, stay: libglade builds a label
 in their place, as the module does.
 """
@@ -52,6 +54,12 @@ class Rules:
         for row in tables["replaced_value"][1]:
             for key in row[0].split():
                 self.values[key] = row[1]
+        # (class, property) -> (the replacement's property, the values of a boolean's true and
+        # false, or empty cells)
+        self.renamed = {}
+        for row in tables["replaced_property"][1]:
+            cells = row + [""] * (5 - len(row))
+            self.renamed[(row[0], row[1])] = (cells[2], cells[3], cells[4])
         self.parent = {}
         for row in tables["class"][1]:
             self.parent[row[0]] = row[1] if len(row) > 1 else ""
@@ -252,6 +260,33 @@ def message_box(document, rules, box):
         remove(child)
 
 
+def libglade_bool(text):
+    """True where libglade reads the text as true: a t or y first, or a non-zero number."""
+    text = text.strip()
+    if text[:1] in ("t", "T", "y", "Y"):
+        return True
+    try:
+        return int(text, 0) != 0
+    except ValueError:
+        return False
+
+
+def rename_properties(document, rules, widget, cls):
+    """The properties that the replacement has under another name take that name; a boolean
+    that stands for two values takes the one it stands for."""
+    for prop in elements(widget, "property"):
+        renamed = rules.renamed.get((cls, prop.getAttribute("name").replace("-", "_")))
+        if renamed is None:
+            continue
+        gtk, true, false = renamed
+        prop.setAttribute("name", gtk)
+        if true:
+            value = true if libglade_bool(text_of(prop)) else false
+            for node in list(prop.childNodes):
+                prop.removeChild(node)
+            prop.appendChild(document.createTextNode(value))
+
+
 def keep_what_the_class_has(rules, widget, cls, handled_children):
     for prop in elements(widget, "property"):
         name = prop.getAttribute("name")
@@ -291,6 +326,7 @@ def twin(document, rules):
         cls = original[id(widget)]
         if cls == "GnomeMessageBox":
             message_box(document, rules, widget)
+        rename_properties(document, rules, widget, cls)
         widget.setAttribute("class", rules.replaced[cls])
         keep_what_the_class_has(rules, widget, rules.replaced[cls], handled)
     for widget in replaced:

@@ -1922,6 +1922,13 @@ gnome_widgets::gnome_widgets(Texto Parametros): Window(WINDOW_TOPLEVEL), gnome_h
   gnome_rotulo_cor.property_label() = TXT("_Cor:");
   gnome_rotulo_cor.property_use_underline() = true;
   gnome_rotulo_cor.property_mnemonic_widget() = &gnome_cor;
+  gnome_caixa.pack_start(gnome_endereco, false, false, 0);
+  gnome_endereco.property_can_focus() = true;
+  gnome_endereco.property_can_focus() = true;
+  gnome_endereco.set_property("uri", Glib::ustring("http://www.gnome.org/"));
+  gnome_endereco.set_property("label", TXT("Página do GNOME"));
+  gnome_endereco.property_relief() = RELIEF_NONE;
+  gnome_endereco.property_focus_on_click() = true;
   gnome_caixa.pack_start(gnome_cor, false, false, 0);
   gnome_cor.property_can_focus() = true;
   gnome_cor.property_can_focus() = true;
@@ -1933,9 +1940,13 @@ gnome_widgets::gnome_widgets(Texto Parametros): Window(WINDOW_TOPLEVEL), gnome_h
   gnome_fonte.property_can_focus() = true;
   gnome_fonte.property_title() = TXT("Escolha uma fonte");
   gnome_fonte.property_show_size() = true;
+  gnome_fonte.set_property("use_font", false);
   gnome_fonte.property_focus_on_click() = true;
   gnome_caixa.pack_start(gnome_arquivo, false, false, 0);
   gnome_arquivo.property_can_focus() = false;
+  gnome_arquivo.set_property("title", TXT("Escolha um arquivo"));
+  gnome_arquivo.set_property("action", FILE_CHOOSER_ACTION_OPEN);
+  gnome_arquivo.set_property("action", FILE_CHOOSER_ACTION_OPEN);
   gnome_arquivo_entrada.property_can_focus() = true;
   gnome_arquivo_entrada.property_editable() = true;
   gnome_arquivo_entrada.property_visibility() = true;
@@ -1946,8 +1957,10 @@ gnome_widgets::gnome_widgets(Texto Parametros): Window(WINDOW_TOPLEVEL), gnome_h
   gnome_arquivo_entrada.property_activates_default() = false;
   gnome_caixa.pack_start(gnome_imagem, false, false, 0);
   gnome_imagem.property_can_focus() = false;
+  gnome_imagem.set_property("title", TXT("Escolha uma imagem"));
   gnome_caixa.pack_start(gnome_icone, false, false, 0);
   gnome_icone.property_can_focus() = false;
+  gnome_icone.set_property("title", TXT("Escolha um ícone"));
   gnome_caixa.pack_start(gnome_historico, false, false, 0);
   gnome_historico.property_can_focus() = false;
   gnome_historico_entrada.property_can_focus() = true;
@@ -1970,6 +1983,7 @@ gnome_widgets::gnome_widgets(Texto Parametros): Window(WINDOW_TOPLEVEL), gnome_h
   gnome_icones.property_can_focus() = true;
   gnome_icones.property_can_focus() = true;
   gnome_icones.property_selection_mode() = SELECTION_SINGLE;
+  gnome_icones.set_property("item_width", 78);
   gnome_icones.property_row_spacing() = 4;
   gnome_icones.property_column_spacing() = 2;
   gnome_caixa.pack_start(gnome_controle, false, false, 0);
@@ -1977,6 +1991,7 @@ gnome_widgets::gnome_widgets(Texto Parametros): Window(WINDOW_TOPLEVEL), gnome_h
   gnome_caixa.pack_start(gnome_proprio, false, false, 0);
   gnome_caixa.show();
   gnome_rotulo_cor.show();
+  gnome_endereco.show();
   gnome_cor.show();
   gnome_fonte.show();
   gnome_arquivo.show();

@@ -511,6 +511,7 @@ class gnome_widgets : public Window{
     FileChooserButton gnome_arquivo;
     FontButton gnome_fonte;
     ColorButton gnome_cor;
+    LinkButton gnome_endereco;
     Label gnome_rotulo_cor;
     VBox gnome_caixa;
     Entry& gnome_historico_entrada;

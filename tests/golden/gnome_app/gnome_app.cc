@@ -76,6 +76,7 @@ principal::principal(Texto Parametros): Window(), busca(*historico.get_entry()){
   fonte.property_can_focus() = true;
   fonte.property_title() = TXT("Escolha uma fonte");
   fonte.property_show_size() = true;
+  fonte.set_property("use_font", true);
   doca.pack_start(barra_estado, false, false, 0);
   doca.show();
   item_menu.show();

@@ -28,6 +28,8 @@ preferencias::preferencias(Texto Parametros): Dialog(), dialog_vbox1(*get_vbox()
   rotulo_arquivo.property_mnemonic_widget() = &arquivo;
   tabela.attach(arquivo, 1, 2, 0, 1, FILL|EXPAND, AttachOptions(0), 0, 0);
   arquivo.property_can_focus() = false;
+  arquivo.set_property("title", TXT("Escolha um arquivo"));
+  arquivo.set_property("action", FILE_CHOOSER_ACTION_SELECT_FOLDER);
   entrada_arquivo.property_can_focus() = true;
   entrada_arquivo.property_editable() = true;
   tabela.attach(rotulo_imagem, 0, 1, 1, 2, FILL, AttachOptions(0), 0, 0);
@@ -37,6 +39,7 @@ preferencias::preferencias(Texto Parametros): Dialog(), dialog_vbox1(*get_vbox()
   rotulo_imagem.property_mnemonic_widget() = &imagem;
   tabela.attach(imagem, 1, 2, 1, 2, FILL|EXPAND, AttachOptions(0), 0, 0);
   imagem.property_can_focus() = false;
+  imagem.set_property("title", TXT("Escolha uma imagem"));
   tabela.attach(rotulo_icone, 0, 1, 2, 3, FILL, AttachOptions(0), 0, 0);
   rotulo_icone.property_can_focus() = false;
   rotulo_icone.property_label() = TXT("Í_cone:");
@@ -44,6 +47,7 @@ preferencias::preferencias(Texto Parametros): Dialog(), dialog_vbox1(*get_vbox()
   rotulo_icone.property_mnemonic_widget() = &icone;
   tabela.attach(icone, 1, 2, 2, 3, FILL|EXPAND, AttachOptions(0), 0, 0);
   icone.property_can_focus() = false;
+  icone.set_property("title", TXT("Escolha um ícone"));
   tabela.attach(rotulo_data, 0, 1, 3, 4, FILL, AttachOptions(0), 0, 0);
   rotulo_data.property_can_focus() = false;
   rotulo_data.property_label() = TXT("_Data:");
@@ -70,6 +74,7 @@ preferencias::preferencias(Texto Parametros): Dialog(), dialog_vbox1(*get_vbox()
   icones.property_can_focus() = true;
   icones.property_can_focus() = true;
   icones.property_selection_mode() = SELECTION_SINGLE;
+  icones.set_property("item_width", 78);
   icones.property_row_spacing() = 4;
   icones.property_column_spacing() = 2;
   controle.set_text(std::string("[a BonoboWidget]").substr(0, 48));
@@ -168,6 +173,8 @@ escolha::escolha(Texto Parametros): Dialog(), dialog_vbox3(*get_vbox()), dialog_
 
 sobre::sobre(Texto Parametros): AboutDialog(){
   RASTRO("Iniciando...");
+  set_property("program_name", TXT("Exemplo"));
+  property_version() = Glib::ustring("1.2");
   property_copyright() = TXT("Copyright © 2006 Wexmoor");
   property_comments() = TXT("Um exemplo de diálogos do GNOME.");
   [](GObject* Objeto) {
