@@ -15,6 +15,7 @@
 #include "template/expression.h"
 #include "template/filters.h"
 #include "template/finishing.h"
+#include "template/repetition.h"
 #include "template/compiled.h"
 #include "template/scan_text.h"
 #include "template/selection.h"
@@ -87,10 +88,15 @@ struct Searches_Of {
   const Expansion_Context* Context;
 };
 
+// A text as the expansion reads it: its repetitions unrolled (note [repetition]).
+std::string Unrolled(std::string Text) {
+  return May_Hold_Repetition(Text) ? Unroll_Repetitions(Text) : std::move(Text);
+}
+
 // Never moved once made, so that the pieces' views into Text stay valid.
 struct Template_Program {
   Template_Program(std::string Template, Search_Index* Shared, const Expansion_Context* Context)
-      : Text(std::move(Template)), Searches(Shared, Context) {}
+      : Text(Unrolled(std::move(Template))), Searches(Shared, Context) {}
   const std::string Text;
   Searches_Of Searches;
   Pieces Top;
@@ -98,7 +104,12 @@ struct Template_Program {
 
 struct Condition_Program {
   Condition_Program(std::string Condition, Search_Index* Shared, const Expansion_Context* Context)
-      : Text(std::move(Condition)), Searches(Shared, Context) {}
+      : Written_Empty(Condition.empty()),
+        Text(Unrolled(std::move(Condition))),
+        Searches(Shared, Context) {}
+  // Only a condition written empty holds without a scan: one whose repetitions make no copy
+  // is scanned, and fails.
+  const bool Written_Empty;
   const std::string Text;
   Searches_Of Searches;
   bool Constant = true;  // no comparison decides: the condition holds exactly when Holds says
@@ -301,6 +312,9 @@ class Template_Compiler {
     Scan_Step Expression(std::size_t Open) {
       return Step(Compiler.Expression(Open, End, After, Out));
     }
+    // See the expansion's: the text is unrolled, and one still there is an expression out of
+    // form.
+    Scan_Step Repetition(std::size_t Open) { return Expression(Open); }
     Scan_Step Step(const Compiled& Taken) {
       if (Taken.Result == Compiled::Outcome::kGoOn) return Scan_Step::Go_On(Taken.Next);
       Stopped = Taken.Result;
@@ -394,6 +408,8 @@ void Compile_Condition(Condition_Program& Program) {
       Read = true;
       return Scan_Step::Stop();
     }
+    // See the expansion's: one still in the unrolled text is an expression out of form.
+    Scan_Step Repetition(std::size_t Open) { return Expression(Open); }
     Scan_Step Expression(std::size_t Open) {
       const std::string& text = Program.Text;
       const Expression_Syntax expression = Read_Expression(text, Open);
@@ -525,10 +541,12 @@ class Template_Run {
 using namespace Template_Internal;
 
 std::string Depth_Error(std::string_view Template) {
-  if (Has_Too_Long_Path(Template)) {
+  // The limits hold for the text that is expanded.
+  const std::string unrolled = Unrolled(std::string(Template));
+  if (Has_Too_Long_Path(unrolled)) {
     return "a path of it takes more than " + std::to_string(kMostPathSteps) + " steps";
   }
-  if (Nests_Too_Deep(Template)) {
+  if (Nests_Too_Deep(unrolled)) {
     return "its conditionals nest more than " + std::to_string(kMostNesting) + " deep";
   }
   return "";
@@ -581,7 +599,7 @@ void Compiled_Template::Make_Into(xmlNodePtr Node, xmlNodePtr Root, std::string&
 Compiled_Condition::Compiled_Condition(std::string Condition, Search_Index* Searches,
                                        const Expansion_Context* Context)
     : Program(std::make_shared<Condition_Program>(std::move(Condition), Searches, Context)) {
-  if (Program->Text.empty()) {
+  if (Program->Written_Empty) {
     // An empty condition holds without any scan.
     Program->Constant = true;
     Program->Holds = true;

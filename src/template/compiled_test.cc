@@ -129,7 +129,8 @@ class Template_Maker {
  private:
   static inline const std::vector<std::string> kTexts = {
       "a", "x y", " ", "\t", "\n", ":",  ";",  "?", ",", "]",   "[",  "'", "\"",
-      "=", "!",   ">", "(",  ")",  "+(", "-(", "*", "|", "Gtk", "\\", "  "};
+      "=", "!",   ">", "(",  ")",  "+(", "-(", "*", "|", "Gtk", "\\", "  ",
+      "#", "#+1", "#-2", "\\#", "<#>"};
   static inline const std::vector<std::string> kEscapes = {
       "\\n", "\\;", "\\:", "\\<", "\\>", "\\=",  "\\\\", "\\x41", "\\x4", "\\d65", "\\d6", "\\07",
       "\\7", "\\0", "\\+", "\\-", "\\?", "\\\"", "\\'",  "\\t",   "\\q",  "\\8",   "\\x"};
@@ -145,6 +146,7 @@ class Template_Maker {
                                                          "../../id",
                                                          "child/widget/id",
                                                          "2child/widget/id",
+                                                         "#child/widget/id",
                                                          "child/widget/class",
                                                          "child/@",
                                                          "3child/@",
@@ -245,8 +247,16 @@ class Template_Maker {
            ";" + Choose(kTails);
   }
 
+  // A repetition, now and then out of form, whose body uses the counter.
+  std::string Repetition(int Depth) {
+    static const std::vector<std::string> kRanges = {"1,2", "0,4,2", "2,1", "3,3", "1",
+                                                     "1,2,0", "0,2000", "1, 2", "x"};
+    return "<#=" + Choose(kRanges) + ">" + Sequence(Depth + 1) + (Chance(8) ? "" : "<#>");
+  }
+
   std::string Item(int Depth) {
     if (Depth < 2 && Chance(6)) return Edge_Conditional(Depth);
+    if (Depth < 2 && Chance(10)) return Repetition(Depth);
     switch (Pick(0, Depth < 3 ? 4 : 2)) {
       case 0:
         return Choose(kTexts);

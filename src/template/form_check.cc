@@ -8,6 +8,7 @@
 #include "template/branches.h"
 #include "template/escapes.h"
 #include "template/expression.h"
+#include "template/repetition.h"
 #include "template/scan_text.h"
 #include "template/syntax.h"
 
@@ -26,6 +27,9 @@ using Template_Internal::Read_Conditional;
 using Template_Internal::Read_Escape;
 using Template_Internal::Read_Expression;
 using Template_Internal::Read_Number;
+using Template_Internal::Read_Repetition;
+using Template_Internal::Repetition_Syntax;
+using Template_Internal::Write_Copy;
 using Template_Internal::Scan_Constructs;
 using Template_Internal::Scan_Step;
 using Template_Internal::Skip_Blanks;
@@ -37,7 +41,9 @@ constexpr std::size_t kFault = kNoPosition;
 
 class Form_Check {
  public:
-  explicit Form_Check(std::string_view Checked) : Whole(Checked) {}
+  // In_Copy: the text is a copy of a repetition's body, which holds no repetition.
+  explicit Form_Check(std::string_view Checked, bool In_Copy = false)
+      : Whole(Checked), In_Copy(In_Copy) {}
 
   Form_Report Template() {
     Scan_Text(0, Text.size());
@@ -94,6 +100,7 @@ class Form_Check {
       Scan_Step Expression(std::size_t Open) {
         return Step(Check.Scan_Expression(Open, End, false));
       }
+      Scan_Step Repetition(std::size_t Open) { return Step(Check.Scan_Repetition(Open, End)); }
       static Scan_Step Step(std::size_t Next) {
         return Next == kFault ? Scan_Step::Stop() : Scan_Step::Go_On(Next);
       }
@@ -179,6 +186,50 @@ class Form_Check {
     return close + 1;
   }
 
+  // Open is the '<' of a repetition; gives the position behind its "<#>". Each copy is held
+  // to the form on its own, and a body that makes no copy as the copy it would make first.
+  std::size_t Scan_Repetition(std::size_t Open, std::size_t End) {
+    using Fault = Repetition_Syntax::Fault;
+    if (In_Copy) return Fail("repetition inside a repetition", Open);
+    const Repetition_Syntax repetition = Read_Repetition(Text, Open);
+    switch (repetition.Problem) {
+      case Fault::kNone:
+        break;
+      case Fault::kRange:
+        return Fail("repetition whose range is not FROM,TO or FROM,TO,STEP", Open);
+      case Fault::kStep:
+        return Fail("repetition whose step is 0", Open);
+      case Fault::kCopies:
+        return Fail("repetition of more than 1024 copies", Open);
+      case Fault::kNested:
+        return Fail("repetition inside a repetition", Open);
+      case Fault::kNoCloser:
+        return Fail("repetition without its <#>", Open);
+    }
+    if (repetition.Next > End) return Fail("repetition without its <#>", Open);
+    const std::string_view body =
+        Text.substr(repetition.Body, repetition.Closer - repetition.Body);
+    const std::size_t copies = std::max<std::size_t>(repetition.Copies(), 1);
+    for (std::size_t copy = 0; copy < copies; ++copy) {
+      std::string text;
+      std::vector<std::size_t> origins;
+      Write_Copy(body, repetition.Value(copy), text, &origins);
+      Form_Report checked = Form_Check(text, true).Template();
+      if (copy == 0) {
+        for (std::string& word : checked.Filter_Words) Report.Filter_Words.push_back(std::move(word));
+      }
+      if (!checked.Fault) continue;
+      const std::size_t byte = checked.Fault->Byte;
+      if (!Report.Fault) {
+        Report.Fault = Form_Fault{
+            checked.Fault->What + " where # is " + std::to_string(repetition.Value(copy)),
+            repetition.Body + (byte < origins.size() ? origins[byte] : body.size())};
+      }
+      return kFault;
+    }
+    return repetition.Next;
+  }
+
   // Quote is a '\'' before Limit; gives the position after the closing quote.
   std::size_t Scan_Quoted_Byte(std::size_t Quote, std::size_t Limit) {
     // An escaped byte is searched for its closing quote after the escape letter.
@@ -217,6 +268,7 @@ class Form_Check {
   // A copy, so that every read of an escape or a number ends at its NUL.
   const std::string Whole;
   const std::string_view Text{Whole};
+  const bool In_Copy;
   Form_Report Report;
 };
 

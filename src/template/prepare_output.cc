@@ -10,6 +10,7 @@
 #include "template/expand.h"
 #include "template/expression.h"
 #include "template/filters.h"
+#include "template/repetition.h"
 #include "template/scan_text.h"
 #include "template/selection.h"
 #include "template/syntax.h"
@@ -41,7 +42,8 @@ class Expansion {
  public:
   Expansion(const char* Template, xmlNodePtr Node, xmlNodePtr Root, bool Condition_Mode,
             const Expansion_Context* Context)
-      : Text(Template), Node(Node), Root(Root), Condition_Mode(Condition_Mode), Context(Context) {
+      : Text(May_Hold_Repetition(Template) ? Unroll_Repetitions(Template) : std::string(Template)),
+        Node(Node), Root(Root), Condition_Mode(Condition_Mode), Context(Context) {
     // Results have no cap: a long block comes out whole, growing the text as it needs.
     Output.reserve(Text.size() + 64);
   }
@@ -57,6 +59,9 @@ class Expansion {
   void Text_Between(std::size_t From, std::size_t To) { Output.append(Text, From, To - From); }
   Scan_Step Escape(std::size_t Backslash) { return Continue(Scan_Escape(Backslash)); }
   Scan_Step Expression(std::size_t Open) { return Continue(Scan_Expression(Open)); }
+  // The text is unrolled (note [repetition]): one that is still there is out of form, and an
+  // expression out of form ends the expansion.
+  Scan_Step Repetition(std::size_t Open) { return Expression(Open); }
 
  private:
   std::string Finish(const Step& Last) {

@@ -139,18 +139,84 @@ TEST(Syntax, TheLoopVisitsTextAndConstructsInOrder) {
       if (Open == Stop_At) return Scan_Step::Stop();
       return Scan_Step::Go_On(Text.find('>', Open) + 1);
     }
+    Scan_Step Repetition(std::size_t Open) {
+      Seen.push_back("repetition " + std::to_string(Open));
+      return Scan_Step::Go_On(Text.find('>', Open) + 1);
+    }
   };
-  const std::string text = "a<b>c\\nd<e>f";
+  const std::string text = "a<b>c\\nd<e>f<#=1,2>g<#>";
   Recorder whole{text, {}, kNone};
   EXPECT_TRUE(Scan_Constructs(text, 0, kNone, whole));
-  EXPECT_EQ(whole.Seen, (std::vector<std::string>{"text a", "expression 1", "text c", "escape 5",
-                                                  "text d", "expression 8", "text f"}));
+  EXPECT_EQ(whole.Seen,
+            (std::vector<std::string>{"text a", "expression 1", "text c", "escape 5", "text d",
+                                      "expression 8", "text f", "repetition 12", "text g",
+                                      "expression 20"}));
   Recorder bounded{text, {}, kNone};
   EXPECT_TRUE(Scan_Constructs(text, 2, 8, bounded));
   EXPECT_EQ(bounded.Seen, (std::vector<std::string>{"text b>c", "escape 5", "text d"}));
   Recorder stopped{text, {}, 8};
   EXPECT_FALSE(Scan_Constructs(text, 0, kNone, stopped));
   EXPECT_EQ(stopped.Seen.back(), "expression 8");
+}
+
+TEST(Syntax, ExpressionEnds) {
+  const struct {
+    const char* name;
+    std::string text;  // the '<' at 0
+    std::size_t end;
+  } rows[] = {
+      {"alone", "<id>x", 4},
+      {"a selection", "<id> [1,2]x", 10},
+      {"a comparison, its branches left to the scan", "<id>[1,2] =\"a>\"?b:c;", 15},
+      {"a selection without ']'", "<id>[1,2", 4},
+      {"a pattern without its closing quote", "<id>=\"a", 4},
+      {"a filtered path out of form", "<a=b>c", 5},
+      {"no '>'", "<id", kNone},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(Expression_End(row.text, 0), row.end);
+  }
+}
+
+TEST(Syntax, Repetitions) {
+  using Fault = Repetition_Syntax::Fault;
+  const struct {
+    const char* name;
+    std::string text;  // the '<' at 0
+    Fault problem;
+    std::uint32_t from, to, step;
+    std::size_t body, closer, copies;
+  } rows[] = {
+      {"two numbers", "<#=1,3>x<#>", Fault::kNone, 1, 3, 1, 7, 8, 3},
+      {"three", "<#=0,18,2>x<#>", Fault::kNone, 0, 18, 2, 10, 11, 10},
+      {"an empty range", "<#=5,2><#>", Fault::kNone, 5, 2, 1, 7, 7, 0},
+      {"the widest range", "<#=4294967295,4294967295>x<#>", Fault::kNone, 4294967295u,
+       4294967295u, 1, 25, 26, 1},
+      {"a closer in a pattern or a path ends nothing", "<#=1,2><a>=\"<#>\"?<b<#>:;<#>",
+       Fault::kNone, 1, 2, 1, 7, 24, 2},
+      {"an escaped closer", "<#=1,2>\\<#><#>", Fault::kNone, 1, 2, 1, 7, 11, 2},
+      {"one number", "<#=1>", Fault::kRange, 0, 0, 1, 0, kNone, 0},
+      {"a blank", "<#=1, 2>", Fault::kRange, 0, 0, 1, 0, kNone, 0},
+      {"a step of 0", "<#=1,2,0>", Fault::kStep, 1, 2, 0, 9, kNone, 0},
+      {"too many", "<#=1,4294967295>", Fault::kCopies, 1, 4294967295u, 1, 16, kNone, 0},
+      {"nested", "<#=1,2><#=1,2><#><#>", Fault::kNested, 1, 2, 1, 7, kNone, 2},
+      {"no closer", "<#=1,2><id>", Fault::kNoCloser, 1, 2, 1, 7, kNone, 2},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Repetition_Syntax read = Read_Repetition(row.text, 0);
+    EXPECT_EQ(read.Problem, row.problem);
+    EXPECT_EQ(read.From, row.from);
+    EXPECT_EQ(read.To, row.to);
+    EXPECT_EQ(read.Step, row.step);
+    EXPECT_EQ(read.Body, row.body);
+    EXPECT_EQ(read.Closer, row.closer);
+    if (row.problem == Fault::kNone) {
+      EXPECT_EQ(read.Copies(), row.copies);
+      EXPECT_EQ(read.Next, row.closer + 3);
+    }
+  }
 }
 
 }  // namespace
