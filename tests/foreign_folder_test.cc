@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <map>
@@ -310,9 +311,10 @@ TEST(ForeignFolder, AFolderOnTheModulesPathThatAnotherUserOwnsCounts) {
            "vorn-glade: warning: inner/Main.members" + refused +
            "vorn-glade: warning: inner/Main.hh" + refused,
        0},
+      // The Glade file in it is not read: neither user's identity is enough.
       {"a folder of a third user's in the user's", kNobody - 1,
-       "vorn-glade: error: inner/Main not written: the folders on its path belong to more than "
-       "one other user (65533, 65534); none of its files is changed\n",
+       "vorn-glade: inner/Main.glade: error: not read: the folders on its path belong to more "
+       "than one other user (65533, 65534)\n",
        255},
   };
   for (const Row& row : rows) {
@@ -329,6 +331,184 @@ TEST(ForeignFolder, AFolderOnTheModulesPathThatAnotherUserOwnsCounts) {
     EXPECT_EQ(Entries(inner), (std::map<std::string, std::string>{
                                   {"Main.glade", "file " + One_Button_Window()}}));
     EXPECT_EQ(folder.Outside(), outside);
+    EXPECT_EQ(run.Err, row.err);
+    EXPECT_EQ(run.Status, row.status);
+  }
+}
+
+// Every regular file below Folder, its path from there, whose text holds Text.
+std::vector<std::string> Files_Holding(const std::string& Folder, const std::string& Text,
+                                       const std::string& Prefix = "") {
+  std::vector<std::string> found;
+  for (const auto& [name, what] : Entries(Folder)) {
+    if (what == "folder") {
+      for (std::string& inner : Files_Holding(Folder + "/" + name, Text, Prefix + name + "/")) {
+        found.push_back(std::move(inner));
+      }
+    } else if (what.rfind("file ", 0) == 0 && what.find(Text) != std::string::npos) {
+      found.push_back(Prefix + name);
+    }
+  }
+  return found;
+}
+
+// A link of Owner's at root/drop/Main.glade, root's folder that all may write, to Target.
+void Drop_Link(const Foreign_Folder& Folder, const std::string& Target, uid_t Owner) {
+  const std::string drop = Folder.Root() + "/drop";
+  ASSERT_EQ(mkdir(drop.c_str(), 0777), 0);
+  ASSERT_EQ(chmod(drop.c_str(), 0777), 0);
+  ASSERT_EQ(symlink(Target.c_str(), (drop + "/Main.glade").c_str()), 0);
+  ASSERT_EQ(lchown((drop + "/Main.glade").c_str(), Owner, Owner), 0);
+}
+
+// The inputs of a run: a Glade file or a rule document that the user leads to a file only
+// root may read, or that pulls one in, is read with the user's identity, and none of its text
+// reaches a file they can read. One that root names in its own folders is root's to give.
+TEST(ForeignFolder, AnInputInTheUsersHandsIsReadAsThem) {
+  if (!Set_Up_As_Root()) GTEST_SKIP() << kNeeds;
+  const std::string secret = "root-secret-7f3a";
+  const std::string secret_window =
+      Window("  <property name=\"title\">" + secret + "</property>\n" +
+             Button("button1", "on_button1_clicked"));
+  const std::string secret_rules =
+      "<vorn-glade><widget><txt..01>" + secret + " &lt;id&gt;\\n</txt..01></widget></vorn-glade>\n";
+  const std::vector<std::string> root_only = {"root/secret-rules.xml", "root/secret.glade"};
+  const std::string not_parsed = kBanner + "\nError: Source document not parsed successfully.\n\n";
+  struct Row {
+    const char* name;
+    void (*prepare)(const Foreign_Folder& Folder);
+    std::vector<std::string> arguments;
+    bool unprivileged;
+    std::string out;
+    std::string err;
+    int status;
+    std::vector<std::string> holding;  // beside root_only, the files with the secret in them
+  };
+  const Row rows[] = {
+      {"the source, a link of the user's to a file only root may read",
+       [](const Foreign_Folder& Folder) {
+         Folder.Users_Link("Main.glade", Folder.Root() + "/secret.glade");
+       },
+       {"vorn-glade", "Main.glade"},
+       false,
+       not_parsed,
+       "vorn-glade: Main.glade: error: Permission denied\n"
+       "vorn-glade: Main.glade: read as user 65534, who can change its folder or a "
+       "link on its path\n",
+       255,
+       {}},
+      // The user can rename a link of root's to any name in their folder.
+      {"the source, a link of root's in the user's folder",
+       [](const Foreign_Folder& Folder) {
+         Folder.Users_Link("Main.glade", Folder.Root() + "/secret.glade");
+         ASSERT_EQ(lchown(Folder.User("Main.glade").c_str(), 0, 0), 0);
+       },
+       {"vorn-glade", "Main.glade"},
+       false,
+       not_parsed,
+       "vorn-glade: Main.glade: error: Permission denied\n"
+       "vorn-glade: Main.glade: read as user 65534, who can change its folder or a "
+       "link on its path\n",
+       255,
+       {}},
+      {"the rule document, a link of the user's to one only root may read",
+       [](const Foreign_Folder& Folder) {
+         Folder.Users_Link("rules.xml", Folder.Root() + "/secret-rules.xml");
+       },
+       {"vorn-glade", "--rules", "rules.xml", "Main.glade"},
+       false,
+       kBanner + "\nError: Rules document not parsed successfully.\n\n",
+       "vorn-glade: rules.xml: error: Permission denied\n"
+       "vorn-glade: rules.xml: read as user 65534, who can change its folder or a "
+       "link on its path\n",
+       255,
+       {}},
+      {"the source, a link of the user's in a folder of root's that all may write",
+       [](const Foreign_Folder& Folder) {
+         Drop_Link(Folder, Folder.Root() + "/secret.glade", kNobody);
+       },
+       {"vorn-glade", "../root/drop/Main.glade"},
+       false,
+       not_parsed,
+       "vorn-glade: ../root/drop/Main.glade: error: Permission denied\n"
+       "vorn-glade: ../root/drop/Main.glade: read as user 65534, who can change its folder or a "
+       "link on its path\n",
+       255,
+       {}},
+      {"an external entity of the source's to a file only root may read",
+       [](const Foreign_Folder& Folder) {
+         Folder.Users_File("Main.glade", Window("  <property name=\"title\">&p;</property>\n",
+                                                "<!DOCTYPE glade-interface [<!ENTITY p SYSTEM \"" +
+                                                    Folder.Root() + "/secret.glade\">]>\n"));
+       },
+       {"vorn-glade", "Main.glade"},
+       false,
+       kBanner,
+       "",
+       0,
+       {}},
+      {"an XInclude of a file only root may read",
+       [](const Foreign_Folder& Folder) {
+         Folder.Users_File("Main.glade",
+                           Window("  <property name=\"title\"><xi:include "
+                                  "xmlns:xi=\"http://www.w3.org/2001/XInclude\" href=\"" +
+                                  Folder.Root() + "/secret.glade\" parse=\"text\"/></property>\n"));
+       },
+       {"vorn-glade", "Main.glade"},
+       false,
+       kBanner,
+       "",
+       0,
+       {}},
+      // A run of the user's own follows no link of a third user's to a file of theirs.
+      {"a run of the user's, the source a link of another user's in a folder all may write",
+       [](const Foreign_Folder& Folder) {
+         Folder.Users_File("private.glade", Read_File(Folder.Root() + "/secret.glade"));
+         ASSERT_EQ(chmod(Folder.User("private.glade").c_str(), 0600), 0);
+         Drop_Link(Folder, Folder.User("private.glade"), kNobody - 1);
+       },
+       {"vorn-glade", "../root/drop/Main.glade"},
+       true,
+       not_parsed,
+       "vorn-glade: ../root/drop/Main.glade: error: not read: it is a symbolic link of another "
+       "user\n",
+       255,
+       {"user/private.glade"}},
+      // Root names a rule document of its own: its text is root's to give, as a copy would be.
+      {"a rule document only root may read, in a folder of root's",
+       [](const Foreign_Folder&) {},
+       {"vorn-glade", "--rules", "../root/secret-rules.xml", "Main.glade"},
+       false,
+       kBanner,
+       "",
+       0,
+       {"user/Main.txt"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Foreign_Folder folder;
+    Write_File(folder.Root() + "/secret.glade", secret_window);
+    Write_File(folder.Root() + "/secret-rules.xml", secret_rules);
+    const std::string top = folder.Root() + "/..";
+    for (const std::string& name : root_only) {
+      ASSERT_EQ(chmod((top + "/" + name).c_str(), 0600), 0);
+    }
+    ASSERT_NO_FATAL_FAILURE(row.prepare(folder));
+    const std::map<std::string, Root_File> root_files = folder.Root_Files();
+    const std::map<std::string, std::string> before = Entries(folder.User());
+    const std::vector<std::string> not_theirs = Not_Owned_By(folder.User(), kNobody);
+    Run_Setup setup;
+    setup.Arguments = row.arguments;
+    setup.Unprivileged = row.unprivileged;
+    Run_Result run = Run_Set_Up(folder.User(), setup);
+    std::vector<std::string> holding = root_only;
+    holding.insert(holding.end(), row.holding.begin(), row.holding.end());
+    std::sort(holding.begin(), holding.end());
+    EXPECT_EQ(Files_Holding(top, secret), holding);
+    EXPECT_EQ(folder.Root_Files(), root_files);
+    EXPECT_EQ(Not_Owned_By(folder.User(), kNobody), not_theirs);
+    if (row.status != 0) Expect_Entries(Entries(folder.User()), before);
+    EXPECT_EQ(run.Out, row.out);
     EXPECT_EQ(run.Err, row.err);
     EXPECT_EQ(run.Status, row.status);
   }

@@ -55,9 +55,6 @@ class Descriptor_Guard {
   int Descriptor;
 };
 
-// What a file of the module is refused for when its name is a link of someone else.
-constexpr const char* kForeignLink = "it is a symbolic link of another user";
-
 // True when Name is a symbolic link that the run must not follow (see note [links]).
 bool Is_Foreign_Link(const std::string& Name) {
   struct stat info;
@@ -175,6 +172,11 @@ std::string Real_Disk::Temporary_Letters() { return Random_Letters(); }
 Disk_Interface& Default_Disk() {
   static Real_Disk disk;
   return disk;
+}
+
+bool Leads_Through_Foreign_Link(const std::string& Name) {
+  std::string real;
+  return Resolve_Link(Name, real) == kForeignLink;
 }
 
 std::string Folder_Of(const std::string& Path) {

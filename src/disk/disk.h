@@ -33,6 +33,13 @@ struct Disk_Result {
 inline constexpr std::string_view kTemporaryInfix = ".vorn-glade-tmp-";
 inline constexpr std::size_t kTemporaryUniqueLength = 6;
 
+// What a file is refused for when its name is a symbolic link of someone else.
+inline constexpr const char* kForeignLink = "it is a symbolic link of another user";
+
+// True when Name, or a link it leads to, is a symbolic link that the run must not follow
+// (see note [links]).
+bool Leads_Through_Foreign_Link(const std::string& Name);
+
 // The folder of a path: what stands in front of its last '/', "." when there is none.
 std::string Folder_Of(const std::string& Path);
 

@@ -13,6 +13,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "disk/disk.h"
@@ -57,8 +58,11 @@ std::deque<std::string> Names_Of(const std::string& Path) {
   return names;
 }
 
-// The owner and group of every folder and link passed on the way from "/" to Path, links
-// followed. A path that ends early (a missing folder) has no more owners to note.
+// The owner and group of every folder a name is looked up in on the way from "/" to Path, of
+// the folder Path ends in, and of every link passed, links followed: whoever owns a folder
+// chooses what the names in it stand for, and a link's owner chose where it leads. A folder
+// left by ".." is not counted, as its owner cannot change where ".." leads. A path that ends
+// early (a missing folder) has no more owners to note.
 void Note_Owners(const std::string& Path, std::map<uid_t, gid_t>& Owners) {
   std::string whole = Path;
   if (whole.empty() || whole.front() != '/') {
@@ -69,7 +73,9 @@ void Note_Owners(const std::string& Path, std::map<uid_t, gid_t>& Owners) {
   std::deque<std::string> rest = Names_Of(whole);
   std::string current = "/";
   struct stat info;
-  if (lstat("/", &info) == 0) Owners.emplace(info.st_uid, info.st_gid);
+  if (lstat(current.c_str(), &info) != 0) return;
+  const std::pair<uid_t, gid_t> top(info.st_uid, info.st_gid);
+  std::pair<uid_t, gid_t> owner = top;  // of current
   int links = 0;
   while (!rest.empty()) {
     const std::string name = std::move(rest.front());
@@ -77,25 +83,34 @@ void Note_Owners(const std::string& Path, std::map<uid_t, gid_t>& Owners) {
     // current is a folder reached without links, so its parent is the text in front of it.
     if (name == "..") {
       current = Folder_Of(current);
+      if (lstat(current.c_str(), &info) != 0) return;
+      owner = {info.st_uid, info.st_gid};
       continue;
     }
+    Owners.insert(owner);
     const std::string next = current == "/" ? "/" + name : current + "/" + name;
     if (lstat(next.c_str(), &info) != 0) return;
-    Owners.emplace(info.st_uid, info.st_gid);
     if (S_ISLNK(info.st_mode)) {
+      Owners.emplace(info.st_uid, info.st_gid);
       if (++links > kMaxLinks) return;
       std::vector<char> target(PATH_MAX + 1);
       const ssize_t length = readlink(next.c_str(), target.data(), target.size());
       if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) return;
       const std::string pointed(target.data(), static_cast<std::size_t>(length));
-      if (pointed.front() == '/') current = "/";
+      if (pointed.front() == '/') {
+        current = "/";
+        owner = top;
+      }
       std::deque<std::string> more = Names_Of(pointed);
       rest.insert(rest.begin(), more.begin(), more.end());
       continue;
     }
+    // A file ends the path: its owner chose its text, not what its name stands for.
     if (!S_ISDIR(info.st_mode)) return;
     current = next;
+    owner = {info.st_uid, info.st_gid};
   }
+  Owners.insert(owner);
 }
 
 // The groups of User as the system's user database gives them, with Group first; only Group
@@ -163,6 +178,25 @@ Disk_Result Run_Identity::Take_For(const std::string& Folder) {
       static_cast<gid_t>(setfsgid(kNoGroup)) != group) {
     Give_Back();
     return {Disk_Result::Outcome::kFailed, refused};
+  }
+  return {};
+}
+
+// note [inputs read]: the Glade file and a --rules document are read as the module's files
+// are written, so that a run gives the owner of a folder only text they could read. An input
+// whose folders or links (the name's own links too) are in the hands of one other user is
+// read with that user's identity: a link they plant, or a file of root's they rename into
+// their folder, then leads only to what they could read themselves. An input whose path is
+// all root's and the run's own is read as the run, though its module's folder be another
+// user's: the caller named that file, and its text is theirs to give. A run that cannot take
+// on another identity refuses an input whose name is a link of another user, as it leaves
+// such an output alone (note [links]).
+Disk_Result Run_Identity::Take_For_Input(const std::string& Name) {
+  Disk_Result taken = Take_For(Name);
+  if (!taken.Done()) return taken;
+  if (Leads_Through_Foreign_Link(Name)) {
+    Give_Back();
+    return {Disk_Result::Outcome::kFailed, kForeignLink};
   }
   return {};
 }

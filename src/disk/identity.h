@@ -29,6 +29,11 @@ class Run_Identity {
   // path is in the hands of more than one other user, or that user's identity could not be
   // taken on although the run may take it.
   [[nodiscard]] Disk_Result Take_For(const std::string& Folder);
+  // The same for reading the input file Name (see note [inputs read]). Failed also when Name
+  // is a link that the working user may not follow.
+  [[nodiscard]] Disk_Result Take_For_Input(const std::string& Name);
+  // True while another user's identity is taken on.
+  bool Taken_On() const { return Taken; }
 
  private:
   void Give_Back();

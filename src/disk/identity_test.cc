@@ -14,6 +14,7 @@ namespace {
 
 using Test::kNobody;
 using Test::Scratch_Dir;
+using Test::Write_File;
 
 // Runs Check in a child process, which may change its own powers; true when it held there.
 bool Holds_In_A_Child(bool (*Check)(const std::string& Folder), const std::string& Folder) {
@@ -39,6 +40,52 @@ TEST(RunIdentity, RootInAnotherUsersFolderWorksAsThatUser) {
   }
   EXPECT_EQ(Working_User(), 0u);
   EXPECT_FALSE(Link_Owner_Trusted(kNobody));
+}
+
+// Whose identity reading a file calls for: the owners of the folders its name is looked up in
+// and of the links on its way count; the file's own owner and a folder left by ".." do not.
+TEST(RunIdentity, AnInputIsReadAsWhoeverChoosesWhatItsNameStandsFor) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may take on another user's identity";
+  struct Row {
+    const char* name;
+    const char* input;  // in the scratch folder, which holds root/ (root's) and user/ (kNobody's)
+    unsigned working_user;
+    std::string refused;
+  };
+  const Row rows[] = {
+      {"a file of root's in root's folder", "root/file", 0, ""},
+      {"a file of the user's in root's folder", "root/users_file", 0, ""},
+      {"a file of root's in the user's folder", "user/roots_file", kNobody, ""},
+      {"a file beside the user's folder, by way of it", "user/../root/file", 0, ""},
+      {"a link of the user's in root's folder", "root/users_link", kNobody, ""},
+      {"a missing file in the user's folder", "user/none", kNobody, ""},
+      {"a folder of a third user's in the user's", "user/third/file", 0,
+       "the folders on its path belong to more than one other user (65533, 65534)"},
+  };
+  Scratch_Dir dir;
+  const auto made = [&dir](const std::string& Name, uid_t Owner) {
+    ASSERT_EQ(lchown(dir.File(Name).c_str(), Owner, Owner), 0);
+  };
+  for (const char* folder : {"root", "user", "user/third"}) {
+    ASSERT_EQ(mkdir(dir.File(folder).c_str(), 0755), 0);
+  }
+  made("user", kNobody);
+  made("user/third", kNobody - 1);
+  for (const char* file : {"root/file", "root/users_file", "user/roots_file", "user/third/file"}) {
+    Write_File(dir.File(file), "text\n");
+  }
+  made("root/users_file", kNobody);
+  ASSERT_EQ(symlink("file", dir.File("root/users_link").c_str()), 0);
+  made("root/users_link", kNobody);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Run_Identity identity;
+    const Disk_Result taken = identity.Take_For_Input(dir.File(row.input));
+    EXPECT_EQ(taken.Reason, row.refused);
+    EXPECT_EQ(taken.Done(), row.refused.empty());
+    EXPECT_EQ(Working_User(), row.working_user);
+  }
+  EXPECT_EQ(Working_User(), 0u);
 }
 
 // Root of a user namespace that may not set groups cannot take on another identity: it

@@ -1,6 +1,8 @@
 #include "driver/converter.h"
 
+#include <fcntl.h>
 #include <libxml/parser.h>
+#include <unistd.h>
 
 #include <set>
 #include <utility>
@@ -11,6 +13,7 @@
 #include "model/module_name.h"
 #include "model/read_xml.h"
 #include "model/source_kind.h"
+#include "disk/identity.h"
 #include "disk/inputs_kept.h"
 #include "disk/save_output.h"
 #include "rules/depth_check.h"
@@ -82,6 +85,29 @@ Kind_Of_Class Class_Kinds_Of(xmlDocPtr Rules) {
   };
 }
 
+// Reads the input Name with the identity its path calls for (note [inputs read]) and tells
+// what the read had to say; a file that another user's identity could not read is also said to
+// have been read as them, as the caller may read what that user may not.
+Xml_Document Read_Input(const std::string& Name, int Options, Diagnostic_Sink& Said) {
+  Run_Identity identity;
+  const Disk_Result taken = identity.Take_For_Input(Name);
+  if (!taken.Done()) {
+    Said.Tell({Diagnostic::Severity::kError, Name, 0, N_("not read: %s"), {taken.Reason}});
+    return Xml_Document();
+  }
+  std::optional<Diagnostic> report;
+  Xml_Document document(Read_Xml_File(Name, Options, report));
+  if (report) Said.Tell(std::move(*report));
+  const bool refused_to_them =
+      identity.Taken_On() && faccessat(AT_FDCWD, Name.c_str(), R_OK, AT_EACCESS) != 0;
+  if (!document && refused_to_them) {
+    Said.Tell({Diagnostic::Severity::kNote, Name, 0,
+               N_("read as user %s, who can change its folder or a link on its path"),
+               {std::to_string(Working_User())}});
+  }
+  return document;
+}
+
 }  // namespace
 
 Converter::Converter(std::string Source, std::string Rules)
@@ -103,10 +129,7 @@ std::string Converter::Rules_Name(std::string Name) {
 // A buffer given to the constructor wins over any rules file name.
 Xml_Document Converter::Parse_Rules() {
   if (Rules_Buffer) return Xml_Document(xmlParseMemory(Rules_Buffer, Rules_Length));
-  std::optional<Diagnostic> report;
-  Xml_Document rules(Read_Xml_File(Rules_File, 0, report));
-  if (report) Sink().Tell(std::move(*report));
-  return rules;
+  return Read_Input(Rules_File, 0, Sink());
 }
 
 // A refused run leaves the block list empty, as a run that writes does.
@@ -146,10 +169,7 @@ std::string Converter::Save_Convertion(std::string Module) {
   // Compact text nodes, as xmllint makes them: short texts live inside their node, which
   // saves an allocation for most of the indentation between elements. The tree reads the same.
   // Messages name an element's line, beyond 65535 too.
-  std::optional<Diagnostic> source_report;
-  Xml_Document source(
-      Read_Xml_File(Source_File, XML_PARSE_COMPACT | XML_PARSE_BIG_LINES, source_report));
-  if (source_report) Sink().Tell(std::move(*source_report));
+  Xml_Document source(Read_Input(Source_File, XML_PARSE_COMPACT | XML_PARSE_BIG_LINES, Sink()));
   if (!source) return "Source document not parsed successfully.";
   Source_Root = xmlDocGetRootElement(source.get());
   if (!Source_Root) return "The source is an empty document.";
