@@ -123,18 +123,35 @@ void Write_File(const std::string& Path, const std::string& Text) {
   out << Text;
 }
 
-std::vector<std::string> List_Files(const std::string& Folder) {
+namespace {
+
+// The names in a folder whose kind Wanted says yes to, sorted; "." and ".." are none.
+template <typename Kind_Test>
+std::vector<std::string> List_Entries(const std::string& Folder, Kind_Test Wanted) {
   std::vector<std::string> names;
   if (DIR* dir = opendir(Folder.c_str())) {
     while (dirent* entry = readdir(dir)) {
       std::string name = entry->d_name;
       struct stat info;
-      if (stat((Folder + "/" + name).c_str(), &info) == 0 && S_ISREG(info.st_mode)) names.push_back(name);
+      if (name != "." && name != ".." && stat((Folder + "/" + name).c_str(), &info) == 0 &&
+          Wanted(info.st_mode)) {
+        names.push_back(name);
+      }
     }
     closedir(dir);
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+}  // namespace
+
+std::vector<std::string> List_Files(const std::string& Folder) {
+  return List_Entries(Folder, [](mode_t Mode) { return S_ISREG(Mode); });
+}
+
+std::vector<std::string> List_Folders(const std::string& Folder) {
+  return List_Entries(Folder, [](mode_t Mode) { return S_ISDIR(Mode); });
 }
 
 Run_Result Run_Program(const std::vector<std::string>& Arguments, const std::string& Folder,

@@ -55,6 +55,8 @@ std::string Read_File(const std::string& Path);
 void Write_File(const std::string& Path, const std::string& Text);
 // Names of the plain files in a folder, sorted.
 std::vector<std::string> List_Files(const std::string& Folder);
+// Names of the folders in a folder, sorted.
+std::vector<std::string> List_Folders(const std::string& Folder);
 
 struct Run_Result {
   int Status = -1;

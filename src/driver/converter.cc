@@ -62,16 +62,10 @@ std::vector<Run_Input> Inputs_Of(const std::string& Source, const char* Rules_Bu
 // What the rule document's class table says a class is, for the GtkBuilder reader: a window
 // (its window column), an object (its is column begins with "object": an adjustment, a model,
 // a cell renderer), a class it does not know (or the root GtkObject), or else a widget.
-Kind_Of_Class Class_Kinds_Of(xmlDocPtr Rules) {
+Kind_Of_Class Class_Kinds_Of(const Rule_Document_Model& Rules) {
   auto table = std::make_shared<std::optional<Table>>();
-  for (xmlNodePtr node = xmlDocGetRootElement(Rules)->children; node; node = node->next) {
-    if (node->type != XML_ELEMENT_NODE || xmlStrcmp(node->name, BAD_CAST "table") != 0) continue;
-    xmlChar* name = xmlGetProp(node, BAD_CAST "name");
-    const bool is_class = name && xmlStrcmp(name, BAD_CAST "class") == 0;
-    xmlFree(name);
-    std::string error;
-    if (is_class) table->emplace(Table::Read(node, error));
-    if (is_class && !error.empty()) table->reset();
+  for (const Table_Model& model : Rules.Tables) {
+    if (model.Name == "class") table->emplace(Table::Of(model));
   }
   return [table](std::string_view Class) {
     const std::vector<std::string_view>* row =
@@ -116,6 +110,9 @@ Converter::Converter(std::string Source, std::string Rules)
 Converter::Converter(std::string Source, const char* Rules, int Length)
     : Source_File(std::move(Source)), Rules_Buffer(Rules), Rules_Length(Length) {}
 
+Converter::Converter(std::string Source, const Rule_Document_Model& Rules)
+    : Source_File(std::move(Source)), Given_Model(&Rules) {}
+
 std::string Converter::Source_Name(std::string Name) {
   if (!Name.empty()) Source_File = std::move(Name);
   return Source_File;
@@ -130,6 +127,35 @@ std::string Converter::Rules_Name(std::string Name) {
 Xml_Document Converter::Parse_Rules() {
   if (Rules_Buffer) return Xml_Document(xmlParseMemory(Rules_Buffer, Rules_Length));
   return Read_Input(Rules_File, 0, Sink());
+}
+
+std::string Converter::Load_Rules() {
+  if (Given_Model) {
+    Rules_Model = Given_Model;
+    return "";
+  }
+  Rules_Tree = Parse_Rules();
+  if (!Rules_Tree) return "Rules document not parsed successfully.";
+  // The built-in document is held to the same limits by its test; a file may be anyone's.
+  if (!Rules_Buffer) {
+    if (Error deep = Check_Depths(Rules_Tree.get(), Rules_File)) {
+      Sink().Tell(std::move(*deep));
+      return "Rules document goes deeper than the template language reads.";
+    }
+  }
+  Compiled_Rules = Compile_Rules(Rules_Tree.get());
+  Rules_Model = &Compiled_Rules->Model();
+  return "";
+}
+
+xmlXPathContextPtr Converter::Rules_Tree_Context() {
+  if (!Rules_Model) return nullptr;
+  if (!Rules_Tree && !Rules_Model->Source_Text.empty()) {
+    Rules_Tree.reset(xmlParseMemory(Rules_Model->Source_Text.data(),
+                                    static_cast<int>(Rules_Model->Source_Text.size())));
+  }
+  if (Rules_Tree && !Rules_Context) Rules_Context.reset(xmlXPathNewContext(Rules_Tree.get()));
+  return Rules_Context.get();
 }
 
 // A refused run leaves the block list empty, as a run that writes does.
@@ -153,19 +179,23 @@ std::string Converter::Save_Convertion(std::string Module) {
   Kept.All.clear();
   Planned.clear();
   if (Source_File.empty()) return "No XML source file defined.";
-  if (!Rules_Buffer && Rules_File.empty()) return "No XML Rules file or buffer defined.";
+  if (!Given_Model && !Rules_Buffer && Rules_File.empty()) {
+    return "No XML Rules file or buffer defined.";
+  }
   if (Module.empty()) Module = Source_File;
   // Before anything is read or written: a refused name costs no time and changes no file.
   if (std::string refused = Check_Module_Name(Module); !refused.empty()) return refused;
-  Xml_Document rules = Parse_Rules();
-  if (!rules) return "Rules document not parsed successfully.";
-  // The built-in document is held to the same limits by its test; a file may be anyone's.
-  if (!Rules_Buffer) {
-    if (Error deep = Check_Depths(rules.get(), Rules_File)) {
-      Sink().Tell(std::move(*deep));
-      return "Rules document goes deeper than the template language reads.";
+  // The rules of a conversion are let go of when it ends, however it ends.
+  struct Rules_Of_The_Run {
+    Converter& Run;
+    ~Rules_Of_The_Run() {
+      Run.Rules_Context.reset();
+      Run.Rules_Tree.reset();
+      Run.Compiled_Rules.reset();
+      Run.Rules_Model = nullptr;
     }
-  }
+  } rules_of_the_run{*this};
+  if (std::string error = Load_Rules(); !error.empty()) return error;
   // Compact text nodes, as xmllint makes them: short texts live inside their node, which
   // saves an allocation for most of the indentation between elements. The tree reads the same.
   // Messages name an element's line, beyond 65535 too.
@@ -176,7 +206,7 @@ std::string Converter::Save_Convertion(std::string Module) {
   // A GtkBuilder file is read as the Glade-2 file of the same window (note [builder shape]),
   // which then takes the same way as one.
   if (Kind_Of_Source(Source_Root) == Source_Kind::kGtkBuilder) {
-    if (Error refused = Builder_To_Glade(source.get(), Source_File, Class_Kinds_Of(rules.get()))) {
+    if (Error refused = Builder_To_Glade(source.get(), Source_File, Class_Kinds_Of(*Rules_Model))) {
       Sink().Tell(std::move(*refused));
       return "Source document not parsed successfully.";
     }
@@ -188,20 +218,26 @@ std::string Converter::Save_Convertion(std::string Module) {
     return "The source is not a Glade-2 interface.";
   }
   Canonicalize_Glade_Names(Source_Root);
-  Rules_Context.reset(xmlXPathNewContext(rules.get()));
   Module_Written = Module;
   Messages.clear();
   std::string error = Convert(Source_Root);
   if (error.empty()) error = Write_Output(Module);
-  Rules_Context.reset();
   // Nothing reads the root outside a conversion; clearing it keeps a stale pointer out of reach.
   Source_Root = nullptr;
   return error;
 }
 
-// Convert has no failure of its own; outside a conversion there is no context and so no rule.
+// Convert has no failure of its own; outside a conversion there are no rules and so no rule.
 std::string Converter::Convert(xmlNodePtr Node) {
-  Rule_Index rules(Rules_Context.get(), Module_Base_Name(Module_Written), Source_File);
+  std::optional<Rule_Index> ruled;
+  if (Rules_Model) {
+    ruled.emplace(*Rules_Model, [this] { return Rules_Tree_Context(); },
+                  Module_Base_Name(Module_Written), Source_File);
+  } else {
+    ruled.emplace(static_cast<xmlXPathContextPtr>(nullptr), Module_Base_Name(Module_Written),
+                  Source_File);
+  }
+  Rule_Index& rules = *ruled;
   if (Translation) rules.Translate_Messages(Translation);
   rules.Name_Elements(Source_Root);
   Walk(Node, rules, Source_Root, Blocks, &Messages);

@@ -12,7 +12,9 @@
 #include "model/diagnostic.h"
 #include "model/file_change.h"
 #include "model/xml_holders.h"
+#include "rules/compile_rules.h"
 #include "rules/rule_index.h"
+#include "rules/rule_model.h"
 #include "walk/walk.h"
 
 namespace Vorn {
@@ -25,6 +27,8 @@ class Converter {
 
   Converter(std::string Source, std::string Rules);              // rules from a file
   Converter(std::string Source, const char* Rules, int Length);  // rules from memory, borrowed
+  // Rules compiled already (note [rule model]), borrowed: the built-in document's.
+  Converter(std::string Source, const Rule_Document_Model& Rules);
 
   // A non-empty name replaces the current one; the current one is returned.
   std::string Source_Name(std::string Name);
@@ -59,10 +63,16 @@ class Converter {
   void Use_Disk(Disk_Interface& Disk) { Written_Through = &Disk; }
   // What the last Save_Convertion had to say, when no sink was given.
   const std::vector<Diagnostic>& Diagnostics() const { return Kept.All; }
-  bool Has_Rules_Context() const { return Rules_Context != nullptr; }
+  bool Has_Rules_Context() const { return Rules_Model != nullptr; }
 
  private:
   [[nodiscard]] Xml_Document Parse_Rules();
+  // The rules of this conversion, compiled from their document unless they were given so;
+  // returns the error text.
+  [[nodiscard]] std::string Load_Rules();
+  // The query over the rule document's tree (note [rule model]), parsed from a compiled
+  // model's text when it is first needed; null when there is none.
+  xmlXPathContextPtr Rules_Tree_Context();
   // Writes the files of the block list, or foresees them in a dry run, unless that would
   // replace an input; returns the error text.
   [[nodiscard]] std::string Write_Output(const std::string& Module);
@@ -71,6 +81,12 @@ class Converter {
   std::string Rules_File;
   const char* Rules_Buffer = nullptr;
   int Rules_Length = 0;
+  const Rule_Document_Model* Given_Model = nullptr;
+  // During a conversion: the model its rules come from, and the tree and compiled document
+  // behind it when there are any.
+  const Rule_Document_Model* Rules_Model = nullptr;
+  std::unique_ptr<Compiled_Rule_Document> Compiled_Rules;
+  Xml_Document Rules_Tree;
   Xpath_Context Rules_Context;
   xmlNodePtr Source_Root = nullptr;
   std::vector<Blocks_Structure> Blocks;

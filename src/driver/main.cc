@@ -120,10 +120,10 @@ int Answer(const Vorn::Options& Asked, const char* Program) {
   return kFailure;
 }
 
-Vorn::Converter Make_Converter(const Vorn::Options& Options, const char* Built_In,
-                               unsigned Built_In_Length) {
+// See note [rule model]: the built-in rules come compiled.
+Vorn::Converter Make_Converter(const Vorn::Options& Options) {
   if (!Options.Rules_File.empty()) return Vorn::Converter(Options.Source, Options.Rules_File);
-  return Vorn::Converter(Options.Source, Built_In, static_cast<int>(Built_In_Length));
+  return Vorn::Converter(Options.Source, Vorn::Built_In_Rule_Model());
 }
 
 // The one printer of the run's diagnostics on standard error, each as soon as it arises.
@@ -179,9 +179,7 @@ int main(int argc, char** argv) {
   const std::string& source = options.Source;
   std::fputs(kBanner, stdout);
 
-  // See note [plain rules].
-  Vorn::Converter converter = Make_Converter(options, Vorn::Built_In_Rules_Text,
-                                             static_cast<unsigned>(Vorn::Built_In_Rules_Length));
+  Vorn::Converter converter = Make_Converter(options);
   converter.Dry_Run(options.Dry_Run);
   converter.Environment(Environment());
   converter.Translate_Messages(Vorn::Translated);

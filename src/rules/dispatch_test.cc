@@ -74,8 +74,9 @@ const Rule* Chosen_By_Plain_Scan(const std::vector<Rule>& Rules, xmlNodePtr Elem
   for (const Rule& rule : Rules) {
     if (!rule.Applicable) continue;
     bool holds = true;
-    for (const std::string& condition : rule.Condition_Texts) {
-      holds = holds && PrepareOutput(condition.c_str(), Element, Root, true) != kConditionFalse;
+    for (const std::string_view condition : rule.Condition_Texts) {
+      holds = holds &&
+              PrepareOutput(std::string(condition).c_str(), Element, Root, true) != kConditionFalse;
     }
     if (holds) return &rule;
   }

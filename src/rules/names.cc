@@ -14,6 +14,21 @@
 #include "template/cpp_naming.h"
 
 namespace Vorn {
+
+Names_Setting Names_Setting_Of(const Names_Model& Model) {
+  Names_Setting setting;
+  setting.Element = Model.Element;
+  setting.Id = Model.Id;
+  setting.Signal = Model.Signal;
+  setting.Handler = Model.Handler;
+  setting.Strip = Model.Strip;
+  setting.Signature = Model.Signature;
+  setting.Result = Model.Result;
+  setting.Reserved.assign(Model.Reserved.begin(), Model.Reserved.end());
+  setting.Pictures.assign(Model.Pictures.begin(), Model.Pictures.end());
+  setting.Methods.assign(Model.Methods.begin(), Model.Methods.end());
+  return setting;
+}
 namespace {
 
 // The elements named Name under Node, in document order, each before those inside it.

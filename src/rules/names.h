@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "rules/rule_model.h"
 #include "template/context.h"
 #include "template/cpp_naming.h"
 
@@ -33,6 +34,9 @@ struct Names_Setting {
   // widget's creation function); see note [names].
   std::vector<std::string> Methods;
 };
+
+// The setting a compiled document's names declaration gives (note [rule model]).
+Names_Setting Names_Setting_Of(const Names_Model& Model);
 
 // note [names]: every element that gets a name, every method a handler names and the module
 // become C++ names. A name that is already a valid C++ name and not reserved stays exactly as

@@ -5,10 +5,13 @@
 #include <libxml/tree.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules/block_name.h"
+#include "rules/rule_model.h"
 #include "template/compiled.h"
 
 namespace Vorn {
@@ -28,10 +31,13 @@ namespace Vorn {
 struct Rule {
   struct Block {
     Block_Name Name;
-    std::string Text;  // the text of the block element's first child
+    // The text of the block element's first child, with a NUL behind it: the model's
+    // (note [rule model]), which outlives the rule, or Owned's, or Own_Text's.
+    std::string_view Text;
+    std::shared_ptr<const std::string> Own_Text;  // a text of this block's own, or null
   };
   bool Applicable = false;  // false for a rule without children or with a malformed list
-  std::vector<std::string> Condition_Texts;
+  std::vector<std::string_view> Condition_Texts;
   std::vector<Block> Blocks;
   Search_Index* Searches = nullptr;
   const Expansion_Context* Context = nullptr;
@@ -49,10 +55,17 @@ struct Rule {
   std::vector<Compiled_Condition> Conditions;
   std::vector<Compiled_Template> Compiled;
   bool Made = false;
+  // The texts of a rule read from a tree, which the views above point into.
+  std::shared_ptr<const void> Owned;
+  friend Rule Read_Rule(xmlNodePtr, Search_Index*, const Expansion_Context*);
 };
 
+// The rule of a compiled document's element (note [rule model]), which must outlive it.
 // Searches numbers the rule's searches and Context is what its texts may consult; both must
 // outlive the rule.
+Rule Make_Rule(const Rule_Model& Model, Search_Index* Searches = nullptr,
+               const Expansion_Context* Context = nullptr);
+// The rule of an element of a tree, which keeps its texts.
 Rule Read_Rule(xmlNodePtr Rule_Element, Search_Index* Searches = nullptr,
                const Expansion_Context* Context = nullptr);
 

@@ -6,15 +6,17 @@
 #include <libxml/xpath.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "rules/block_name.h"
+#include "rules/compile_rules.h"
 #include "rules/dispatch.h"
-#include "rules/name_index.h"
 #include "rules/rule_context.h"
+#include "rules/rule_model.h"
 #include "template/compiled.h"
 
 namespace Vorn {
@@ -38,8 +40,15 @@ using Message_Translation = std::function<std::string(const std::string& English
 // document declares (note [declarations]).
 class Rule_Index {
  public:
-  // Reads the declarations and links the tables. Context may be null: then no name has a
-  // rule. Module is the module's base name, Source the Glade file's name as it was given.
+  // The query over the document's tree for a name that the model does not answer (note
+  // [rule model]); it gives null when there is no tree, and then such a name has no rule.
+  using Tree_Query = std::function<xmlXPathContextPtr()>;
+
+  // Takes the declarations of a compiled document, which must outlive the index, and links
+  // the tables. Module is the module's base name, Source the Glade file's name as it was given.
+  Rule_Index(const Rule_Document_Model& Model, Tree_Query Tree, std::string Module = "",
+             std::string Source = "");
+  // Compiles the document of Context first. Context may be null: then no name has a rule.
   explicit Rule_Index(xmlXPathContextPtr Context, std::string Module = "",
                       std::string Source = "");
   Rule_Index(const Rule_Index&) = delete;
@@ -66,9 +75,14 @@ class Rule_Index {
 
  private:
   Rule_Group& Rules_Named(const std::string& Name);
-  Rule Read_Translated(xmlNodePtr Rule_Element);
+  void Take_Declarations();
+  // Made's message templates in the user's language (note [rule messages]).
+  Rule Translated(Rule Made);
 
-  xmlXPathContextPtr Context;
+  std::unique_ptr<Compiled_Rule_Document> Compiled;  // a document compiled here
+  const Rule_Document_Model* Model;
+  Tree_Query Tree;
+  bool Declared = false;  // false without a document: no declaration, no name pass
   Rule_Context Context_Of_Texts;
   Search_Index Table;  // before the rules, which point into it
   std::unordered_set<std::string> Scoped_Keys;
@@ -81,7 +95,6 @@ class Rule_Index {
   std::string Prefix;
   std::string Prefix_Expanded;  // the room of the prefix's expansion, kept for the next
   std::unordered_map<std::string, Rule_Group> Known;
-  std::optional<Name_Index> Rule_Elements;  // made when a name is first asked
   // The parser keeps one copy of each element name, so most lookups are by its address. A
   // name lives as long as its tree, which does not change while it is walked.
   std::unordered_map<const xmlChar*, Rule_Group*> Known_Names;

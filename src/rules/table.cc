@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-#include "model/attributes.h"
 #include "rules/rule_context.h"
 
 namespace Vorn {
@@ -17,19 +16,6 @@ constexpr char kScopeMark = '\x1F';
 constexpr int kMostScopes = 64;
 // Between the cells of a row.
 constexpr char kCellMark = '\t';
-
-std::string Text_Of(xmlNodePtr Element) {
-  // A table's rows are one text node, whose content is the element's: copied once, not built
-  // up in a growing buffer first.
-  const xmlNodePtr only = Element->children;
-  if (only && !only->next && only->type == XML_TEXT_NODE) {
-    return only->content ? reinterpret_cast<const char*>(only->content) : "";
-  }
-  xmlChar* content = xmlNodeGetContent(Element);
-  std::string text = content ? reinterpret_cast<const char*>(content) : "";
-  xmlFree(content);
-  return text;
-}
 
 bool Is_Blank(char Byte) { return Byte == ' ' || Byte == '\t' || Byte == '\n' || Byte == '\r'; }
 
@@ -99,18 +85,32 @@ const std::string& Index_Key_In(std::string& Room, std::string_view Scope, std::
 }  // namespace
 
 Table Table::Read(xmlNodePtr Element, std::string& Error) {
+  Table_Source source = Read_Table_Source(Element, Error);
+  auto text = std::make_shared<const std::string>(std::move(source.Text));
   Table table;
-  table.Table_Name = Attribute(Element, "name");
-  table.Columns = Words_Of(Attribute(Element, "columns"));
-  table.Scope_Text = Attribute(Element, "scope");
-  table.Inherit_Text = Attribute(Element, "inherit");
-  table.Subclasses_Text = Attribute(Element, "subclasses");
-  table.Split = Attribute(Element, "split");
-  table.Join = Attribute(Element, "join");
-  table.Text = std::make_shared<const std::string>(Text_Of(Element));
-  const std::size_t key_cells = table.Scoped() ? 2 : 1;
-  if (table.Table_Name.empty()) Error = "a table without a name";
-  if (table.Columns.size() < key_cells) Error = "table " + table.Table_Name + " has no key column";
+  table.Table_Name = std::move(source.Name);
+  table.Columns = std::move(source.Columns);
+  table.Scope_Text = std::move(source.Scope);
+  table.Inherit_Text = std::move(source.Inherit);
+  table.Subclasses_Text = std::move(source.Subclasses);
+  table.Split = std::move(source.Split);
+  table.Join = std::move(source.Join);
+  table.Text = *text;
+  table.Text_Owner = std::move(text);
+  return table;
+}
+
+Table Table::Of(const Table_Model& Model, std::shared_ptr<const void> Owner) {
+  Table table;
+  table.Table_Name = Model.Name;
+  for (const std::string_view column : Model.Columns) table.Columns.emplace_back(column);
+  table.Scope_Text = Model.Scope;
+  table.Inherit_Text = Model.Inherit;
+  table.Subclasses_Text = Model.Subclasses;
+  table.Split = Model.Split;
+  table.Join = Model.Join;
+  table.Text = Model.Text;
+  table.Text_Owner = std::move(Owner);
   return table;
 }
 
@@ -123,7 +123,7 @@ Table Table::Read(xmlNodePtr Element, std::string& Error) {
 void Table::Index_Rows() const {
   if (Indexed) return;
   Indexed = true;
-  const std::string_view text = *Text;
+  const std::string_view text = Text;
   if (!Scoped()) Index.reserve(Count_Of(text, '\n') + 1);
   Scope_Lines* last = nullptr;  // the scope of the line before, which most lines share
   For_Each_Filled_Line(text, [&](std::string_view line) {
@@ -183,7 +183,7 @@ const std::vector<std::vector<std::string_view>>& Table::Every_Row() const {
   if (All_Cut) return All_Rows;
   All_Cut = true;
   const std::size_t key_cells = Scoped() ? 2 : 1;
-  For_Each_Filled_Line(*Text, [&](std::string_view line) {
+  For_Each_Filled_Line(Text, [&](std::string_view line) {
     std::vector<std::string_view> cells = Cells_Of(line);
     if (cells.size() >= key_cells) All_Rows.push_back(std::move(cells));
   });

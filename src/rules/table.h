@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "paths/search_index.h"
+#include "rules/compile_rules.h"
+#include "rules/rule_model.h"
 #include "template/context.h"
 #include "template/compiled.h"
 
@@ -34,6 +36,9 @@ class Table : public Lookup_Table {
  public:
   // Reads a table element; an empty Error means it was read.
   static Table Read(xmlNodePtr Element, std::string& Error);
+  // The table of a compiled document (note [rule model]), whose text it keeps a view of: the
+  // model must outlive the table, or Owner must own it.
+  static Table Of(const Table_Model& Model, std::shared_ptr<const void> Owner = nullptr);
 
   const std::string& Name() const { return Table_Name; }
   // Every row in the order of the text; a row may have fewer cells than columns (the rest are
@@ -77,8 +82,10 @@ class Table : public Lookup_Table {
   void Index_Scope(std::string_view Scope) const;
   void Index_Line(std::string_view Line) const;
 
-  // The rows' text, which the cells are views of; it stays where it is when the table moves.
-  std::shared_ptr<const std::string> Text;
+  // The rows' text, which the cells are views of; it stays where it is when the table moves:
+  // a compiled document's, or Text_Owner's.
+  std::string_view Text;
+  std::shared_ptr<const void> Text_Owner;
   mutable bool Indexed = false;
   // The rows cut so far; a deque, since the rows that lookups came to are kept by address
   // while later scopes add theirs.

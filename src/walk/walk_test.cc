@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/compile_rules.h"
 #include "tests/test_util.h"
 
 namespace Vorn {
@@ -269,15 +270,15 @@ TEST(Walk, WalksAContainerOfManyChildren) {
   EXPECT_EQ(calls.size(), 2288890u);
 }
 
-// See note [name index]: the index gives each name the elements, in document order, that the
-// query gives it: names nested in themselves, repeated at several depths, the root's own, in a
-// namespace (none of them found), behind a prefix, inside comments, text, CDATA and
-// instructions (none found), and names that the index leaves to the query.
+// See note [name index]: the compiled document gives each name the elements, in document
+// order, that the query gives it, each read as a rule: names nested in themselves, repeated at
+// several depths, the root's own, in a namespace (none of them found), behind a prefix, inside
+// comments, text, CDATA and instructions (none found), and names that are left to the query.
 TEST(Name_Index, GivesWhatTheQueryGives) {
   Parsed_Xml rules(R"(<?xml version="1.0"?>
 <!DOCTYPE vorn-glade [<!ENTITY e "<widget/>">]>
 <vorn-glade>
-  <widget><widget>&lt;widget&gt;<property/></widget><child><widget/></child></widget>
+  <widget>&lt;@&gt;"widget"<h..1>t</h..1><widget>&lt;a&gt;"b"<property/></widget><child><widget/></child></widget>
   <!-- <widget/> --><![CDATA[<widget/>]]><?widget <widget/>?>
   <property><a.b/><a-b/><_x/><x1/></property>
   <ns xmlns="urn:x"><widget/><property/></ns>
@@ -288,32 +289,50 @@ TEST(Name_Index, GivesWhatTheQueryGives) {
 </vorn-glade>)");
   ASSERT_TRUE(rules);
   Xpath_Context context(xmlXPathNewContext(rules.Doc()));
-  const Name_Index index(rules.Doc());
+  const std::unique_ptr<Compiled_Rule_Document> compiled = Compile_Rules(rules.Doc());
   const struct {
     const char* name;
     bool answered;
   } rows[] = {{"widget", true},  {"property", true},  {"child", true}, {"vorn-glade", true},
               {"a.b", true},     {"a-b", true},       {"_x", true},    {"x1", true},
               {"ns", true},      {"h..01..before", true}, {"cc..52", true}, {"nothing", true},
+              {"h..1", true},
               {"and", false},    {"node", false},     {"text", false}, {"div", false},
               {"p:widget", false}, {"1x", false},     {"", false},     {"a|b", false},
               {"x\xC3\xA3", false}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    ASSERT_EQ(Name_Index::Answers(row.name), row.answered);
+    ASSERT_EQ(Answered_By_Model(row.name), row.answered);
     if (!row.answered) continue;
     const std::string query = std::string("//") + row.name;
     Xpath_Object found(xmlXPathEval(reinterpret_cast<const xmlChar*>(query.c_str()), context.get()));
     ASSERT_TRUE(found && found->type == XPATH_NODESET);
-    std::vector<xmlNodePtr> expected;
-    if (found->nodesetval) {
-      expected.assign(found->nodesetval->nodeTab,
-                      found->nodesetval->nodeTab + found->nodesetval->nodeNr);
+    const int count = found->nodesetval ? found->nodesetval->nodeNr : 0;
+    const Items_Of<Rule_Model> named = Rules_Of_Name(compiled->Model(), row.name);
+    ASSERT_EQ(named.size(), static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+      const Rule_Source expected = Read_Rule_Source(found->nodesetval->nodeTab[i]);
+      const Rule_Model& rule = named[static_cast<std::size_t>(i)];
+      EXPECT_EQ(rule.Applicable, expected.Applicable);
+      ASSERT_EQ(rule.Conditions.size(), expected.Conditions.size());
+      for (std::size_t c = 0; c < expected.Conditions.size(); ++c) {
+        EXPECT_EQ(rule.Conditions[c], expected.Conditions[c]);
+      }
+      ASSERT_EQ(rule.Blocks.size(), expected.Blocks.size());
+      for (std::size_t b = 0; b < expected.Blocks.size(); ++b) {
+        EXPECT_EQ(rule.Blocks[b].Name, expected.Blocks[b].Name);
+        EXPECT_EQ(rule.Blocks[b].Text, expected.Blocks[b].Text);
+      }
     }
-    EXPECT_EQ(index.Elements(row.name), expected);
   }
   // The two nested ones and the child's: none in a namespace, a comment or an entity.
-  EXPECT_EQ(index.Elements("widget").size(), 3u);
+  EXPECT_EQ(Rules_Of_Name(compiled->Model(), "widget").size(), 3u);
+  // The outer one has a condition and two blocks, the inner widget one of them.
+  const Items_Of<Rule_Model> widgets = Rules_Of_Name(compiled->Model(), "widget");
+  EXPECT_TRUE(widgets[0].Applicable);
+  EXPECT_EQ(widgets[0].Conditions.size(), 1u);
+  EXPECT_EQ(widgets[0].Blocks.size(), 2u);
+  EXPECT_EQ(widgets[1].Conditions.size(), 1u);
 }
 
 }  // namespace
