@@ -5,6 +5,10 @@
 //   make_window mixed N   rows that take turns through the containers, widgets, properties
 //                         and signals the built-in rules know (tables, notebooks, panes,
 //                         frames, toolbars, images, text views, event handlers)
+//   make_window peer N    a box of rows: label, entry and button with a handler, the window
+//                         that peer-ui writes for Qt's uic
+//   make_window peer-ui N the same window as a Qt Designer file (.ui): a row is a widget with
+//                         a horizontal layout, the handler a connection to a slot of the form
 // N counts widgets (a row is written whole, so the count may be passed by a few); the text
 // goes to standard output.
 #include <cstdio>
@@ -292,9 +296,84 @@ const Mixed_Row kMixedRows[] = {{Table_Row, 5}, {Notebook_Row, 5}, {Paned_Row, 4
                                 {Frame_Row, 4}, {Tools_Row, 8},    {Component_Row, 1}};
 
 void Write(const std::string& Text) { std::fwrite(Text.data(), 1, Text.size(), stdout); }
+// Four widgets: the box, a label, an entry and a button with a handler.
+std::string Peer_Row(int Row, int Depth) {
+  const std::string n = std::to_string(Row);
+  const int cell = Depth + 4;
+  const int body = cell + 4;
+  return Box_Row(
+      "hbox" + n,
+      Box_Cell("GtkLabel", "label" + n,
+               Properties({{"visible", "True"}, {"label", "Campo " + n}}, body), cell) +
+          Box_Cell("GtkEntry", "entry" + n,
+                   Properties({{"visible", "True"}, {"can_focus", "True"}, {"text", "valor " + n}},
+                              body),
+                   cell, true) +
+          Box_Cell("GtkButton", "button" + n,
+                   Properties({{"visible", "True"}, {"can_focus", "True"}, {"label", "OK"}}, body) +
+                       Signal("clicked", "on_button" + n + "_clicked", body),
+                   cell),
+      Depth);
+}
+
+// A property of a Qt Designer file, its value of Type (string, number, bool).
+std::string Qt_Property(const std::string& Name, const std::string& Type, const std::string& Value,
+                        int Depth) {
+  return Pad(Depth) + "<property name=\"" + Name + "\"><" + Type + ">" + Value + "</" + Type +
+         "></property>\n";
+}
+
+std::string Qt_Item(const std::string& Class, const std::string& Name, const std::string& Body,
+                    int Depth) {
+  return Pad(Depth) + "<item>\n" + Pad(Depth + 1) + "<widget class=\"" + Class + "\" name=\"" +
+         Name + "\">\n" + Body + Pad(Depth + 1) + "</widget>\n" + Pad(Depth) + "</item>\n";
+}
+
+// The row of Peer_Row as Qt Designer writes it: a widget, its layout and three cells.
+std::string Qt_Row(int Row, int Depth) {
+  const std::string n = std::to_string(Row);
+  const int cell = Depth + 3;
+  return Qt_Item("QWidget", "hbox" + n,
+                 Pad(Depth + 2) + "<layout class=\"QHBoxLayout\" name=\"hbox" + n + "_layout\">\n" +
+                     Qt_Property("spacing", "number", "2", Depth + 3) +
+                     Qt_Item("QLabel", "label" + n,
+                             Qt_Property("text", "string", "Campo " + n, cell + 2), cell) +
+                     Qt_Item("QLineEdit", "entry" + n,
+                             Qt_Property("text", "string", "valor " + n, cell + 2), cell) +
+                     Qt_Item("QPushButton", "button" + n,
+                             Qt_Property("text", "string", "OK", cell + 2), cell) +
+                     Pad(Depth + 2) + "</layout>\n",
+                 Depth);
+}
+
+std::string Qt_Connection(int Row) {
+  const std::string n = std::to_string(Row);
+  return "  <connection>\n   <sender>button" + n +
+         "</sender>\n   <signal>clicked()</signal>\n   <receiver>Janela</receiver>\n"
+         "   <slot>on_button" + n + "_clicked()</slot>\n  </connection>\n";
+}
 
 void Usage(const char* Program) {
-  std::fprintf(stderr, "usage: %s rows|flat|vorn|mixed N\n", Program);
+  std::fprintf(stderr, "usage: %s rows|flat|vorn|mixed|peer|peer-ui N\n", Program);
+}
+
+// The window of make_window peer N as a Qt Designer file.
+void Write_Qt_Window(long Widgets) {
+  Write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ui version=\"4.0\">\n <class>Janela</class>\n"
+        " <widget class=\"QWidget\" name=\"Janela\">\n" +
+        Qt_Property("windowTitle", "string", "Janela de teste", 2) +
+        "  <layout class=\"QVBoxLayout\" name=\"vbox1\">\n");
+  long rows = 0;
+  for (long written = 2; written < Widgets; ++rows, written += 4) {
+    Write(Qt_Row(static_cast<int>(rows), 3));
+  }
+  Write("  </layout>\n </widget>\n <resources/>\n <connections>\n");
+  for (long row = 0; row < rows; ++row) Write(Qt_Connection(static_cast<int>(row)));
+  Write(" </connections>\n <slots>\n");
+  for (long row = 0; row < rows; ++row) {
+    Write("  <slot>on_button" + std::to_string(row) + "_clicked()</slot>\n");
+  }
+  Write(" </slots>\n</ui>\n");
 }
 
 }  // namespace
@@ -306,10 +385,15 @@ int main(int argc, char** argv) {
   }
   const std::string variant = argv[1];
   const long widgets = std::strtol(argv[2], nullptr, 10);
-  if ((variant != "rows" && variant != "flat" && variant != "vorn" && variant != "mixed") ||
+  if ((variant != "rows" && variant != "flat" && variant != "vorn" && variant != "mixed" &&
+       variant != "peer" && variant != "peer-ui") ||
       widgets < 1) {
     Usage(argv[0]);
     return 2;
+  }
+  if (variant == "peer-ui") {
+    Write_Qt_Window(widgets);
+    return 0;
   }
   // The window and its box count as two of the N widgets.
   Write(
@@ -337,6 +421,10 @@ int main(int argc, char** argv) {
       const Mixed_Row& kind = kMixedRows[row % (sizeof kMixedRows / sizeof kMixedRows[0])];
       Write(kind.Write(std::to_string(row), 6));
       written += kind.Widgets;
+    }
+  } else if (variant == "peer") {
+    for (long row = 0; written < widgets; ++row, written += 4) {
+      Write(Peer_Row(static_cast<int>(row), 6));
     }
   } else {
     for (long row = 0; written < widgets; ++row, written += 5) {

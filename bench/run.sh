@@ -7,6 +7,7 @@
 #
 #   bench/run.sh [runs]            runs: interleaved runs per measurement (default 5)
 #   bench/run.sh corpus [rounds]   the real Glade files instead (see corpus.sh beside)
+#   bench/run.sh peer [rounds]     the same window through vorn-glade and Qt's uic (peer.sh)
 #
 # Environment: VARIANTS (default "rows vorn mixed flat"), SIZES (default "1000 10000 50000"),
 # FLAT_LARGE (default 300000; 0 skips the flat window of that many children), BUILD (the
@@ -16,6 +17,10 @@ cd "$(dirname "$0")/.."
 if [ "${1:-}" = corpus ]; then
   shift
   exec bench/corpus.sh "$@"
+fi
+if [ "${1:-}" = peer ]; then
+  shift
+  exec bench/peer.sh "$@"
 fi
 runs=${1:-5}
 read -r -a variants <<< "${VARIANTS:-rows vorn mixed flat}"

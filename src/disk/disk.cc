@@ -254,11 +254,15 @@ Disk_Result File_Replacement::Begin(const std::string& Name) {
 // in another user's folder it takes on that user's identity (note [identity]), so their own
 // links lead only where they could write themselves. A backup's name is never followed: a
 // link there is replaced by the backup, as is any other name the run makes.
+bool File_Replacement::Backup_Model(const std::string& Of, struct stat& Model) {
+  return stat(Of.c_str(), &Model) == 0 && S_ISREG(Model.st_mode);
+}
+
 Disk_Result File_Replacement::Begin_Backup(const std::string& Name, const std::string& Of) {
   Target = Name;
   struct stat info;
   struct stat model;
-  const bool has_model = stat(Of.c_str(), &model) == 0 && S_ISREG(model.st_mode);
+  const bool has_model = Backup_Model(Of, model);
   if (lstat(Target.c_str(), &info) == 0) {
     if (!S_ISLNK(info.st_mode)) return Prepare(&info, has_model ? &model : nullptr);
   } else if (errno != ENOENT) {
@@ -278,6 +282,17 @@ Disk_Result File_Replacement::Prepare(const struct stat* Info, const struct stat
       return Left_Alone(std::strerror(errno));
     }
   }
+  Take_Mode(Info, Model);
+  Descriptor = Create_Temporary(Disk, Target, Temporary);
+  if (Descriptor < 0) {
+    Temporary.clear();
+    if (Refuses_Creation(errno)) return Left_Alone(std::strerror(errno));
+    return Errno_Failed();
+  }
+  return {};
+}
+
+void File_Replacement::Take_Mode(const struct stat* Info, const struct stat* Model) {
   const struct stat* kept = Model ? Model : Info;
   if (kept) {
     Mode = kept->st_mode & (Model ? 0777 : 07777);
@@ -287,13 +302,44 @@ Disk_Result File_Replacement::Prepare(const struct stat* Info, const struct stat
   } else {
     Mode = Mode_For_New_File();
   }
-  Descriptor = Create_Temporary(Disk, Target, Temporary);
-  if (Descriptor < 0) {
-    Temporary.clear();
+}
+
+// note [empty backups]: the backup of a missing or empty file holds no text, and an empty file
+// cannot be torn: a crash leaves it missing or empty, and either is that backup. So where
+// nothing stands at its name, as on a first run, it is created in place, with O_EXCL and
+// O_NOFOLLOW as a temporary is (never through a link, never over a name made meanwhile), and
+// takes the mode and owner that the temporary would; no temporary, no rename. Where anything
+// stands there (an old backup, a link of anyone's, a name made since it was looked at), the
+// backup replaces it as any backup does.
+Disk_Result File_Replacement::Make_Empty_Backup(const std::string& Name, const std::string& Of) {
+  const auto replaced = [&]() {
+    const Disk_Result begun = Begin_Backup(Name, Of);
+    return begun.Done() ? Commit("") : begun;
+  };
+  struct stat info;
+  if (lstat(Name.c_str(), &info) == 0 || errno != ENOENT) return replaced();
+  struct stat model;
+  const bool has_model = Backup_Model(Of, model);
+  Target = Name;
+  Take_Mode(nullptr, has_model ? &model : nullptr);
+  const int descriptor = Disk.Create_Temporary(Name, Name);
+  if (descriptor < 0) {
+    if (errno == EEXIST) return replaced();
     if (Refuses_Creation(errno)) return Left_Alone(std::strerror(errno));
     return Errno_Failed();
   }
-  return {};
+  if (Keep_Owner) {
+    [[maybe_unused]] int kept = fchown(descriptor, Owner, Group);
+  }
+  const bool moded = fchmod(descriptor, Mode) == 0;
+  const int mode_error = errno;
+  const bool closed = close(descriptor) == 0;
+  if (moded && closed) return {};
+  // A backup that could not take its mode is no backup: the name is left as it was found.
+  const int error = moded ? errno : mode_error;
+  unlink(Name.c_str());
+  errno = error;
+  return Errno_Failed();
 }
 
 // note [syncs]: what a run promises is that a failed or interrupted write, a crash or a

@@ -65,6 +65,9 @@ class File_Replacement {
   // never followed. The backup takes the permission bits, owner and group of Of (it holds Of's
   // text, so it is as private as Of and stays its owner's).
   [[nodiscard]] Disk_Result Begin_Backup(const std::string& Name, const std::string& Of);
+  // The backup Name of the file Of when it holds the empty text, made at once: in place where
+  // nothing stands at Name, else as Begin_Backup and Commit make it. See note [empty backups].
+  [[nodiscard]] Disk_Result Make_Empty_Backup(const std::string& Name, const std::string& Of);
   // Writes Bytes into the temporary, with the mode of the file it replaces, and renames it.
   // Keeps_Old_Text says that Bytes are the only other copy of a text that the caller replaces
   // next: they and their name are then on disk before this returns. See note [syncs].
@@ -76,6 +79,10 @@ class File_Replacement {
   // Takes the mode and owner of what stands at Target (Info, from lstat), or of Model, and
   // creates the temporary.
   [[nodiscard]] Disk_Result Prepare(const struct stat* Info, const struct stat* Model);
+  // The mode and owner a new text takes: those of Info or of Model, else a new file's.
+  void Take_Mode(const struct stat* Info, const struct stat* Model);
+  // The backup's model: the file Of when it is a regular file.
+  static bool Backup_Model(const std::string& Of, struct stat& Model);
 
   Disk_Interface& Disk;
   std::string Target;

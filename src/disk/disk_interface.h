@@ -14,8 +14,9 @@ namespace Vorn {
 class Disk_Interface {
  public:
   virtual ~Disk_Interface() = default;
-  // Creates the temporary Name: only when nothing stands there, never through a link, open for
-  // writing. -1 with errno set when it could not be made.
+  // Creates the temporary Name (or Target itself, for an empty backup: note [empty backups]):
+  // only when nothing stands there, never through a link, open for writing. -1 with errno set
+  // when it could not be made.
   virtual int Create_Temporary(const std::string& Target, const std::string& Name) = 0;
   // Writes Bytes whole; the error text, empty on success.
   virtual std::string Write(const std::string& Target, int Descriptor, const std::string& Bytes) = 0;

@@ -67,10 +67,15 @@ bool Replace_With_Backup(const std::string& Name, std::string Old, std::string N
 
   const std::string backup_name = Name + ".bak";
   File_Replacement backup(Disk);
-  result = backup.Begin_Backup(backup_name, Name);
-  // The old text must be safe in the backup before the file goes over to the new one.
-  const bool keeps_old_text = file.Replaces_A_File() && !old_bytes.empty();
-  if (result.Done()) result = backup.Commit(old_bytes, keeps_old_text);
+  if (old_bytes.empty()) {
+    // See note [empty backups].
+    result = backup.Make_Empty_Backup(backup_name, Name);
+  } else {
+    result = backup.Begin_Backup(backup_name, Name);
+    // The old text must be safe in the backup before the file goes over to the new one.
+    const bool keeps_old_text = file.Replaces_A_File();
+    if (result.Done()) result = backup.Commit(old_bytes, keeps_old_text);
+  }
   if (result.Left_Alone()) {
     Said.Warning(N_("%s not written: %s; %s is written without a backup"),
                  {backup_name, result.Reason, Name});

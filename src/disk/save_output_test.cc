@@ -612,6 +612,98 @@ TEST(SaveOutput, ABackupIsReplacedAsANameAndTakesTheModeOfItsFile) {
   }
 }
 
+// What a run asks of the disk: the names it creates and the targets it renames over.
+class Counting_Disk : public Real_Disk {
+ public:
+  int Create_Temporary(const std::string& Target, const std::string& Name) override {
+    Created.push_back(Name == Target ? "in place " + Base(Target) : "temporary of " + Base(Target));
+    if (Fails_In_Place && Name == Target) {
+      errno = ENOSPC;
+      return -1;
+    }
+    return Real_Disk::Create_Temporary(Target, Name);
+  }
+  int Rename(const std::string& Temporary, const std::string& Target) override {
+    Renamed.push_back(Base(Target));
+    return Real_Disk::Rename(Temporary, Target);
+  }
+  static std::string Base(const std::string& Path) { return Path.substr(Path.rfind('/') + 1); }
+  std::vector<std::string> Created;
+  std::vector<std::string> Renamed;
+  bool Fails_In_Place = false;
+};
+
+// See note [empty backups]: the empty backup of a first run is created in place, with no
+// temporary and no rename, where nothing stands at its name; whatever stands there (an old
+// backup, a link) is replaced as any backup's name is, never followed; a backup that cannot be
+// made is an error that leaves nothing behind.
+TEST(SaveOutput, AnEmptyBackupIsMadeInPlaceOnlyWhereNothingStands) {
+  struct Row {
+    const char* name;
+    void (*plant)(const Scratch_Dir& Dir);
+    std::vector<std::string> created;
+    std::vector<std::string> renamed;
+  };
+  const Row rows[] = {
+      {"nothing", [](const Scratch_Dir&) {}, {"temporary of Main.h", "in place Main.h.bak"},
+       {"Main.h"}},
+      {"an old backup",
+       [](const Scratch_Dir& Dir) { Write_File(Dir.File("Main.h.bak"), "older\n"); },
+       {"temporary of Main.h", "temporary of Main.h.bak"}, {"Main.h.bak", "Main.h"}},
+      {"a link to a file elsewhere",
+       [](const Scratch_Dir& Dir) {
+         ASSERT_EQ(symlink(Dir.File("elsewhere/victim").c_str(), Dir.File("Main.h.bak").c_str()), 0);
+       },
+       {"temporary of Main.h", "temporary of Main.h.bak"}, {"Main.h.bak", "Main.h"}},
+      {"a link to a missing file elsewhere",
+       [](const Scratch_Dir& Dir) {
+         ASSERT_EQ(symlink(Dir.File("elsewhere/new").c_str(), Dir.File("Main.h.bak").c_str()), 0);
+       },
+       {"temporary of Main.h", "temporary of Main.h.bak"}, {"Main.h.bak", "Main.h"}},
+  };
+  const mode_t mask = umask(022);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Scratch_Dir dir;
+    ASSERT_EQ(mkdir(dir.File("elsewhere").c_str(), 0755), 0);
+    Write_File(dir.File("elsewhere/victim"), "victim\n");
+    row.plant(dir);
+    Counting_Disk disk;
+    Saved saved = Save(dir.File("Main"), {{"h", "01", "class Main;\n"}}, {}, disk);
+    EXPECT_TRUE(saved.result);
+    EXPECT_EQ(saved.errors, "");
+    EXPECT_EQ(disk.Created, row.created);
+    EXPECT_EQ(disk.Renamed, row.renamed);
+    struct stat backup;
+    ASSERT_EQ(lstat(dir.File("Main.h.bak").c_str(), &backup), 0);
+    EXPECT_TRUE(S_ISREG(backup.st_mode));
+    EXPECT_EQ(Read_File(dir.File("Main.h.bak")), "");
+    EXPECT_EQ(Read_File(dir.File("Main.h")), "class Main;\n");
+    EXPECT_EQ(List_Files(dir.Path()), (std::vector<std::string>{"Main.h", "Main.h.bak"}));
+    EXPECT_EQ(Read_File(dir.File("elsewhere/victim")), "victim\n");
+    EXPECT_EQ(List_Files(dir.File("elsewhere")), std::vector<std::string>{"victim"});
+  }
+  // Made in place, it takes a new file's mode, as the temporary would have.
+  {
+    Scratch_Dir dir;
+    Counting_Disk disk;
+    EXPECT_TRUE(Save(dir.File("Main"), {{"h", "01", "class Main;\n"}}, {}, disk).result);
+    EXPECT_EQ(Mode_Of(dir.File("Main.h.bak")), 0644u);
+  }
+  {
+    Scratch_Dir dir;
+    Counting_Disk disk;
+    disk.Fails_In_Place = true;
+    Saved saved = Save(dir.File("Main"), {{"h", "01", "class Main;\n"}}, {}, disk);
+    EXPECT_FALSE(saved.result);
+    EXPECT_EQ(saved.errors, "vorn-glade: error: " + dir.File("Main.h.bak") +
+                                " not written: No space left on device; " + dir.File("Main.h") +
+                                " is left as it was\n");
+    EXPECT_TRUE(List_Files(dir.Path()).empty());
+  }
+  umask(mask);
+}
+
 // See note [links]: a link that another user made is not followed, to read or to write; the
 // file it leads to stays as it was and the run goes on with a warning.
 TEST(SaveOutput, ALinkOfAnotherUserIsLeftAloneWithAWarning) {

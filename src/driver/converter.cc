@@ -185,10 +185,17 @@ std::string Converter::Save_Convertion(std::string Module) {
   if (Module.empty()) Module = Source_File;
   // Before anything is read or written: a refused name costs no time and changes no file.
   if (std::string refused = Check_Module_Name(Module); !refused.empty()) return refused;
-  // The rules of a conversion are let go of when it ends, however it ends.
+  // What the last conversion kept goes now (note [memory at exit]).
+  Left = Left_Memory();
+  // The rules of a conversion are let go of when it ends, however it ends, or kept.
   struct Rules_Of_The_Run {
     Converter& Run;
     ~Rules_Of_The_Run() {
+      if (Run.Keep_Memory) {
+        Run.Left.Rules_Context = std::move(Run.Rules_Context);
+        Run.Left.Rules_Tree = std::move(Run.Rules_Tree);
+        Run.Left.Compiled_Rules = std::move(Run.Compiled_Rules);
+      }
       Run.Rules_Context.reset();
       Run.Rules_Tree.reset();
       Run.Compiled_Rules.reset();
@@ -222,6 +229,7 @@ std::string Converter::Save_Convertion(std::string Module) {
   Messages.clear();
   std::string error = Convert(Source_Root);
   if (error.empty()) error = Write_Output(Module);
+  if (Keep_Memory) Left.Source = std::move(source);
   // Nothing reads the root outside a conversion; clearing it keeps a stale pointer out of reach.
   Source_Root = nullptr;
   return error;
@@ -229,14 +237,16 @@ std::string Converter::Save_Convertion(std::string Module) {
 
 // Convert has no failure of its own; outside a conversion there are no rules and so no rule.
 std::string Converter::Convert(xmlNodePtr Node) {
-  std::optional<Rule_Index> ruled;
+  std::shared_ptr<Rule_Index> ruled;
   if (Rules_Model) {
-    ruled.emplace(*Rules_Model, [this] { return Rules_Tree_Context(); },
-                  Module_Base_Name(Module_Written), Source_File);
+    ruled = std::make_shared<Rule_Index>(*Rules_Model, [this] { return Rules_Tree_Context(); },
+                                         Module_Base_Name(Module_Written), Source_File);
   } else {
-    ruled.emplace(static_cast<xmlXPathContextPtr>(nullptr), Module_Base_Name(Module_Written),
-                  Source_File);
+    ruled = std::make_shared<Rule_Index>(static_cast<xmlXPathContextPtr>(nullptr),
+                                         Module_Base_Name(Module_Written), Source_File);
   }
+  // See note [memory at exit].
+  if (Keep_Memory) Left.Rules = ruled;
   Rule_Index& rules = *ruled;
   if (Translation) rules.Translate_Messages(Translation);
   rules.Name_Elements(Source_Root);

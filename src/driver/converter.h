@@ -4,6 +4,7 @@
 
 #include <libxml/tree.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,10 @@ class Converter {
   void Use_Disk(Disk_Interface& Disk) { Written_Through = &Disk; }
   // What the last Save_Convertion had to say, when no sink was given.
   const std::vector<Diagnostic>& Diagnostics() const { return Kept.All; }
+  // note [memory at exit]: a program that ends after its conversion need not free the trees
+  // and rules of it, which costs a small run a tenth of its instructions; then each conversion
+  // keeps them until the next one begins or the converter goes. Off by default.
+  void Keep_Memory_Past_Conversion(bool On) { Keep_Memory = On; }
   bool Has_Rules_Context() const { return Rules_Model != nullptr; }
 
  private:
@@ -88,6 +93,15 @@ class Converter {
   std::unique_ptr<Compiled_Rule_Document> Compiled_Rules;
   Xml_Document Rules_Tree;
   Xpath_Context Rules_Context;
+  // What the last conversion left for its end (note [memory at exit]).
+  struct Left_Memory {
+    Xml_Document Source;
+    Xml_Document Rules_Tree;
+    Xpath_Context Rules_Context;
+    std::unique_ptr<Compiled_Rule_Document> Compiled_Rules;
+    std::shared_ptr<void> Rules;
+  } Left;
+  bool Keep_Memory = false;
   xmlNodePtr Source_Root = nullptr;
   std::vector<Blocks_Structure> Blocks;
   // The lines the rules have for standard error, and the module the walk writes for.

@@ -179,7 +179,16 @@ int main(int argc, char** argv) {
   const std::string& source = options.Source;
   std::fputs(kBanner, stdout);
 
+  // See note [memory at exit]: the program ends after its one conversion, whose memory it
+  // leaves to the end of the process, but for a sanitized build, whose leak check must see
+  // every allocation freed.
+#ifdef VORN_SANITIZED
   Vorn::Converter converter = Make_Converter(options);
+#else
+  // Reachable to the end, so that no leak checker takes it for lost.
+  static Vorn::Converter& converter = *new Vorn::Converter(Make_Converter(options));
+  converter.Keep_Memory_Past_Conversion(true);
+#endif
   converter.Dry_Run(options.Dry_Run);
   converter.Environment(Environment());
   converter.Translate_Messages(Vorn::Translated);
