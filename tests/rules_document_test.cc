@@ -309,6 +309,21 @@ TEST_F(RulesDocument, ReplacesClassesOutsideGtkByClassesOfTheTables) {
   }
 }
 
+// A class whose inside the module leaves out is a toplevel class of GTK's, spelt as the table
+// class spells it: a row that names no class would leave nothing out, and silently.
+TEST_F(RulesDocument, LeavesOutTheInsideOfGtkWindowClassesOnly) {
+  std::map<std::string, std::string> window;
+  for (const auto& row : Rows_Of(Tables, "class")) window[row[0]] = row.size() > 6 ? row[6] : "";
+  const auto unbuilt = Rows_Of(Tables, "unbuilt");
+  EXPECT_GE(unbuilt.size(), 2u);
+  for (const auto& row : unbuilt) {
+    SCOPED_TRACE(row[0]);
+    ASSERT_EQ(row.size(), 2u);
+    EXPECT_EQ(window[row[0]], "yes") << "no GTK window class";
+    EXPECT_FALSE(row[1].empty());
+  }
+}
+
 // A property that a replacement has under another name is one that the tables give the
 // replacement (its own or an ancestor's), of a kind that the rules write by the new name; a
 // boolean that stands for two of its values names values of its enumeration.

@@ -18,3 +18,13 @@ sobre::sobre(Texto Parametros): AboutDialog(){
   show();
   _sobre(Parametros);
 }
+
+pergunta::pergunta(Texto Parametros): MessageDialog("", false, MESSAGE_QUESTION, BUTTONS_YES_NO, false){
+  RASTRO("Iniciando...");
+  property_border_width() = 5;
+  property_title() = TXT("Pergunta");
+  set_property("type_hint", Gdk::WINDOW_TYPE_HINT_DIALOG);
+  property_skip_taskbar_hint() = true;
+  property_text() = TXT("Apagar o arquivo?");
+  _pergunta(Parametros);
+}

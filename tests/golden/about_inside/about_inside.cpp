@@ -18,3 +18,14 @@ sobre::~sobre(){
   // Insira aqui seu código;
   ::gtk_widget_destroy(GTK_WIDGET(gobj()));
 }
+
+void pergunta::_pergunta(Texto& Parametros){
+  RASTRO("Iniciando...");
+  // Insira aqui seu código
+}
+
+pergunta::~pergunta(){
+  RASTRO("Parando...");
+  // Insira aqui seu código;
+  ::gtk_widget_destroy(GTK_WIDGET(gobj()));
+}

@@ -8,6 +8,7 @@
 #include "../VornBase/Texto.h"
 #include "about_inside.hh"
 #include <gtkmm/aboutdialog.h>
+#include <gtkmm/messagedialog.h>
 
 using namespace Vorn;
 using namespace Glib;
@@ -18,6 +19,14 @@ class sobre : public AboutDialog{
     sobre(Texto Parametros);
     ~sobre();
     void _sobre(Texto& Parametros);
+#include "about_inside.members"
+};
+
+class pergunta : public MessageDialog{
+  public:
+    pergunta(Texto Parametros);
+    ~pergunta();
+    void _pergunta(Texto& Parametros);
 #include "about_inside.members"
 };
 

@@ -2,3 +2,7 @@
 // Esta é uma criação de Wexmoor
 
 // Insira aqui cabeçalhos para os membros adicionais da classe sobre
+
+// Esta é uma criação de Wexmoor
+
+// Insira aqui cabeçalhos para os membros adicionais da classe pergunta
