@@ -15,6 +15,8 @@ GTK's own ways, as the rules do it:
 - a GnomeApp is a GtkWindow holding its dock, a box of the dock's items (not expanded) and of
   its contents (expanded), with its app bar (not expanded) at the end;
 - a GnomeMessageBox's type and message are the message dialog's;
+- a GnomePropertyBox is a GtkDialog whose box holds its notebook (expanded) and whose action
+  area its own stock buttons, OK, Apply, Close and Help, with their responses;
 - a property that the replacement has under another name (the table "replaced_property")
   takes that name, and a boolean that stands for two of its values the value it stands for.
 Widgets of classes with no replacement, Custom ones included, stay: libglade builds a label
@@ -260,6 +262,55 @@ def message_box(document, rules, box):
         remove(child)
 
 
+# The buttons that a GnomePropertyBox makes itself, in its order: their stock ids and responses.
+PROPERTY_BOX_BUTTONS = (("gtk-ok", "-5"), ("gtk-apply", "-10"), ("gtk-close", "-7"),
+                        ("gtk-help", "-11"))
+
+
+def new_widget(document, cls, name, properties):
+    widget = document.createElement("widget")
+    widget.setAttribute("class", cls)
+    widget.setAttribute("id", name)
+    for key, value in properties:
+        prop = document.createElement("property")
+        prop.setAttribute("name", key)
+        prop.appendChild(document.createTextNode(value))
+        widget.appendChild(prop)
+    return widget
+
+
+def property_box(document, box):
+    """The dialog's box holds the notebook, expanded; its action area the box's own buttons, as
+    GtkDialog's add_button makes them."""
+    name = box.getAttribute("id")
+    vbox = new_widget(document, "GtkVBox", name + "__twin_vbox", [("visible", "True")])
+    for child in elements(box, "child"):
+        if child.getAttribute("internal-child") == "notebook":
+            child.removeAttribute("internal-child")
+            remove(child)
+            set_packing(document, child, [("expand", "True", ""), ("fill", "True", ""),
+                                          ("padding", "0", "")])
+            vbox.appendChild(child)
+    area = new_widget(document, "GtkHButtonBox", name + "__twin_action_area", [("visible", "True")])
+    for index, (stock, response) in enumerate(PROPERTY_BOX_BUTTONS):
+        button = new_widget(document, "GtkButton", "%s__twin_button%d" % (name, index),
+                            [("visible", "True"), ("can_default", "True"), ("label", stock),
+                             ("use_stock", "True"), ("use_underline", "True"),
+                             ("response_id", response)])
+        holder = document.createElement("child")
+        holder.appendChild(button)
+        area.appendChild(holder)
+    area_child = document.createElement("child")
+    area_child.setAttribute("internal-child", "action_area")
+    area_child.appendChild(area)
+    vbox.appendChild(area_child)
+    vbox_child = document.createElement("child")
+    vbox_child.setAttribute("internal-child", "vbox")
+    vbox_child.appendChild(vbox)
+    box.appendChild(vbox_child)
+    return vbox_child
+
+
 def libglade_bool(text):
     """True where libglade reads the text as true: a t or y first, or a non-zero number."""
     text = text.strip()
@@ -326,6 +377,8 @@ def twin(document, rules):
         cls = original[id(widget)]
         if cls == "GnomeMessageBox":
             message_box(document, rules, widget)
+        if cls == "GnomePropertyBox":
+            handled.add(property_box(document, widget))
         rename_properties(document, rules, widget, cls)
         widget.setAttribute("class", rules.replaced[cls])
         keep_what_the_class_has(rules, widget, rules.replaced[cls], handled)
