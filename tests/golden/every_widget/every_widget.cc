@@ -187,13 +187,13 @@ todos::todos(Texto Parametros): Window(WINDOW_TOPLEVEL), arvore_antiga(*Glib::wr
   ferramenta_preencher.property_visible_horizontal() = true;
   ferramenta_preencher.property_visible_vertical() = true;
   ferramenta_preencher.property_is_important() = false;
-  ferramenta_preencher.property_active() = false;
   if (static_cast<void*>(&ferramenta_centro) != static_cast<void*>(&ferramenta_preencher)) {
     [](auto& Primeiro, auto& Outro) {
       auto Grupo = Primeiro.get_group();
       Outro.set_group(Grupo);
     }(ferramenta_centro, ferramenta_preencher);
   }
+  ferramenta_preencher.property_active() = false;
   barra_nova.append(ferramenta_desfazer);
   ferramenta_desfazer.property_can_focus() = false;
   ferramenta_desfazer.set_tooltip_text(TXT("Desfaz a última ação"));
