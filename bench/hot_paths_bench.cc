@@ -251,7 +251,7 @@ void BM_EscapeAndConvert(benchmark::State& State) {
   const std::string text = Generated_Source(static_cast<std::size_t>(State.range(0)));
   for (auto _ : State) {
     std::string bytes = Vorn::Escape_For_Latin1(text);
-    if (!Vorn::Utf8_To_Latin1_In_Place(bytes).empty()) State.SkipWithError("no conversion");
+    if (Vorn::Utf8_To_Latin1_In_Place(bytes)) State.SkipWithError("no conversion");
     benchmark::DoNotOptimize(bytes.size());
   }
   State.SetBytesProcessed(static_cast<std::int64_t>(State.iterations() * text.size()));

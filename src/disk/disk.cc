@@ -224,8 +224,7 @@ Disk_Result Read_Old_Text(const std::string& Name, std::string& Utf8) {
     length += static_cast<std::size_t>(count);
   }
   bytes.resize(length);
-  std::string error = Latin1_To_Utf8(bytes, Utf8);
-  if (!error.empty()) return Failed(error);
+  Utf8 = Latin1_To_Utf8(bytes);
   return {};
 }
 

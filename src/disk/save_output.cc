@@ -54,9 +54,9 @@ class Teller {
 // Both texts are converted where they stand: a long file is then held once, not twice.
 bool Replace_With_Backup(const std::string& Name, std::string Old, std::string New, Teller& Said,
                          Disk_Interface& Disk) {
-  std::string error = Utf8_To_Latin1_In_Place(Old);
-  if (error.empty()) error = Utf8_To_Latin1_In_Place(New);
-  if (!error.empty()) return Said.Fail(Name, error);
+  Error unwritable = Utf8_To_Latin1_In_Place(Old);
+  if (!unwritable) unwritable = Utf8_To_Latin1_In_Place(New);
+  if (unwritable) return Said.Fail(Name, unwritable->Text);
   const std::string& old_bytes = Old;
   const std::string& new_bytes = New;
 

@@ -73,10 +73,7 @@ namespace {
 
 // A file name in a text: each byte stands for the ISO-8859-1 character of its value.
 std::string Name_As_Text(const std::string& Bytes) {
-  std::string text;
-  // Every byte is an ISO-8859-1 character, so this conversion has nothing to fail on.
-  [[maybe_unused]] std::string error = Latin1_To_Utf8(Bytes, text);
-  return text;
+  return Latin1_To_Utf8(Bytes);
 }
 
 }  // namespace

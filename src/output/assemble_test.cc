@@ -159,7 +159,7 @@ TEST(FileText, FinishedInDiskFormAndStableOnRerun) {
     EXPECT_EQ(text, row.expected);
     EXPECT_EQ(File_Text(row.blocks, text, row.base, home), text);
     std::string latin1;
-    EXPECT_EQ(Utf8_To_Latin1(text, latin1), "");
+    EXPECT_FALSE(Utf8_To_Latin1(text, latin1));
   }
   // HOME names a folder: its bytes too, whatever they are.
   EXPECT_EQ(File_Text({{"h", "01", "// ~/x\n"}}, "", "Main", std::string("/home/jo\xC3\xA3o")),

@@ -88,12 +88,18 @@ class Iconv_Handle {
   iconv_t Handle;
 };
 
-std::string Convert(const char* To, const char* From, const std::string& Input,
-                    std::size_t Output_Capacity, std::string& Output) {
+// A reason of the conversion, for the message of the file it concerns.
+Error Conversion_Error(std::string Reason) {
+  return Diagnostic{Diagnostic::Severity::kError, "", 0, std::move(Reason)};
+}
+
+Error Convert(const char* To, const char* From, const std::string& Input,
+              std::size_t Output_Capacity, std::string& Output) {
   Output.clear();
   Iconv_Handle converter(To, From);
   if (!converter.Is_Open()) {
-    return std::string("no conversion from ") + From + " to " + To + ": " + std::strerror(errno);
+    return Conversion_Error(std::string("no conversion from ") + From + " to " + To + ": " +
+                            std::strerror(errno));
   }
   std::string area(Output_Capacity, '\0');
   char* in = const_cast<char*>(Input.data());
@@ -101,12 +107,13 @@ std::string Convert(const char* To, const char* From, const std::string& Input,
   char* out = area.data();
   std::size_t out_left = area.size();
   if (iconv(converter.Get(), &in, &in_left, &out, &out_left) == static_cast<std::size_t>(-1)) {
-    return std::string("conversion from ") + From + " to " + To + " failed at byte " +
-           std::to_string(Input.size() - in_left) + ": " + std::strerror(errno);
+    return Conversion_Error(std::string("conversion from ") + From + " to " + To +
+                            " failed at byte " + std::to_string(Input.size() - in_left) + ": " +
+                            std::strerror(errno));
   }
   area.resize(area.size() - out_left);
   Output = std::move(area);
-  return "";
+  return std::nullopt;
 }
 
 // The first position from At on that holds a byte of 0x80 or more, or the size of Text. Most
@@ -179,22 +186,22 @@ std::string Escape_For_Latin1(std::string&& Utf8) {
 // the conversion in either direction is a table of two cases. It is done here for texts made
 // only of such characters, which is every text read back from a file and every text that
 // Escape_For_Latin1 has passed; only a text with anything else goes to iconv, for its error.
-std::string Latin1_To_Utf8(const std::string& Latin1, std::string& Utf8) {
-  Utf8.clear();
-  Utf8.reserve(Latin1.size() + Latin1.size() / 8);
+std::string Latin1_To_Utf8(const std::string& Latin1) {
+  std::string utf8;
+  utf8.reserve(Latin1.size() + Latin1.size() / 8);
   std::size_t at = 0;
   while (at < Latin1.size()) {
     const std::size_t ascii = Skip_Ascii(Latin1, at);
-    Utf8.append(Latin1, at, ascii - at);
+    utf8.append(Latin1, at, ascii - at);
     if (ascii == Latin1.size()) break;
-    Append_Latin1_Character(Utf8, static_cast<unsigned char>(Latin1[ascii]));
+    Append_Latin1_Character(utf8, static_cast<unsigned char>(Latin1[ascii]));
     at = ascii + 1;
   }
-  return "";
+  return utf8;
 }
 
 // Every character ISO-8859-1 holds becomes one byte, never more than its UTF-8 form.
-std::string Utf8_To_Latin1(const std::string& Utf8, std::string& Latin1) {
+Error Utf8_To_Latin1(const std::string& Utf8, std::string& Latin1) {
   if (Latin1_Prefix(Utf8) != Utf8.size()) {
     return Convert("ISO-8859-1", "UTF-8", Utf8, Utf8.size(), Latin1);
   }
@@ -211,16 +218,16 @@ std::string Utf8_To_Latin1(const std::string& Utf8, std::string& Latin1) {
     Latin1 += static_cast<char>(((lead & 0x1F) << 6) | (next & 0x3F));
     at = high + 2;
   }
-  return "";
+  return std::nullopt;
 }
 
 // Every character becomes at most as many bytes as it had, so the text is written over itself
 // from the front.
-std::string Utf8_To_Latin1_In_Place(std::string& Text) {
+Error Utf8_To_Latin1_In_Place(std::string& Text) {
   if (Latin1_Prefix(Text) != Text.size()) {
     std::string latin1;
-    std::string error = Convert("ISO-8859-1", "UTF-8", Text, Text.size(), latin1);
-    if (error.empty()) Text = std::move(latin1);
+    Error error = Convert("ISO-8859-1", "UTF-8", Text, Text.size(), latin1);
+    if (!error) Text = std::move(latin1);
     return error;
   }
   std::size_t written = 0;
@@ -236,7 +243,7 @@ std::string Utf8_To_Latin1_In_Place(std::string& Text) {
     at = high + 2;
   }
   Text.resize(written);
-  return "";
+  return std::nullopt;
 }
 
 }  // namespace Vorn

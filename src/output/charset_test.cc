@@ -141,13 +141,13 @@ TEST(Charset, EscapeForLatin1) {
 TEST(Charset, ConversionsBothWays) {
   std::string all_bytes;
   for (int byte = 0; byte < 256; ++byte) all_bytes += static_cast<char>(byte);
-  std::string utf8, back;
-  ASSERT_EQ(Latin1_To_Utf8(all_bytes, utf8), "");
+  std::string back;
+  const std::string utf8 = Latin1_To_Utf8(all_bytes);
   EXPECT_EQ(utf8.size(), 128u + 2 * 128u);
   EXPECT_EQ(utf8.substr(0xE9 + (0xE9 - 0x80), 2), "\xC3\xA9");
-  ASSERT_EQ(Utf8_To_Latin1(utf8, back), "");
+  ASSERT_FALSE(Utf8_To_Latin1(utf8, back));
   EXPECT_EQ(back, all_bytes);
-  EXPECT_EQ(Utf8_To_Latin1("", back), "");
+  EXPECT_FALSE(Utf8_To_Latin1("", back));
   EXPECT_EQ(back, "");
 }
 
@@ -165,10 +165,14 @@ TEST(Charset, AgreesWithIconvAndThePlainEscape) {
 
     std::string latin1, expected_latin1;
     const bool converts = Iconv_Converts("ISO-8859-1", "UTF-8", text, text.size(), expected_latin1);
-    const std::string error = Utf8_To_Latin1(text, latin1);
-    ASSERT_EQ(error.empty(), converts);
+    const Error error = Utf8_To_Latin1(text, latin1);
+    ASSERT_EQ(!error, converts);
     std::string in_place = text;
-    ASSERT_EQ(Utf8_To_Latin1_In_Place(in_place), error);
+    const Error in_place_error = Utf8_To_Latin1_In_Place(in_place);
+    ASSERT_EQ(in_place_error.has_value(), error.has_value());
+    if (error) {
+      ASSERT_EQ(in_place_error->Text, error->Text);
+    }
     if (converts) {
       ASSERT_EQ(latin1, expected_latin1);
       ASSERT_EQ(in_place, expected_latin1);
@@ -177,12 +181,12 @@ TEST(Charset, AgreesWithIconvAndThePlainEscape) {
       ++unconvertible;
     }
 
-    ASSERT_EQ(Utf8_To_Latin1(escaped, latin1), "");
+    ASSERT_FALSE(Utf8_To_Latin1(escaped, latin1));
     ASSERT_TRUE(Iconv_Converts("ISO-8859-1", "UTF-8", escaped, escaped.size(), expected_latin1));
     ASSERT_EQ(latin1, expected_latin1);
 
-    std::string utf8, expected_utf8;
-    ASSERT_EQ(Latin1_To_Utf8(text, utf8), "");
+    std::string expected_utf8;
+    const std::string utf8 = Latin1_To_Utf8(text);
     ASSERT_TRUE(Iconv_Converts("UTF-8", "ISO-8859-1", text, 2 * text.size(), expected_utf8));
     ASSERT_EQ(utf8, expected_utf8);
   }
@@ -191,7 +195,10 @@ TEST(Charset, AgreesWithIconvAndThePlainEscape) {
 
 TEST(Charset, UnescapedTextDoesNotConvert) {
   std::string latin1;
-  EXPECT_EQ(Utf8_To_Latin1("ab\xE2\x82\xAC", latin1),
+  const Error error = Utf8_To_Latin1("ab\xE2\x82\xAC", latin1);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->Level, Diagnostic::Severity::kError);
+  EXPECT_EQ(error->Text,
             "conversion from UTF-8 to ISO-8859-1 failed at byte 2: Invalid or incomplete "
             "multibyte or wide character");
 }
