@@ -41,8 +41,8 @@ std::vector<Replaceable> Replaceable_Files(const std::string& Module,
 
 }  // namespace
 
-std::string Check_Inputs_Kept(const std::vector<Run_Input>& Inputs, const std::string& Module,
-                              const std::vector<Blocks_Structure>& Blocks) {
+Error Check_Inputs_Kept(const std::vector<Run_Input>& Inputs, const std::string& Module,
+                        const std::vector<Blocks_Structure>& Blocks) {
   const std::vector<Replaceable> replaceable = Replaceable_Files(Module, Blocks);
   for (const Run_Input& input : Inputs) {
     struct stat input_identity;
@@ -52,11 +52,12 @@ std::string Check_Inputs_Kept(const std::vector<Run_Input>& Inputs, const std::s
       if (!Identity_Of(file.Name, file_identity) || !Same_File(input_identity, file_identity)) {
         continue;
       }
-      return input.What + " " + input.Name + " would be replaced by the " + file.What + " " +
-             file.Name + "; nothing is written.";
+      return Diagnostic{Diagnostic::Severity::kError, "", 0,
+                        input.What + " " + input.Name + " would be replaced by the " + file.What +
+                            " " + file.Name + "; nothing is written."};
     }
   }
-  return "";
+  return std::nullopt;
 }
 
 }  // namespace Vorn

@@ -160,11 +160,10 @@ xmlXPathContextPtr Converter::Rules_Tree_Context() {
 
 // A refused run leaves the block list empty, as a run that writes does.
 std::string Converter::Write_Output(const std::string& Module) {
-  std::string refusal =
-      Check_Inputs_Kept(Inputs_Of(Source_File, Rules_Buffer, Rules_File), Module, Blocks);
-  if (!refusal.empty()) {
+  if (Error refusal =
+          Check_Inputs_Kept(Inputs_Of(Source_File, Rules_Buffer, Rules_File), Module, Blocks)) {
     Blocks.clear();
-    return refusal;
+    return refusal->Text;
   }
   if (Dry) {
     Write_Failed = !Preview_Output(Module, Blocks, Planned, Given_Environment, Sink());
@@ -184,7 +183,7 @@ std::string Converter::Save_Convertion(std::string Module) {
   }
   if (Module.empty()) Module = Source_File;
   // Before anything is read or written: a refused name costs no time and changes no file.
-  if (std::string refused = Check_Module_Name(Module); !refused.empty()) return refused;
+  if (Error refused = Check_Module_Name(Module)) return refused->Text;
   // What the last conversion kept goes now (note [memory at exit]).
   Left = Left_Memory();
   // The rules of a conversion are let go of when it ends, however it ends, or kept.

@@ -54,17 +54,18 @@ std::string Module_Base_Name(const std::string& Module) {
 }
 
 // Only the base name is written into the files; the folders in front of it may hold anything.
-std::string Check_Module_Name(const std::string& Module) {
+Error Check_Module_Name(const std::string& Module) {
   const std::string base = Module_Base_Name(Module);
   for (char byte : base) {
     const unsigned char value = static_cast<unsigned char>(byte);
     if (!Is_Control(value) && kRefusedInModuleNames.find(byte) == std::string_view::npos) {
       continue;
     }
-    return "The module name \"" + Printable(base) + "\" holds " + Describe(value) +
-           ", which its makefile cannot hold; rename the Glade file.";
+    return Diagnostic{Diagnostic::Severity::kError, "", 0,
+                      "The module name \"" + Printable(base) + "\" holds " + Describe(value) +
+                          ", which its makefile cannot hold; rename the Glade file."};
   }
-  return "";
+  return std::nullopt;
 }
 
 }  // namespace Vorn

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "model/diagnostic.h"
+
 namespace Vorn {
 
 // The argument without its last '.' and everything after it, wherever that '.' stands.
@@ -12,9 +14,9 @@ std::string Module_Name(const std::string& Source);
 // The module name behind its last '/'.
 std::string Module_Base_Name(const std::string& Module);
 
-// The error text for a module whose base name the generated makefile cannot hold (a space,
-// '#', ':', '$', '%', a line break and the like); empty for a name that may be used.
-[[nodiscard]] std::string Check_Module_Name(const std::string& Module);
+// The error for a module whose base name the generated makefile cannot hold (a space, '#',
+// ':', '$', '%', a line break and the like); none for a name that may be used.
+[[nodiscard]] Error Check_Module_Name(const std::string& Module);
 
 }  // namespace Vorn
 

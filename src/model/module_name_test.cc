@@ -55,7 +55,8 @@ TEST(ModuleName, NamesTheMakefileCannotHoldAreRefused) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(Check_Module_Name(row.module), row.error);
+    const Error refused = Check_Module_Name(row.module);
+    EXPECT_EQ(refused ? refused->Text : "", row.error);
   }
 }
 
