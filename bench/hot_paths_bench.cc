@@ -96,7 +96,7 @@ struct Built_In_Rules {
   std::unique_ptr<Vorn::Rule_Index> Index;
 
   Built_In_Rules() {
-    if (!Vorn::Unpack_Rules(Comprimido, Comprimido_Length, Buffer, Length).empty()) return;
+    if (Vorn::Unpack_Rules(Comprimido, Comprimido_Length, Buffer, Length)) return;
     Document.reset(xmlReadMemory(Buffer.get(), static_cast<int>(Length), "rules.xml", nullptr, 0));
     if (!Document) return;
     Context.reset(xmlXPathNewContext(Document.get()));

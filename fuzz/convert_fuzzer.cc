@@ -31,7 +31,7 @@ void Ignore_Xml_Message(void*, const char*, ...) {}
 
 struct Rules {
   Rules() {
-    if (!Vorn::Unpack_Rules(Comprimido, Comprimido_Length, Buffer, Length).empty()) {
+    if (Vorn::Unpack_Rules(Comprimido, Comprimido_Length, Buffer, Length)) {
       __builtin_trap();
     }
   }

@@ -322,7 +322,7 @@ TEST(CommandLine, ConvertsWithARuleDocumentOfOnesOwn) {
 std::string Built_In_Rules() {
   std::vector<char> buffer;
   unsigned length = 0;
-  EXPECT_EQ(Unpack_Rules(Comprimido, Comprimido_Length, buffer, length), "");
+  EXPECT_FALSE(Unpack_Rules(Comprimido, Comprimido_Length, buffer, length));
   return std::string(buffer.data(), length);
 }
 

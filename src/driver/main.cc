@@ -43,14 +43,9 @@ void Print_Usage(const char* Program) {
   std::fputs(kUsageEnd, stdout);
 }
 
-// The one printer of the program's lines on standard error (note [diagnostics]). The reports
-// of the XML reader come formatted already and are written as they are.
+// The one printer of the program's lines on standard error (note [diagnostics]).
 void Print(const Vorn::Diagnostic& Said) {
   std::fputs(Vorn::Diagnostic_Line(Said).c_str(), stderr);
-}
-
-void Print_Error(std::string Text) {
-  Print({Vorn::Diagnostic::Severity::kError, "", 0, std::move(Text)});
 }
 
 // The status of a run whose whole answer is on standard output: a reader that took only part
@@ -72,9 +67,8 @@ int Refuse_Options(const Vorn::Diagnostic& Error, const char* Program) {
 int Print_Rules() {
   std::unique_ptr<char[]> rules;
   unsigned rules_length = 0;
-  std::string error = Vorn::Unpack_Rules(Comprimido, Comprimido_Length, rules, rules_length);
-  if (!error.empty()) {
-    Print_Error(error);
+  if (Vorn::Error error = Vorn::Unpack_Rules(Comprimido, Comprimido_Length, rules, rules_length)) {
+    Print(*error);
     return kFailure;
   }
   std::fwrite(rules.get(), 1, rules_length, stdout);

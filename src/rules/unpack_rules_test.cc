@@ -17,7 +17,7 @@ namespace {
 TEST(UnpackRules, BuiltInDocumentUnpacksWithANulBehindIt) {
   std::unique_ptr<char[]> buffer;
   unsigned length = 0;
-  ASSERT_EQ(Unpack_Rules(Comprimido, Comprimido_Length, buffer, length), "");
+  ASSERT_FALSE(Unpack_Rules(Comprimido, Comprimido_Length, buffer, length));
   ASSERT_GT(length, 0u);
   EXPECT_EQ(std::memcmp(Comprimido, "BZh9", 4), 0);
   const std::string prolog = "<?xml version=\"1.0\" standalone=\"no\"?> <!--*- mode: xml -*-->\n";
@@ -26,7 +26,7 @@ TEST(UnpackRules, BuiltInDocumentUnpacksWithANulBehindIt) {
   // Into a vector, the same text.
   std::vector<char> vector_buffer;
   unsigned vector_length = 0;
-  ASSERT_EQ(Unpack_Rules(Comprimido, Comprimido_Length, vector_buffer, vector_length), "");
+  ASSERT_FALSE(Unpack_Rules(Comprimido, Comprimido_Length, vector_buffer, vector_length));
   EXPECT_EQ(std::string(vector_buffer.data(), vector_length), std::string(buffer.get(), length));
 }
 
@@ -52,7 +52,7 @@ std::string Tree_Of(const char* Text, std::size_t Length) {
 TEST(UnpackRules, PlainTextIsThePackedDocument) {
   std::vector<char> buffer;
   unsigned length = 0;
-  ASSERT_EQ(Unpack_Rules(Comprimido, Comprimido_Length, buffer, length), "");
+  ASSERT_FALSE(Unpack_Rules(Comprimido, Comprimido_Length, buffer, length));
   const std::string packed(buffer.data(), length);
   const std::string plain(Built_In_Rules_Text, Built_In_Rules_Length);
   const std::string packed_tree = Tree_Of(packed.data(), packed.size());
@@ -77,8 +77,9 @@ TEST(UnpackRules, RefusesDamagedOrOversizedStreams) {
   std::vector<char> buffer;
   unsigned length = 0;
   const unsigned char garbage[] = "BZh9 this is not a bzip2 stream";
-  EXPECT_EQ(Unpack_Rules(garbage, sizeof garbage, buffer, length),
-            "Built-in rules could not be unpacked.");
+  const Error damaged = Unpack_Rules(garbage, sizeof garbage, buffer, length);
+  ASSERT_TRUE(damaged);
+  EXPECT_EQ(damaged->Text, "Built-in rules could not be unpacked.");
   EXPECT_EQ(length, 0u);
   EXPECT_EQ(buffer[0], '\0');
 
@@ -88,9 +89,10 @@ TEST(UnpackRules, RefusesDamagedOrOversizedStreams) {
   ASSERT_EQ(BZ2_bzBuffToBuffCompress(packed.data(), &packed_length, big.data(),
                                      static_cast<unsigned>(big.size()), 9, 0, 0),
             BZ_OK);
-  EXPECT_EQ(Unpack_Rules(reinterpret_cast<const unsigned char*>(packed.data()), packed_length,
-                         buffer, length),
-            "Built-in rules do not fit their buffer.");
+  const Error oversized = Unpack_Rules(reinterpret_cast<const unsigned char*>(packed.data()),
+                                       packed_length, buffer, length);
+  ASSERT_TRUE(oversized);
+  EXPECT_EQ(oversized->Text, "Built-in rules do not fit their buffer.");
   EXPECT_EQ(length, 0u);
 }
 
