@@ -15,6 +15,13 @@
 
 namespace Vorn {
 
+Error Left_Alone(std::string Reason) {
+  return Diagnostic{Diagnostic::Severity::kWarning, "", 0, std::move(Reason)};
+}
+Error Failed(std::string Reason) {
+  return Diagnostic{Diagnostic::Severity::kError, "", 0, std::move(Reason)};
+}
+
 namespace {
 
 // Read and written in pieces of this size; a piece is never larger than the file.
@@ -25,13 +32,7 @@ constexpr int kMaxLinks = 40;
 constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kAnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
 
-Disk_Result Left_Alone(std::string Reason) {
-  return {Disk_Result::Outcome::kLeftAlone, std::move(Reason)};
-}
-Disk_Result Failed(std::string Reason) {
-  return {Disk_Result::Outcome::kFailed, std::move(Reason)};
-}
-Disk_Result Errno_Failed() { return Failed(std::strerror(errno)); }
+Error Errno_Failed() { return Failed(std::strerror(errno)); }
 
 // The file is there but may not be read: no permission, a link that leads nowhere, a device
 // or socket in its place, a name too long.
@@ -193,7 +194,7 @@ bool Refuses_Creation(int Error) {
 
 
 // A file holding a NUL byte is read whole, NUL bytes and all, so nothing behind one is lost.
-Disk_Result Read_Old_Text(const std::string& Name, std::string& Utf8) {
+Error Read_Old_Text(const std::string& Name, std::string& Utf8) {
   Utf8.clear();
   if (Is_Foreign_Link(Name)) return Left_Alone(kForeignLink);
   // O_NONBLOCK keeps a named pipe in the output's place from stalling the run.
@@ -233,7 +234,7 @@ File_Replacement::~File_Replacement() {
   if (!Temporary.empty()) unlink(Temporary.c_str());
 }
 
-Disk_Result File_Replacement::Begin(const std::string& Name) {
+Error File_Replacement::Begin(const std::string& Name) {
   std::string error = Resolve_Link(Name, Target);
   if (!error.empty()) return Left_Alone(error);
   struct stat info;
@@ -257,7 +258,7 @@ bool File_Replacement::Backup_Model(const std::string& Of, struct stat& Model) {
   return stat(Of.c_str(), &Model) == 0 && S_ISREG(Model.st_mode);
 }
 
-Disk_Result File_Replacement::Begin_Backup(const std::string& Name, const std::string& Of) {
+Error File_Replacement::Begin_Backup(const std::string& Name, const std::string& Of) {
   Target = Name;
   struct stat info;
   struct stat model;
@@ -270,7 +271,7 @@ Disk_Result File_Replacement::Begin_Backup(const std::string& Name, const std::s
   return Prepare(nullptr, has_model ? &model : nullptr);
 }
 
-Disk_Result File_Replacement::Prepare(const struct stat* Info, const struct stat* Model) {
+Error File_Replacement::Prepare(const struct stat* Info, const struct stat* Model) {
   if (Info) {
     Target_Exists = true;
     if (!S_ISREG(Info->st_mode)) return Left_Alone("it is not a regular file");
@@ -310,10 +311,10 @@ void File_Replacement::Take_Mode(const struct stat* Info, const struct stat* Mod
 // takes the mode and owner that the temporary would; no temporary, no rename. Where anything
 // stands there (an old backup, a link of anyone's, a name made since it was looked at), the
 // backup replaces it as any backup does.
-Disk_Result File_Replacement::Make_Empty_Backup(const std::string& Name, const std::string& Of) {
+Error File_Replacement::Make_Empty_Backup(const std::string& Name, const std::string& Of) {
   const auto replaced = [&]() {
-    const Disk_Result begun = Begin_Backup(Name, Of);
-    return begun.Done() ? Commit("") : begun;
+    const Error begun = Begin_Backup(Name, Of);
+    return begun ? begun : Commit("");
   };
   struct stat info;
   if (lstat(Name.c_str(), &info) == 0 || errno != ENOENT) return replaced();
@@ -355,7 +356,7 @@ Disk_Result File_Replacement::Make_Empty_Backup(const std::string& Name, const s
 // The folder is not synced after a file's own rename: a crash then leaves the whole old file
 // or the whole new one, both good. That a finished run survives a power cut is not promised:
 // the rename is on disk within the file system's commit interval.
-Disk_Result File_Replacement::Commit(const std::string& Bytes, bool Keeps_Old_Text) {
+Error File_Replacement::Commit(const std::string& Bytes, bool Keeps_Old_Text) {
   if (Keep_Owner) {
     // Keeps the owner of a replaced file where the user may (root rewriting another's file);
     // elsewhere the new file is the user's, as any file the user writes. Before fchmod, which

@@ -9,24 +9,25 @@
 #include <string_view>
 
 #include "disk/disk_interface.h"
+#include "model/diagnostic.h"
 
 namespace Vorn {
 
-// What became of one operation on one file. A file left alone is a warning (the run still
-// succeeds); a failure is an error. Reason says why, for the message on standard error.
-struct Disk_Result {
-  enum class Outcome { kDone, kLeftAlone, kFailed };
-  Outcome Result = Outcome::kDone;
-  std::string Reason;
-
-  bool Done() const { return Result == Outcome::kDone; }
-  bool Left_Alone() const { return Result == Outcome::kLeftAlone; }
-  bool Failed() const { return Result == Outcome::kFailed; }
-};
+// note [disk outcome]: what became of one operation on one file is an Error: none when it was
+// done; a warning when the file is left alone (the run still succeeds); an error when it
+// failed. Its text is the reason, which the message that names the file quotes.
+Error Left_Alone(std::string Reason);
+Error Failed(std::string Reason);
+inline bool Is_Left_Alone(const Error& Outcome) {
+  return Outcome && Outcome->Level == Diagnostic::Severity::kWarning;
+}
+inline bool Has_Failed(const Error& Outcome) {
+  return Outcome && Outcome->Level == Diagnostic::Severity::kError;
+}
 
 // The file's bytes, read whole, from ISO-8859-1 into UTF-8; a missing file gives the empty
 // text. A file that exists but is not a regular file or cannot be opened is left alone.
-[[nodiscard]] Disk_Result Read_Old_Text(const std::string& Name, std::string& Utf8);
+[[nodiscard]] Error Read_Old_Text(const std::string& Name, std::string& Utf8);
 
 // A temporary is named after the file it replaces: this marker, which no other program's
 // files carry, then six letters and digits drawn at random (see note [temporaries]).
@@ -60,25 +61,25 @@ class File_Replacement {
 
   // Checks that the output Name (or the file its link leads to) may be replaced and creates
   // the temporary beside it. A new file takes the mode that the umask leaves.
-  [[nodiscard]] Disk_Result Begin(const std::string& Name);
+  [[nodiscard]] Error Begin(const std::string& Name);
   // The same for the backup Name of the file Of. A link in the backup's place is replaced,
   // never followed. The backup takes the permission bits, owner and group of Of (it holds Of's
   // text, so it is as private as Of and stays its owner's).
-  [[nodiscard]] Disk_Result Begin_Backup(const std::string& Name, const std::string& Of);
+  [[nodiscard]] Error Begin_Backup(const std::string& Name, const std::string& Of);
   // The backup Name of the file Of when it holds the empty text, made at once: in place where
   // nothing stands at Name, else as Begin_Backup and Commit make it. See note [empty backups].
-  [[nodiscard]] Disk_Result Make_Empty_Backup(const std::string& Name, const std::string& Of);
+  [[nodiscard]] Error Make_Empty_Backup(const std::string& Name, const std::string& Of);
   // Writes Bytes into the temporary, with the mode of the file it replaces, and renames it.
   // Keeps_Old_Text says that Bytes are the only other copy of a text that the caller replaces
   // next: they and their name are then on disk before this returns. See note [syncs].
-  [[nodiscard]] Disk_Result Commit(const std::string& Bytes, bool Keeps_Old_Text = false);
+  [[nodiscard]] Error Commit(const std::string& Bytes, bool Keeps_Old_Text = false);
   // True once Begin found a file in the target's place, which Commit replaces.
   bool Replaces_A_File() const { return Target_Exists; }
 
  private:
   // Takes the mode and owner of what stands at Target (Info, from lstat), or of Model, and
   // creates the temporary.
-  [[nodiscard]] Disk_Result Prepare(const struct stat* Info, const struct stat* Model);
+  [[nodiscard]] Error Prepare(const struct stat* Info, const struct stat* Model);
   // The mode and owner a new text takes: those of Info or of Model, else a new file's.
   void Take_Mode(const struct stat* Info, const struct stat* Model);
   // The backup's model: the file Of when it is a regular file.

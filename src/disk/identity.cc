@@ -136,7 +136,7 @@ unsigned Working_User() { return static_cast<unsigned>(setfsuid(kNoUser)); }
 
 bool Link_Owner_Trusted(unsigned Owner) { return Owner == 0 || Owner == Working_User(); }
 
-Disk_Result Run_Identity::Take_For(const std::string& Folder) {
+Error Run_Identity::Take_For(const std::string& Folder) {
   std::map<uid_t, gid_t> owners;
   Note_Owners(Folder, owners);
   const uid_t self = geteuid();
@@ -150,8 +150,7 @@ Disk_Result Run_Identity::Take_For(const std::string& Folder) {
     for (const auto& [user, group] : others) {
       users += (users.empty() ? "" : ", ") + std::to_string(user);
     }
-    return {Disk_Result::Outcome::kFailed,
-            "the folders on its path belong to more than one other user (" + users + ")"};
+    return Failed("the folders on its path belong to more than one other user (" + users + ")");
   }
   const uid_t user = others.begin()->first;
   gid_t group = others.begin()->second;
@@ -169,7 +168,7 @@ Disk_Result Run_Identity::Take_For(const std::string& Folder) {
     // Root of a user namespace that may not set groups (unshare -r) has no power over the
     // other users' files that they lack: it works as itself, as a run of any other user does.
     if (errno == EPERM) return {};
-    return {Disk_Result::Outcome::kFailed, refused + " (" + std::strerror(errno) + ")"};
+    return Failed(refused + " (" + std::strerror(errno) + ")");
   }
   Taken = true;
   setfsgid(group);
@@ -177,7 +176,7 @@ Disk_Result Run_Identity::Take_For(const std::string& Folder) {
   if (static_cast<uid_t>(setfsuid(kNoUser)) != user ||
       static_cast<gid_t>(setfsgid(kNoGroup)) != group) {
     Give_Back();
-    return {Disk_Result::Outcome::kFailed, refused};
+    return Failed(refused);
   }
   return {};
 }
@@ -191,12 +190,11 @@ Disk_Result Run_Identity::Take_For(const std::string& Folder) {
 // user's: the caller named that file, and its text is theirs to give. A run that cannot take
 // on another identity refuses an input whose name is a link of another user, as it leaves
 // such an output alone (note [links]).
-Disk_Result Run_Identity::Take_For_Input(const std::string& Name) {
-  Disk_Result taken = Take_For(Name);
-  if (!taken.Done()) return taken;
+Error Run_Identity::Take_For_Input(const std::string& Name) {
+  if (Error taken = Take_For(Name)) return taken;
   if (Leads_Through_Foreign_Link(Name)) {
     Give_Back();
-    return {Disk_Result::Outcome::kFailed, kForeignLink};
+    return Failed(kForeignLink);
   }
   return {};
 }

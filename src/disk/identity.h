@@ -28,10 +28,10 @@ class Run_Identity {
   // Looks at the owners of Folder and of the folders and links on its path. Failed when the
   // path is in the hands of more than one other user, or that user's identity could not be
   // taken on although the run may take it.
-  [[nodiscard]] Disk_Result Take_For(const std::string& Folder);
+  [[nodiscard]] Error Take_For(const std::string& Folder);
   // The same for reading the input file Name (see note [inputs read]). Failed also when Name
   // is a link that the working user may not follow.
-  [[nodiscard]] Disk_Result Take_For_Input(const std::string& Name);
+  [[nodiscard]] Error Take_For_Input(const std::string& Name);
   // True while another user's identity is taken on.
   bool Taken_On() const { return Taken; }
 

@@ -32,7 +32,7 @@ TEST(RunIdentity, RootInAnotherUsersFolderWorksAsThatUser) {
   ASSERT_EQ(chown(dir.Path().c_str(), kNobody, kNobody), 0);
   {
     Run_Identity identity;
-    ASSERT_TRUE(identity.Take_For(dir.Path()).Done());
+    ASSERT_FALSE(identity.Take_For(dir.Path()));
     EXPECT_EQ(Working_User(), kNobody);
     EXPECT_TRUE(Link_Owner_Trusted(kNobody));
     EXPECT_TRUE(Link_Owner_Trusted(0));
@@ -80,9 +80,9 @@ TEST(RunIdentity, AnInputIsReadAsWhoeverChoosesWhatItsNameStandsFor) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Run_Identity identity;
-    const Disk_Result taken = identity.Take_For_Input(dir.File(row.input));
-    EXPECT_EQ(taken.Reason, row.refused);
-    EXPECT_EQ(taken.Done(), row.refused.empty());
+    const Error taken = identity.Take_For_Input(dir.File(row.input));
+    EXPECT_EQ(taken ? taken->Text : "", row.refused);
+    EXPECT_EQ(!taken, row.refused.empty());
     EXPECT_EQ(Working_User(), row.working_user);
   }
   EXPECT_EQ(Working_User(), 0u);
@@ -102,7 +102,7 @@ TEST(RunIdentity, RootThatMayNotSetGroupsWorksAsItself) {
         data[0].effective &= ~(1u << CAP_SETGID);
         if (syscall(SYS_capset, &header, data) != 0) return false;
         Run_Identity identity;
-        return identity.Take_For(Folder).Done() && Working_User() == 0 &&
+        return !identity.Take_For(Folder) && Working_User() == 0 &&
                !Link_Owner_Trusted(kNobody);
       },
       dir.Path()));

@@ -22,8 +22,6 @@ constexpr std::string_view kLockSuffix = ".vorn-glade.lock";
 constexpr std::chrono::milliseconds kFirstPause{1};
 constexpr std::chrono::milliseconds kLongestPause{32};
 
-Disk_Result Failed(const std::string& Reason) { return {Disk_Result::Outcome::kFailed, Reason}; }
-
 // The folder takes no new file: every output there is refused as well.
 bool Folder_Refuses(int Error) {
   return Error == ENOENT || Error == ENOTDIR || Error == EACCES || Error == EPERM || Error == EROFS;
@@ -59,7 +57,7 @@ std::string Lock_File_Name(const std::string& Module) {
 // new file (missing, read-only) gets no lock, since none of the module's temporaries can be
 // made there either; only an output that is a link to a file elsewhere is then written
 // without one.
-Disk_Result Module_Lock::Attempt() {
+Error Module_Lock::Attempt() {
   while (true) {
     if (Descriptor < 0) {
       // O_NOFOLLOW: root writing another user's module makes no file where a link points.
@@ -68,7 +66,7 @@ Disk_Result Module_Lock::Attempt() {
           open(Path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
       if (Descriptor < 0) {
         std::string reason = std::string("cannot be opened (") + std::strerror(errno) + ")";
-        if (Folder_Refuses(errno)) return {Disk_Result::Outcome::kLeftAlone, reason};
+        if (Folder_Refuses(errno)) return Left_Alone(reason);
         return Failed(reason);
       }
     }
@@ -91,9 +89,9 @@ Disk_Result Module_Lock::Attempt() {
   }
 }
 
-Disk_Result Module_Lock::Take() { return Attempt(); }
+Error Module_Lock::Take() { return Attempt(); }
 
-Disk_Result Module_Lock::Wait(std::chrono::seconds Longest) {
+Error Module_Lock::Wait(std::chrono::seconds Longest) {
   const auto deadline = std::chrono::steady_clock::now() + Longest;
   std::chrono::milliseconds pause = kFirstPause;
   while (!Is_Held) {
@@ -104,8 +102,7 @@ Disk_Result Module_Lock::Wait(std::chrono::seconds Longest) {
     }
     Pause(std::min(pause, left));
     pause = std::min(pause * 2, kLongestPause);
-    Disk_Result result = Attempt();
-    if (!result.Done()) return result;
+    if (Error result = Attempt()) return result;
   }
   return {};
 }

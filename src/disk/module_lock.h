@@ -21,14 +21,14 @@ class Module_Lock {
 
   // Takes the lock unless another run holds it, then Held() stays false. Left alone: the
   // folder takes no new file (it is missing or read-only), so the run goes on without a lock.
-  [[nodiscard]] Disk_Result Take();
+  [[nodiscard]] Error Take();
   // Tries again after short, growing pauses until the lock is held or Longest is over.
-  [[nodiscard]] Disk_Result Wait(std::chrono::seconds Longest);
+  [[nodiscard]] Error Wait(std::chrono::seconds Longest);
   bool Held() const { return Is_Held; }
   const std::string& File() const { return Path; }
 
  private:
-  [[nodiscard]] Disk_Result Attempt();
+  [[nodiscard]] Error Attempt();
   void Let_Go();
 
   std::string Path;

@@ -26,24 +26,24 @@ TEST(ModuleLock, AWaiterOnARemovedLockFileTakesTheOneThatHasTheNameNow) {
   Scratch_Dir dir;
   const std::string path = Lock_File_Name(dir.File("Main"));
   auto first = std::make_unique<Module_Lock>(path);
-  ASSERT_TRUE(first->Take().Done());
+  ASSERT_FALSE(first->Take());
   ASSERT_TRUE(first->Held());
   Module_Lock waiter(path);
-  ASSERT_TRUE(waiter.Take().Done());
+  ASSERT_FALSE(waiter.Take());
   EXPECT_FALSE(waiter.Held());
   first.reset();
   EXPECT_FALSE(File_Exists(path));
 
   auto third = std::make_unique<Module_Lock>(path);
-  ASSERT_TRUE(third->Take().Done());
+  ASSERT_FALSE(third->Take());
   ASSERT_TRUE(third->Held());
-  Disk_Result waited = waiter.Wait(std::chrono::seconds(1));
-  EXPECT_TRUE(waited.Failed());
-  EXPECT_EQ(waited.Reason, "is still held by another run after 1 s");
+  const Error waited = waiter.Wait(std::chrono::seconds(1));
+  ASSERT_TRUE(Has_Failed(waited));
+  EXPECT_EQ(waited->Text, "is still held by another run after 1 s");
   EXPECT_FALSE(waiter.Held());
 
   third.reset();
-  ASSERT_TRUE(waiter.Wait(std::chrono::seconds(10)).Done());
+  ASSERT_FALSE(waiter.Wait(std::chrono::seconds(10)));
   EXPECT_TRUE(waiter.Held());
   EXPECT_TRUE(File_Exists(path));
 }
@@ -54,7 +54,7 @@ TEST(ModuleLock, LettingGoRemovesOnlyTheFileThatWasLocked) {
   Scratch_Dir dir;
   const std::string path = Lock_File_Name(dir.File("Main"));
   auto lock = std::make_unique<Module_Lock>(path);
-  ASSERT_TRUE(lock->Take().Done());
+  ASSERT_FALSE(lock->Take());
   ASSERT_TRUE(lock->Held());
   const std::string other = dir.File("other");
   Vorn::Test::Write_File(other, "");
@@ -66,9 +66,9 @@ TEST(ModuleLock, LettingGoRemovesOnlyTheFileThatWasLocked) {
 TEST(ModuleLock, AFolderThatTakesNoFileGetsNoLock) {
   Scratch_Dir dir;
   Module_Lock lock(Lock_File_Name(dir.File("missing/Main")));
-  Disk_Result result = lock.Take();
-  EXPECT_TRUE(result.Left_Alone());
-  EXPECT_EQ(result.Reason, "cannot be opened (No such file or directory)");
+  const Error result = lock.Take();
+  ASSERT_TRUE(Is_Left_Alone(result));
+  EXPECT_EQ(result->Text, "cannot be opened (No such file or directory)");
   EXPECT_FALSE(lock.Held());
 }
 

@@ -61,9 +61,9 @@ bool Replace_With_Backup(const std::string& Name, std::string Old, std::string N
   const std::string& new_bytes = New;
 
   File_Replacement file(Disk);
-  Disk_Result result = file.Begin(Name);
-  if (result.Left_Alone()) return Said.Warn(Name, result.Reason);
-  if (result.Failed()) return Said.Fail(Name, result.Reason);
+  Error result = file.Begin(Name);
+  if (Is_Left_Alone(result)) return Said.Warn(Name, result->Text);
+  if (Has_Failed(result)) return Said.Fail(Name, result->Text);
 
   const std::string backup_name = Name + ".bak";
   File_Replacement backup(Disk);
@@ -74,18 +74,18 @@ bool Replace_With_Backup(const std::string& Name, std::string Old, std::string N
     result = backup.Begin_Backup(backup_name, Name);
     // The old text must be safe in the backup before the file goes over to the new one.
     const bool keeps_old_text = file.Replaces_A_File();
-    if (result.Done()) result = backup.Commit(old_bytes, keeps_old_text);
+    if (!result) result = backup.Commit(old_bytes, keeps_old_text);
   }
-  if (result.Left_Alone()) {
+  if (Is_Left_Alone(result)) {
     Said.Warning(N_("%s not written: %s; %s is written without a backup"),
-                 {backup_name, result.Reason, Name});
-  } else if (result.Failed()) {
-    Said.Error(N_("%s not written: %s; %s is left as it was"), {backup_name, result.Reason, Name});
+                 {backup_name, result->Text, Name});
+  } else if (Has_Failed(result)) {
+    Said.Error(N_("%s not written: %s; %s is left as it was"), {backup_name, result->Text, Name});
     return false;
   }
 
   result = file.Commit(new_bytes);
-  if (!result.Done()) return Said.Fail(Name, result.Reason);
+  if (result) return Said.Fail(Name, result->Text);
   return true;
 }
 
@@ -108,13 +108,13 @@ bool For_Each_Changed_File(const std::string& Module, std::vector<Kind_Blocks>& 
   for (Kind_Blocks& kind : Kinds) {
     Output_File file;
     file.Name = Module + File_Suffix(kind.Kind);
-    Disk_Result read = Read_Old_Text(file.Name, file.Old);
-    if (read.Left_Alone()) {
-      Said.Warn(file.Name, read.Reason);
+    const Error read = Read_Old_Text(file.Name, file.Old);
+    if (Is_Left_Alone(read)) {
+      Said.Warn(file.Name, read->Text);
       continue;
     }
-    if (read.Failed()) {
-      Said.Error(N_("%s not read: %s; it is left as it was"), {file.Name, read.Reason});
+    if (Has_Failed(read)) {
+      Said.Error(N_("%s not read: %s; it is left as it was"), {file.Name, read->Text});
       all_written = false;
       continue;
     }
@@ -154,22 +154,22 @@ bool Take_Lock(const std::string& Module, Module_Lock& Lock,
     Said.Error(N_("%s not written: %s; none of its files is changed"), {Module, error});
     return false;
   }
-  Disk_Result result = Lock.Take();
-  if (result.Done() && !Lock.Held()) {
+  Error result = Lock.Take();
+  if (!result && !Lock.Held()) {
     Said.Note(N_("waiting for another run to finish writing %s (%s)"), {Module, Lock.File()});
     result = Lock.Wait(wait);
   }
-  if (!result.Failed()) return true;
+  if (!Has_Failed(result)) return true;
   Said.Error(N_("%s not written: its lock %s %s; none of its files is changed"),
-             {Module, Lock.File(), result.Reason});
+             {Module, Lock.File(), result->Text});
   return false;
 }
 
 // False, with the reason told, when the run may not touch the module's files.
 bool Take_Identity(const std::string& Module, Run_Identity& Identity, Teller& Said) {
-  Disk_Result result = Identity.Take_For(Folder_Of(Module));
-  if (result.Done()) return true;
-  Said.Error(N_("%s not written: %s; none of its files is changed"), {Module, result.Reason});
+  const Error result = Identity.Take_For(Folder_Of(Module));
+  if (!result) return true;
+  Said.Error(N_("%s not written: %s; none of its files is changed"), {Module, result->Text});
   return false;
 }
 

@@ -550,9 +550,9 @@ TEST(SaveOutput, WhatStandsAtATemporarysNameIsNeitherFollowedNorTouched) {
     Next_Letters = {"AAAAAA", "BBBBBB"};
     Lettered_Disk disk;
     File_Replacement file(disk);
-    Disk_Result begun = file.Begin(dir.File("Main.h"));
-    Disk_Result done = begun.Done() ? file.Commit("new\n") : begun;
-    EXPECT_TRUE(done.Done()) << done.Reason;
+    const Error begun = file.Begin(dir.File("Main.h"));
+    const Error done = begun ? begun : file.Commit("new\n");
+    EXPECT_FALSE(done) << done->Text;
     EXPECT_TRUE(Next_Letters.empty());
     EXPECT_EQ(Read_File(dir.File("Main.h")), "new\n");
     struct stat after;

@@ -84,9 +84,8 @@ Kind_Of_Class Class_Kinds_Of(const Rule_Document_Model& Rules) {
 // have been read as them, as the caller may read what that user may not.
 Xml_Document Read_Input(const std::string& Name, int Options, Diagnostic_Sink& Said) {
   Run_Identity identity;
-  const Disk_Result taken = identity.Take_For_Input(Name);
-  if (!taken.Done()) {
-    Said.Tell({Diagnostic::Severity::kError, Name, 0, N_("not read: %s"), {taken.Reason}});
+  if (const Error taken = identity.Take_For_Input(Name)) {
+    Said.Tell({Diagnostic::Severity::kError, Name, 0, N_("not read: %s"), {taken->Text}});
     return Xml_Document();
   }
   std::optional<Diagnostic> report;
