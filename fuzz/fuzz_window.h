@@ -1,5 +1,5 @@
-// The fixed Glade window that the path and template fuzzers search, and the helpers they
-// share: the window is parsed once per process and never changed.
+// The fixed Glade window that the path and template fuzzers search (the tests' shared one), and
+// the helpers they share: the window is parsed once per process and never changed.
 #ifndef VORN_FUZZ_FUZZ_WINDOW_H
 #define VORN_FUZZ_FUZZ_WINDOW_H
 
@@ -11,57 +11,15 @@
 #include <string>
 #include <vector>
 
-namespace Vorn::Fuzz {
+#include "tests/test_window.h"
 
-// A paned window with packing, signals, a text with separators, an accented title, an
-// empty element and an internal entity reference (whose child is not a node), so that
-// every kind of step and every kind of first child can be reached.
-inline const char kWindow[] = R"(<?xml version="1.0"?>
-<!DOCTYPE glade-interface [ <!ENTITY company "Vorn &amp; Filhos"> ]>
-<glade-interface>
-  <widget class="GtkWindow" id="window1">
-    <property name="visible">True</property>
-    <property name="title" translatable="yes">Sauda&#xE7;&#xE3;o &#x20AC; &company;</property>
-    <property name="type">GTK_WINDOW_TOPLEVEL</property>
-    <signal name="delete_event" handler="gtk_main_quit"/>
-    <signal name="button_press_event" handler="on_press" after="yes"/>
-    <child>
-      <widget class="GtkHPaned" id="paned1">
-        <child>
-          <widget class="GtkScrolledWindow" id="Vorn__scrolled1">
-            <child>
-              <widget class="GtkTreeView" id="Vorn__tree1"/>
-            </child>
-          </widget>
-          <packing>
-            <property name="resize">False</property>
-            <property name="shrink">True</property>
-          </packing>
-        </child>
-        <child>
-          <placeholder/>
-        </child>
-        <child>
-          <widget class="GtkEntry" id="Vorn__code">
-            <property name="visible">True</property>
-            <property name="text">start|N|A|S|T|1|2|S|clients|active=1</property>
-            <property name="tooltip"></property>
-            <property name="label">&company;</property>
-          </widget>
-          <packing>
-            <property name="resize">True</property>
-            <property name="shrink">True</property>
-          </packing>
-        </child>
-      </widget>
-    </child>
-  </widget>
-</glade-interface>
-)";
+namespace Vorn::Fuzz {
 
 class Window {
  public:
-  Window() : Document(xmlReadMemory(kWindow, sizeof kWindow - 1, "window.glade", nullptr, 0)) {
+  Window()
+      : Document(xmlReadMemory(Test::kTestWindow, sizeof Test::kTestWindow - 1, "window.glade",
+                               nullptr, 0)) {
     if (!Document) __builtin_trap();
     Collect(xmlDocGetRootElement(Document));
   }

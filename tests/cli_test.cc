@@ -14,9 +14,7 @@ namespace Vorn::Test {
 namespace {
 
 const std::string kBanner = "\nCriando o M\xF3" "dulo por Wexmoor\n\n";
-const std::string kWindow =
-    "<?xml version=\"1.0\"?>\n<glade-interface>\n"
-    "  <widget class=\"GtkWindow\" id=\"window1\"/>\n</glade-interface>\n";
+const std::string kWindow = Window("");
 
 TEST(CommandLine, WrongArgumentCountPrintsUsageOnly) {
   struct Row {

@@ -12,48 +12,14 @@
 #include <vector>
 
 #include "tests/test_util.h"
+#include "tests/test_window.h"
 
 namespace Vorn {
 namespace {
 
-// A paned window whose panes hold a scrolled tree, a placeholder and a text view, with the
-// indentation of a file saved by Glade between the elements.
-const std::string kWindow = std::string(R"(<?xml version="1.0"?>
-<!-- Generated with glade -->
-<glade-interface>
-  <widget class="GtkWindow" id="window1">
-    <property name="type">GTK_WINDOW_TOPLEVEL</property>
-    <child>
-      <widget class="GtkHPaned" id="Vorn__paned1">
-        <child>
-          <widget class="GtkScrolledWindow" id="Vorn__scrolled1">
-            <child>
-              <widget class="GtkTreeView" id="Vorn__tree1"/>
-            </child>
-          </widget>
-          <packing>
-            <property name="shrink">True</property>
-          </packing>
-        </child>
-        <child>
-          <placeholder/>
-          <packing>
-            <property name="resize">True</property>
-            <property name="shrink">False</property>
-          </packing>
-        </child>
-        <child>
-          <widget class="GtkTextView" id="text1">
-            <property name="text" comments="">)") +
-                            "\t  Total \n" + R"(</property>
-          </widget>
-        </child>
-      </widget>
-    </child>
-  </widget>
-  <widget class="GtkDialog" id="dialog1"/>
-</glade-interface>
-)";
+// The shared window: a paned window whose panes hold a scrolled tree, a placeholder and a text
+// view, and a dialog beside it.
+const std::string kWindow = Test::kTestWindow;
 
 // The n-th (from 1) child element of Parent named Name, or null.
 xmlNodePtr Child_Element(xmlNodePtr Parent, const char* Name, int Nth = 1) {
