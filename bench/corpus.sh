@@ -8,8 +8,14 @@
 #
 #   bench/corpus.sh [rounds]     (also bench/run.sh corpus [rounds]; default 9 rounds)
 #
-# Environment: CORPUS (the folder of .glade files, default ../shared/corpus/glade2), BUILD
-# (the build folder, default build-bench), VORN_GLADE (time that binary instead of building).
+# Environment: CORPUS (the folder of .glade files, default ../shared/corpus/glade2; a folder
+# holding one generated window times that window), BUILD (the build folder, default
+# build-bench), VORN_GLADE (time that binary instead of building), BEFORE (another vorn-glade,
+# the build before a change, timed in the same rounds, its batches between ours and xmllint's,
+# so that a before and an after come from one run on one machine's load).
+#
+# After the rounds, each program runs once more on each file under GNU time for its peak
+# resident memory (apart from the rounds: GNU time's own CPU would count as the children's).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-9}
@@ -25,6 +31,7 @@ if [ -z "${VORN_GLADE:-}" ]; then
   cmake --build "$build" --target vorn-glade >/dev/null
 fi
 ours=${VORN_GLADE:-$PWD/$build/vorn-glade}
+before=${BEFORE:+$(realpath "$BEFORE")}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -61,38 +68,90 @@ column() { awk -v f="$2" '{ print $f }' "$1" | median; }
 # total <file>: the median of user + system.
 total() { awk '{ print $1 + $2 }' "$1" | median; }
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.1fx", a / b; else printf "-" }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2fx", a / b; else printf "-" }'; }
 
-for kind in first floor rerun; do : > "$work/$kind"; done
+for kind in first floor rerun before_first before_rerun; do : > "$work/$kind"; done
 for ((r = 0; r < rounds; r++)); do
   folder=$work/round$r
   mkdir "$folder"
   for name in "${names[@]}"; do cp "$corpus/$name" "$folder/"; done
   batch "$folder" "$ours" >> "$work/first"
+  if [ -n "$before" ]; then
+    mkdir "$folder/before"
+    for name in "${names[@]}"; do cp "$corpus/$name" "$folder/before/"; done
+    batch "$folder/before" "$before" >> "$work/before_first"
+  fi
   batch "$folder" xmllint --noout >> "$work/floor"
   batch "$folder" "$ours" >> "$work/rerun"
+  [ -z "$before" ] || batch "$folder/before" "$before" >> "$work/before_rerun"
   rm -rf "$folder"
 done
 
-row() {  # <title> <ours> <floor>: one line of the table, each pair "a / b"
-  local title=$1 ours_a=$2 ours_b=$3 floor_a=$4 floor_b=$5
-  printf '| %s | %.2f s / %.2f s | %.2f s / %.2f s | %s / %s |\n' "$title" \
-    "$ours_a" "$ours_b" "$floor_a" "$floor_b" \
-    "$(ratio "$ours_a" "$floor_a")" "$(ratio "$ours_b" "$floor_b")"
+# peak <command...>: the sum over the files of the command's peak resident memory, in MB,
+# each a first conversion into a fresh folder; and the largest of them.
+peak() {
+  local folder=$work/peak total=0 largest=0 kilobytes
+  for name in "${names[@]}"; do
+    rm -rf "$folder" && mkdir "$folder" && cp "$corpus/$name" "$folder/"
+    (cd "$folder" && /usr/bin/time -f '%M' -o "$work/memory.txt" "$@" "$name" >/dev/null 2>&1) ||
+      { echo "failed: $* $name" >&2; exit 1; }
+    kilobytes=$(tail -n 1 "$work/memory.txt")
+    total=$((total + kilobytes))
+    [ "$kilobytes" -le "$largest" ] || largest=$kilobytes
+  done
+  awk -v t="$total" -v l="$largest" 'BEGIN { printf "%.1f %.1f\n", t / 1024, l / 1024 }'
+}
+
+row() {  # <title> <ours> <floor> [<before>]: one line of the table, each pair "a / b"
+  local title=$1 ours_a=$2 ours_b=$3 floor_a=$4 floor_b=$5 before_a=${6:-} before_b=${7:-}
+  if [ -n "$before" ]; then
+    printf '| %s | %.2f s / %.2f s | %.2f s / %.2f s | %.2f s / %.2f s | %s / %s | %s / %s |\n' \
+      "$title" "$before_a" "$before_b" "$ours_a" "$ours_b" "$floor_a" "$floor_b" \
+      "$(ratio "$before_a" "$floor_a")" "$(ratio "$before_b" "$floor_b")" \
+      "$(ratio "$ours_a" "$floor_a")" "$(ratio "$ours_b" "$floor_b")"
+  else
+    printf '| %s | %.2f s / %.2f s | %.2f s / %.2f s | %s / %s |\n' "$title" \
+      "$ours_a" "$ours_b" "$floor_a" "$floor_b" \
+      "$(ratio "$ours_a" "$floor_a")" "$(ratio "$ours_b" "$floor_b")"
+  fi
 }
 
 echo "vorn-glade against xmllint --noout on ${#names[@]} files of $corpus,"
 echo "one process per file: medians of $rounds interleaved rounds"
 echo
-echo "| | vorn-glade | xmllint --noout | ratio |"
-echo "|---|---|---|---|"
+if [ -n "$before" ]; then
+  echo "| | before | vorn-glade | xmllint --noout | ratio before | ratio |"
+  echo "|---|---|---|---|---|---|"
+else
+  echo "| | vorn-glade | xmllint --noout | ratio |"
+  echo "|---|---|---|---|"
+fi
 row "first conversions (fresh folder), user / system CPU" \
   "$(column "$work/first" 1)" "$(column "$work/first" 2)" \
-  "$(column "$work/floor" 1)" "$(column "$work/floor" 2)"
+  "$(column "$work/floor" 1)" "$(column "$work/floor" 2)" \
+  "$(column "$work/before_first" 1)" "$(column "$work/before_first" 2)"
 row "first conversions, CPU / wall" "$(total "$work/first")" "$(column "$work/first" 3)" \
-  "$(total "$work/floor")" "$(column "$work/floor" 3)"
+  "$(total "$work/floor")" "$(column "$work/floor" 3)" \
+  "$(total "$work/before_first")" "$(column "$work/before_first" 3)"
 row "unchanged reruns, user / system CPU" \
   "$(column "$work/rerun" 1)" "$(column "$work/rerun" 2)" \
-  "$(column "$work/floor" 1)" "$(column "$work/floor" 2)"
+  "$(column "$work/floor" 1)" "$(column "$work/floor" 2)" \
+  "$(column "$work/before_rerun" 1)" "$(column "$work/before_rerun" 2)"
 row "unchanged reruns, CPU / wall" "$(total "$work/rerun")" "$(column "$work/rerun" 3)" \
-  "$(total "$work/floor")" "$(column "$work/floor" 3)"
+  "$(total "$work/floor")" "$(column "$work/floor" 3)" \
+  "$(total "$work/before_rerun")" "$(column "$work/before_rerun" 3)"
+
+if command -v /usr/bin/time >/dev/null; then
+  read -r ours_sum ours_max < <(peak "$ours")
+  read -r floor_sum floor_max < <(peak xmllint --noout)
+  echo
+  echo "peak resident memory, summed over the files / of the largest (MB):"
+  if [ -n "$before" ]; then
+    read -r before_sum before_max < <(peak "$before")
+    printf 'before %.1f / %.1f (%s / %s of xmllint), ' "$before_sum" "$before_max" \
+      "$(ratio "$before_sum" "$floor_sum")" "$(ratio "$before_max" "$floor_max")"
+  fi
+  printf 'vorn-glade %.1f / %.1f (%s / %s of xmllint), xmllint %.1f / %.1f\n' \
+    "$ours_sum" "$ours_max" "$(ratio "$ours_sum" "$floor_sum")" "$(ratio "$ours_max" "$floor_max")" \
+    "$floor_sum" "$floor_max"
+fi

@@ -11,7 +11,8 @@
 #
 # Environment: SIZES (default "102 1002 10002" widgets), BATCH (runs per batch, default: as
 # many as make about a tenth of a second), BUILD (default build-bench), VORN_GLADE (time that
-# binary instead of building one), UIC (default /usr/lib/qt6/libexec/uic, from Debian's
+# binary instead of building one), BEFORE (another vorn-glade, timed in the same rounds: the
+# build before a change), UIC (default /usr/lib/qt6/libexec/uic, from Debian's
 # qt6-base-dev-tools).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,6 +30,7 @@ else
 fi
 ours=${VORN_GLADE:-$PWD/$build/vorn-glade}
 maker=$PWD/$build/bench/vorn-make-window
+before=${BEFORE:+$(realpath "$BEFORE")}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -65,21 +67,37 @@ median() {
 echo "vorn-glade (first conversion) against uic on the same window: CPU of one run,"
 echo "medians of $rounds interleaved rounds"
 echo
-echo "| widgets | vorn-glade | uic | ratio |"
-echo "|---:|---:|---:|---:|"
+if [ -n "$before" ]; then
+  echo "| widgets | before | vorn-glade | uic | ratio before | ratio |"
+  echo "|---:|---:|---:|---:|---:|---:|"
+else
+  echo "| widgets | vorn-glade | uic | ratio |"
+  echo "|---:|---:|---:|---:|"
+fi
 for n in "${sizes[@]}"; do
   "$maker" peer "$n" > "$work/win.glade"
   "$maker" peer-ui "$n" > "$work/win.ui"
   count=${BATCH:-$(( n >= 10000 ? 3 : n >= 1000 ? 10 : 20 ))}
-  : > "$work/ours"; : > "$work/peer"
+  : > "$work/ours"; : > "$work/peer"; : > "$work/before"
   for ((r = 0; r < rounds; r++)); do
     fresh "$count" "$work/win.glade"
     batch "$count" "$ours" win.glade >> "$work/ours"
+    if [ -n "$before" ]; then
+      fresh "$count" "$work/win.glade"
+      batch "$count" "$before" win.glade >> "$work/before"
+    fi
     fresh "$count" "$work/win.ui"
     batch "$count" "$uic" win.ui -o ui_win.h >> "$work/peer"
   done
   ours_cpu=$(median < "$work/ours")
   peer_cpu=$(median < "$work/peer")
-  awk -v n="$n" -v a="$ours_cpu" -v b="$peer_cpu" \
-    'BEGIN { printf "| %d | %.2f ms | %.2f ms | %.2fx |\n", n, a * 1000, b * 1000, (b > 0 ? a / b : 0) }'
+  if [ -n "$before" ]; then
+    before_cpu=$(median < "$work/before")
+    awk -v n="$n" -v o="$before_cpu" -v a="$ours_cpu" -v b="$peer_cpu" \
+      'BEGIN { printf "| %d | %.2f ms | %.2f ms | %.2f ms | %.2fx | %.2fx |\n", n, o * 1000,
+               a * 1000, b * 1000, (b > 0 ? o / b : 0), (b > 0 ? a / b : 0) }'
+  else
+    awk -v n="$n" -v a="$ours_cpu" -v b="$peer_cpu" \
+      'BEGIN { printf "| %d | %.2f ms | %.2f ms | %.2fx |\n", n, a * 1000, b * 1000, (b > 0 ? a / b : 0) }'
+  fi
 done
