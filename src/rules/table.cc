@@ -121,11 +121,11 @@ Table Table::Of(const Table_Model& Model, std::shared_ptr<const void> Owner) {
 // at first, and a scope's rows are cut and indexed when a lookup first asks for that scope. The
 // first row of a key within its scope is the one found either way.
 void Table::Index_Rows() const {
-  if (Indexed) return;
-  Indexed = true;
+  if (Cut.Indexed) return;
+  Cut.Indexed = true;
   const std::string_view text = Text;
-  if (!Scoped()) Index.reserve(Count_Of(text, '\n') + 1);
-  Scope_Lines* last = nullptr;  // the scope of the line before, which most lines share
+  if (!Scoped()) Cut.Index.reserve(Count_Of(text, '\n') + 1);
+  Row_Cut::Scope_Lines* last = nullptr;  // the scope of the line before, which most lines share
   For_Each_Filled_Line(text, [&](std::string_view line) {
     if (!Scoped()) {
       Index_Line(line);
@@ -136,7 +136,7 @@ void Table::Index_Rows() const {
     if (mark == std::string_view::npos) return;
     const std::string_view scope = line.substr(0, mark);
     if (!last || last->Scope != scope) {
-      last = &Lines_Of_Scope[scope];
+      last = &Cut.Lines_Of_Scope[scope];
       last->Scope = scope;
     }
     last->Lines.push_back(line);
@@ -144,8 +144,8 @@ void Table::Index_Rows() const {
 }
 
 void Table::Index_Scope(std::string_view Scope) const {
-  const auto found = Lines_Of_Scope.find(Scope);
-  if (found == Lines_Of_Scope.end() || found->second.Indexed) return;
+  const auto found = Cut.Lines_Of_Scope.find(Scope);
+  if (found == Cut.Lines_Of_Scope.end() || found->second.Indexed) return;
   found->second.Indexed = true;
   for (const std::string_view line : found->second.Lines) Index_Line(line);
 }
@@ -154,14 +154,14 @@ void Table::Index_Line(std::string_view Line) const {
   const std::size_t key_cells = Scoped() ? 2 : 1;
   std::vector<std::string_view> cells = Cells_Of(Line);
   if (cells.size() < key_cells) return;
-  const std::size_t row = Rows.size();
+  const std::size_t row = Cut.Rows.size();
   const std::string_view scope = Scoped() ? cells[0] : std::string_view();
   const std::string_view key_cell = cells[key_cells - 1];
   For_Each_Word(key_cell, [&](std::string_view Key) {
     // The first row of a key is the one found.
-    Index.emplace(Index_Entry(scope, Key, key_cell), row);
+    Cut.Index.emplace(Index_Entry(scope, Key, key_cell), row);
   });
-  Rows.push_back(std::move(cells));
+  Cut.Rows.push_back(std::move(cells));
 }
 
 // note [row index]: a row's scope and first key stand in the text as the index wants them,
@@ -171,8 +171,8 @@ std::string_view Table::Index_Entry(std::string_view Scope, std::string_view Key
                                     std::string_view Key_Cell) const {
   if (!Scoped()) return Key;
   if (Key.data() == Key_Cell.data()) return {Scope.data(), Scope.size() + 1 + Key.size()};
-  if (!Keys) Keys = std::make_shared<std::deque<std::string>>();
-  std::string& written = Keys->emplace_back(Scope);
+  if (!Cut.Keys) Cut.Keys = std::make_shared<std::deque<std::string>>();
+  std::string& written = Cut.Keys->emplace_back(Scope);
   written += kCellMark;
   written += Key;
   return written;
@@ -180,14 +180,14 @@ std::string_view Table::Index_Entry(std::string_view Scope, std::string_view Key
 
 // Every row in the order of the text, cut apart from the index (note [scope lines]).
 const std::vector<std::vector<std::string_view>>& Table::Every_Row() const {
-  if (All_Cut) return All_Rows;
-  All_Cut = true;
+  if (Cut.All_Cut) return Cut.All_Rows;
+  Cut.All_Cut = true;
   const std::size_t key_cells = Scoped() ? 2 : 1;
   For_Each_Filled_Line(Text, [&](std::string_view line) {
     std::vector<std::string_view> cells = Cells_Of(line);
-    if (cells.size() >= key_cells) All_Rows.push_back(std::move(cells));
+    if (cells.size() >= key_cells) Cut.All_Rows.push_back(std::move(cells));
   });
-  return All_Rows;
+  return Cut.All_Rows;
 }
 
 void Table::Link(const Rule_Context& Context, Search_Index* Shared) {
@@ -233,8 +233,8 @@ const std::vector<std::string_view>* Table::Row(std::string_view Scope,
                                                 std::string_view Key) const {
   Index_Rows();
   if (Scoped()) Index_Scope(Scope);
-  const auto found = Index.find(Index_Key_In(Key_Room, Scope, Key, Scoped(), kCellMark));
-  if (found != Index.end()) return &Rows[found->second];
+  const auto found = Cut.Index.find(Index_Key_In(Room.Key, Scope, Key, Scoped(), kCellMark));
+  if (found != Cut.Index.end()) return &Cut.Rows[found->second];
   return Subclass_Tables.empty() ? nullptr : Subclass_Row(Key, 0);
 }
 
@@ -246,20 +246,20 @@ const std::vector<std::string_view>* Table::Subclass_Row(std::string_view Key, i
     const std::vector<std::string_view>* named = other->Row("", Key);
     if (!named || named->size() < 2 || (*named)[1].empty()) continue;
     const std::string_view parent = (*named)[1];
-    const auto found = Index.find(Index_Key_In(Key_Room, "", parent, false, kCellMark));
+    const auto found = Cut.Index.find(Index_Key_In(Room.Key, "", parent, false, kCellMark));
     const std::vector<std::string_view>* base =
-        found != Index.end() ? &Rows[found->second] : Subclass_Row(parent, Depth + 1);
+        found != Cut.Index.end() ? &Cut.Rows[found->second] : Subclass_Row(parent, Depth + 1);
     if (!base) continue;
     std::vector<std::string_view> row = *base;
-    if (!Keys) Keys = std::make_shared<std::deque<std::string>>();
-    const std::string& key = Keys->emplace_back(Key);
+    if (!Cut.Keys) Cut.Keys = std::make_shared<std::deque<std::string>>();
+    const std::string& key = Cut.Keys->emplace_back(Key);
     row[0] = key;
     if (row.size() <= Subclass_Parent_Column) row.resize(Subclass_Parent_Column + 1);
     row[Subclass_Parent_Column] = parent;
     // Kept with the text's rows and indexed as they are: the next lookup finds it at once.
-    Rows.push_back(std::move(row));
-    Index.emplace(key, Rows.size() - 1);
-    return &Rows.back();
+    Cut.Rows.push_back(std::move(row));
+    Cut.Index.emplace(key, Cut.Rows.size() - 1);
+    return &Cut.Rows.back();
   }
   return nullptr;
 }
@@ -269,13 +269,15 @@ const std::vector<std::string_view>* Table::Subclass_Row(std::string_view Key, i
 // is the expansion of the table's scope template where the value was found; several searches
 // of one element look up values found at the same node (a property's kind, type and proxy),
 // and the tree does not change during a walk, so the scope expanded last is reused for the
-// same node while the shared search index is on the same element. Without a shared table
-// nothing tells one walk from the next, and the scope is expanded every time.
+// same node while the shared search index is on the same element. Without a shared index
+// nothing tells one walk from the next, and nothing is kept (note [table caches]).
 const std::vector<std::string_view>* Table::Row_In_Scope(std::string_view Scope,
                                                          std::string_view Key) const {
-  const auto known = Resolved.find(Index_Key_In(Resolved_Room, Scope, Key, true, kScopeMark));
-  if (known != Resolved.end()) return known->second;
-  std::string memory_key = Resolved_Room;
+  if (Searches) {
+    const auto known =
+        Memory.Resolved.find(Index_Key_In(Room.Resolved_Key, Scope, Key, true, kScopeMark));
+    if (known != Memory.Resolved.end()) return known->second;
+  }
   const std::vector<std::string_view>* found = nullptr;
   std::string scope(Scope);
   for (int tried = 0; tried < kMostScopes && !scope.empty(); ++tried) {
@@ -288,7 +290,8 @@ const std::vector<std::string_view>* Table::Row_In_Scope(std::string_view Scope,
     if (!parent || Inherit_Column >= parent->size()) break;
     scope = std::string((*parent)[Inherit_Column]);
   }
-  Resolved.emplace(std::move(memory_key), found);
+  // Room.Resolved_Key still holds the key: Row and the inherit table's Row use Room.Key.
+  if (Searches) Memory.Resolved.emplace(Room.Resolved_Key, found);
   return found;
 }
 
@@ -300,23 +303,24 @@ std::optional<std::string> Table::Cell_In_Scope(std::string_view Scope, std::str
 }
 
 const std::string& Table::Scope_At(xmlNodePtr Found, xmlNodePtr Root) const {
-  if (Searches && Found == Scope_Node && Root == Scope_Root &&
-      Searches->Current_Element() == Scope_Element) {
-    return Scope_Found;
+  if (Searches && Found == Memory.Scope_Node && Root == Memory.Scope_Root &&
+      Searches->Current_Element() == Memory.Scope_Element) {
+    return Room.Scope;
   }
-  if (Scope_Expanding) {
-    // A scope template that looks this table up again: the kept room holds the expansion
-    // that asked, so this one is made in room of its own.
-    Scope_Found = Scope_Template->Make(Found, Root);
+  if (Room.Expanding) {
+    // The kept room holds the expansion that asked, so this one is made in room of its own.
+    Room.Scope = Scope_Template->Make(Found, Root);
   } else {
-    Scope_Expanding = true;
-    Scope_Template->Make_Into(Found, Root, Scope_Expanded, Scope_Found);
-    Scope_Expanding = false;
+    Room.Expanding = true;
+    Scope_Template->Make_Into(Found, Root, Room.Expansion, Room.Scope);
+    Room.Expanding = false;
   }
-  Scope_Node = Found;
-  Scope_Root = Root;
-  Scope_Element = Searches ? Searches->Current_Element() : 0;
-  return Scope_Found;
+  if (Searches) {
+    Memory.Scope_Node = Found;
+    Memory.Scope_Root = Root;
+    Memory.Scope_Element = Searches->Current_Element();
+  }
+  return Room.Scope;
 }
 
 std::optional<std::string> Table::Cell(std::string_view Value, std::size_t Column,

@@ -75,50 +75,67 @@ class Table : public Lookup_Table {
 
   std::string Table_Name;
   std::vector<std::string> Columns;
-  // Cuts the text into Rows and fills Index, once; a scoped table only sorts its lines by
+  // Cuts the text into rows and indexes them, once; a scoped table only sorts its lines by
   // scope, and Index_Scope cuts and indexes a scope's rows when it is first asked
   // (note [scope lines]).
   void Index_Rows() const;
   void Index_Scope(std::string_view Scope) const;
   void Index_Line(std::string_view Line) const;
+  std::string_view Index_Entry(std::string_view Scope, std::string_view Key,
+                               std::string_view Key_Cell) const;
 
   // The rows' text, which the cells are views of; it stays where it is when the table moves:
   // a compiled document's, or Text_Owner's.
   std::string_view Text;
   std::shared_ptr<const void> Text_Owner;
-  mutable bool Indexed = false;
-  // The rows cut so far; a deque, since the rows that lookups came to are kept by address
-  // while later scopes add theirs.
-  mutable std::deque<std::vector<std::string_view>> Rows;
-  struct Scope_Lines {
-    std::string_view Scope;
-    std::vector<std::string_view> Lines;  // in the order of the text
+  // note [table caches]: a table is asked through const lookups and fills, as it is asked, the
+  // three things below, which are all that changes of it after Link: the cut, the rows cut
+  // from the text so far and their index, where lookups find rows and subclass rows are added
+  // (note [subclass rows]); the memory, what lookups within a walk remember (note [lookup
+  // memory]); and the room they work in. A table linked without a shared search index keeps no
+  // memory: that is the plain path the memory is tested against.
+  struct Row_Cut {
     bool Indexed = false;
+    // The rows cut so far; a deque, since the rows that lookups came to are kept by address
+    // while later scopes add theirs.
+    std::deque<std::vector<std::string_view>> Rows;
+    struct Scope_Lines {
+      std::string_view Scope;
+      std::vector<std::string_view> Lines;  // in the order of the text
+      bool Indexed = false;
+    };
+    std::unordered_map<std::string_view, Scope_Lines> Lines_Of_Scope;
+    bool All_Cut = false;
+    std::vector<std::vector<std::string_view>> All_Rows;  // Every_Row's, when asked
+    // Scope, tab and key (or the key of a table without scopes) to the row; views of Text or
+    // of Keys (note [row index]).
+    std::unordered_map<std::string_view, std::size_t> Index;
+    std::shared_ptr<std::deque<std::string>> Keys;
   };
-  mutable std::unordered_map<std::string_view, Scope_Lines> Lines_Of_Scope;
-  mutable bool All_Cut = false;
-  mutable std::vector<std::vector<std::string_view>> All_Rows;  // Every_Row's, when asked
-  // Scope, tab and key (or the key of a table without scopes) to the row; views of Text or of
-  // Keys (note [row index]).
-  mutable std::unordered_map<std::string_view, std::size_t> Index;
-  mutable std::shared_ptr<std::deque<std::string>> Keys;
-  std::string_view Index_Entry(std::string_view Scope, std::string_view Key,
-                               std::string_view Key_Cell) const;
+  struct Lookup_Memory {
+    // The node and element the last scope was expanded for, whose expansion Rooms.Scope holds.
+    xmlNodePtr Scope_Node = nullptr;
+    xmlNodePtr Scope_Root = nullptr;
+    std::uint64_t Scope_Element = 0;
+    // The row each scope and key came to through the inherited scopes (null for none).
+    std::unordered_map<std::string, const std::vector<std::string_view>*> Resolved;
+  };
+  // Room that a lookup writes its keys and the scope's expansion into, kept so that a lookup
+  // allocates nothing; Expanding is set while the scope is made (a scope template may look
+  // this table up again, and that expansion is then made in room of its own).
+  struct Rooms {
+    std::string Key;
+    std::string Resolved_Key;
+    std::string Expansion;
+    std::string Scope;
+    bool Expanding = false;
+  };
+  mutable Row_Cut Cut;
+  mutable Lookup_Memory Memory;
+  mutable Rooms Room;
   std::string Scope_Text;
   std::shared_ptr<const Compiled_Template> Scope_Template;
-  // See note [lookup memory]: the last scope expanded and where, and the row each scope and
-  // key came to through the inherited scopes (null for none).
-  Search_Index* Searches = nullptr;
-  mutable xmlNodePtr Scope_Node = nullptr;
-  mutable xmlNodePtr Scope_Root = nullptr;
-  mutable std::uint64_t Scope_Element = 0;
-  mutable std::string Scope_Found;
-  mutable std::string Scope_Expanded;  // the room of its expansion, kept for the next one
-  mutable bool Scope_Expanding = false;
-  mutable std::unordered_map<std::string, const std::vector<std::string_view>*> Resolved;
-  // Room for the keys that lookups build, kept so that a lookup allocates nothing.
-  mutable std::string Key_Room;
-  mutable std::string Resolved_Room;
+  Search_Index* Searches = nullptr;  // the shared index; null keeps no memory
   std::string Inherit_Text;  // "table.column"
   const Table* Inherit_Table = nullptr;
   std::size_t Inherit_Column = 0;
