@@ -98,6 +98,22 @@ const Message_Case kCases[] = {
      "(title, use_alpha), color_set. Perde-se: the dithering (dither); the colour's components "
      "that color_set passed.\n",
      0},
+    {"an accessible property that is no text", {"Main.glade"},
+     Window("  <accessibility>\n    <atkproperty name=\"AtkObject::accessible_role\">frame"
+            "</atkproperty>\n  </accessibility>\n"),
+     "vorn-glade: Main.glade:6: warning: the accessible property AtkObject::accessible_role of "
+     "GtkWindow window1 is left out; only the name and the description are built\n",
+     "vorn-glade: Main.glade:6: aviso: a propriedade acessível AtkObject::accessible_role de "
+     "GtkWindow window1 fica de fora; só o nome e a descrição são construídos\n",
+     0},
+    {"an accessible relation to no widget of the class", {"Main.glade"},
+     Window("  <accessibility>\n    <atkrelation target=\"label9\" type=\"labelled-by\"/>\n"
+            "  </accessibility>\n"),
+     "vorn-glade: Main.glade:6: warning: GtkWindow window1 has no widget label9 in its class for "
+     "its accessible relation labelled-by; the relation is left out\n",
+     "vorn-glade: Main.glade:6: aviso: GtkWindow window1 não tem o widget label9 em sua classe "
+     "para a relação acessível labelled-by; a relação fica de fora\n",
+     0},
     {"a missing picture", {"Main.glade"}, Window(kPicture),
      "vorn-glade: Main.glade:7: warning: pixmaps/trayicon.png: No such file or directory; the "
      "makefile needs this picture for imagens.c\n",

@@ -33,9 +33,11 @@ const char* const kRulesPath = VORN_BUILT_RULES;
 // The declarations that stand first, then the rule names in the order of their groups; the
 // tables stand last.
 const char* const kDeclarations[] = {"names", "scope", "messages"};
-const char* const kGroups[] = {"glade-interface", "widget", "property", "child", "signal",
-                               "accelerator", "group", "member", "attribute", "columns",
-                               "row", "col", "action-widget", "packing", "ui", "ensure-update"};
+const char* const kGroups[] = {"glade-interface", "widget",      "property",    "child",
+                               "signal",          "accelerator", "atkproperty", "atkrelation",
+                               "atkaction",       "group",       "member",      "attribute",
+                               "columns",         "row",         "col",         "action-widget",
+                               "packing",         "ui",          "ensure-update"};
 const char* const kTable = "table";
 
 // The sections of each file kind, which every block names; the default key stands for none.

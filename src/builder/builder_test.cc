@@ -72,14 +72,15 @@ const Shape_Row kShapes[] = {
      R"(<packing><property name="type">tab</property><property name="tab_fill">False</property></packing></child></widget></child>)"
      R"(<child><widget class="GtkLabel" id="f"/><packing><property name="type">label_item</property></packing></child>)"
      R"(<child type="other"/></widget></glade-interface>)"},
-    {"the accessible and its relations and actions are Glade-2's accessibility",
+    {"the accessible and its relations and actions are Glade-2's accessibility, a relation's type "
+     "as ATK names it",
      R"(<interface><object class="GtkWindow" id="w"><child><object class="GtkEntry" id="e">)"
-     R"(<accessibility><relation type="labelled-by" target="l"/><action action_name="click">Press</action></accessibility>)"
+     R"(<accessibility><relation type="labelled-by" target="l"/><action action_name="click" translatable="True">Press</action></accessibility>)"
      R"(<child internal-child="accessible"><object class="AtkObject" id="e-atkobject">)"
      R"(<property name="AtkObject::accessible-name" translatable="yes">Name</property></object></child>)"
      R"(</object></child></object></interface>)",
      R"(<glade-interface builder="yes"><widget class="GtkWindow" id="w"><child><widget class="GtkEntry" id="e">)"
-     R"(<accessibility><atkrelation type="labelled_by" target="l"/><atkaction action_name="click" description="Press">Press</atkaction>)"
+     R"(<accessibility><atkrelation type="labelled-by" target="l"/><atkaction action_name="click" translatable="yes" description="Press">Press</atkaction>)"
      R"(<atkproperty name="AtkObject::accessible_name" translatable="yes">Name</atkproperty></accessibility>)"
      R"(</widget></child></widget></glade-interface>)"},
     {"an object another toplevel names is built inside it, a copy for each; one no class uses is "

@@ -100,12 +100,12 @@ void Move_Accessibility(xmlNodePtr Root) {
       list = xmlNewDocNode(Root->doc, nullptr, Xml("accessibility"), nullptr);
       xmlAddPrevSibling(accessible.front(), list);
     }
-    for (xmlNodePtr item : Children_Named(list, "relation")) {
-      xmlNodeSetName(item, Xml("atkrelation"));
-      Write_Name_With_Underscores(item, "type");
-    }
+    // A relation's type stays as written: ATK finds it by its nick ("labelled-by"), which no
+    // underscore spelling matches.
+    for (xmlNodePtr item : Children_Named(list, "relation")) xmlNodeSetName(item, Xml("atkrelation"));
     for (xmlNodePtr item : Children_Named(list, "action")) {
       xmlNodeSetName(item, Xml("atkaction"));
+      Write_Boolean(item, "translatable");
       const std::string description = Text_Of(item);
       if (!description.empty()) xmlSetProp(item, Xml("description"), Xml(description.c_str()));
     }

@@ -375,6 +375,7 @@ struct Filter_Chain::Filter {
     kFirst,
     kPlain,
     kWidget,
+    kReach,
     kDoubles,
     kSelection,
     kLookUp
@@ -411,7 +412,7 @@ constexpr Built_In kBuiltIns[] = {
     {"line", Filter::Kind::kLine},          {"first", Filter::Kind::kFirst},
     {"plain", Filter::Kind::kPlain},
     {"picture", Filter::Kind::kPicture},
-    {"member", Filter::Kind::kMember},
+    {"member", Filter::Kind::kMember},      {"reach", Filter::Kind::kReach},
 };
 
 // A word "table.column" or "table.column@path"; null when no such table or column is known.
@@ -535,6 +536,21 @@ std::optional<std::string> Apply_Filter(const Filter& Applied, const Found_Value
           Context && Found.Node ? Context->Widget_Name(Found.Node, Value) : nullptr;
       if (!name) return std::nullopt;
       return *name;
+    }
+    case Filter::Kind::kReach: {
+      // The toplevel's own name is its class's, which code inside the class cannot take as an
+      // object: it reaches the toplevel plainly, as %member does.
+      const std::string* name =
+          Context && Found.Node ? Context->Widget_Name(Found.Node, Value) : nullptr;
+      if (!name) return std::nullopt;
+      xmlNodePtr toplevel = Found.Node;
+      while (toplevel->parent && toplevel->parent != Root) toplevel = toplevel->parent;
+      xmlChar* own_id = xmlGetProp(toplevel, reinterpret_cast<const xmlChar*>("id"));
+      const std::string* own =
+          own_id ? Context->Widget_Name(Found.Node, reinterpret_cast<const char*>(own_id)) : nullptr;
+      xmlFree(own_id);
+      if (name == own) return "";
+      return *name + ".";
     }
     case Filter::Kind::kDoubles:
       return As_Doubles(Value);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -191,13 +192,53 @@ void Walk(const Visit& Here, Shape_Of Shape_Of_Widget, Visitor& Visit_Widget) {
   }
 }
 
-void Print_Widget(const Visit& Here) {
+// Each widget's accessible and the line of the printed tree the widget stands on, from 1.
+using Accessible_Lines = std::map<AtkObject*, int>;
+
+// What the file set on the widget's accessible: its name, its description and its relations,
+// each target by its line in the printed tree (0 for one outside it). Without an accessibility
+// module loaded, an accessible has no name or relation that the file did not give it.
+std::string Accessible_Of(GtkWidget* Widget, const Accessible_Lines& Lines) {
+  AtkObject* accessible = gtk_widget_get_accessible(Widget);
+  std::string text;
+  if (const char* name = atk_object_get_name(accessible)) text += " accessible-name=" + Quoted(name);
+  if (const char* description = atk_object_get_description(accessible)) {
+    text += " accessible-description=" + Quoted(description);
+  }
+  // libglade adds a relation to a widget it builds later once it builds it, a module as the
+  // class is made: the relations and their targets are printed in an order of their own.
+  std::vector<std::string> printed;
+  AtkRelationSet* relations = atk_object_ref_relation_set(accessible);
+  for (gint i = 0; relations && i < atk_relation_set_get_n_relations(relations); ++i) {
+    AtkRelation* relation = atk_relation_set_get_relation(relations, i);
+    std::vector<int> targets;
+    GPtrArray* array = atk_relation_get_target(relation);
+    for (guint t = 0; array && t < array->len; ++t) {
+      const auto line = Lines.find(static_cast<AtkObject*>(g_ptr_array_index(array, t)));
+      targets.push_back(line == Lines.end() ? 0 : line->second);
+    }
+    std::sort(targets.begin(), targets.end());
+    std::string item =
+        std::string(atk_relation_type_get_name(atk_relation_get_relation_type(relation))) + "=";
+    for (std::size_t t = 0; t < targets.size(); ++t) {
+      item += (t ? "," : "") + std::to_string(targets[t]);
+    }
+    printed.push_back(item);
+  }
+  if (relations) g_object_unref(relations);
+  std::sort(printed.begin(), printed.end());
+  for (const std::string& item : printed) text += " " + item;
+  return text;
+}
+
+void Print_Widget(const Visit& Here, const Accessible_Lines& Lines) {
   std::string line(2 * Here.Depth, ' ');
   if (Here.Mark) line += std::string(Here.Mark) + " ";
   line += Here.As_Edit_Field ? "GtkEntry" : Gtk_Class_Of(Here.Widget);
   if (gtk_widget_get_visible(Here.Widget)) line += " visible";
   line += Here.As_Edit_Field ? Edit_Field_Text_Of(Here.Widget) : Texts_Of(Here.Widget);
   line += Packing_Of(Here.Packed);
+  line += Accessible_Of(Here.Widget, Lines);
   Print_Line(line);
 }
 
@@ -381,7 +422,13 @@ void Show_Toplevel(GtkWidget* Toplevel) {
 }
 
 void Print_Tree(GtkWidget* Toplevel, Shape_Of Shape_Of_Widget) {
-  auto print = [](const Visit& Here) { Print_Widget(Here); };
+  Accessible_Lines lines;
+  int line = 0;
+  auto number = [&lines, &line](const Visit& Here) {
+    lines.emplace(gtk_widget_get_accessible(Here.Widget), ++line);
+  };
+  Walk({Toplevel, nullptr, 0, nullptr, false}, Shape_Of_Widget, number);
+  auto print = [&lines](const Visit& Here) { Print_Widget(Here, lines); };
   Walk({Toplevel, nullptr, 0, nullptr, false}, Shape_Of_Widget, print);
 }
 

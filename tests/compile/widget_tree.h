@@ -37,7 +37,8 @@ void Show_Toplevel(GtkWidget* Toplevel);
 // Prints one line per widget from the toplevel down, indented by depth: the GTK class,
 // "visible" when it is, the texts that the user reads (label, title, text of an entry or a text
 // view) and the packing properties under its container but "position", which repeats the
-// printed order. Notebook tab labels and menu-item submenus are printed below their page or
+// printed order, and what the file set on its accessible (name, description, relations to the
+// lines of their targets). Notebook tab labels and menu-item submenus are printed below their page or
 // item, marked "tab" and "submenu".
 void Print_Tree(GtkWidget* Toplevel, Shape_Of Shape_Of_Widget);
 

@@ -15,6 +15,23 @@ detalhes::detalhes(Texto Parametros): Window(WINDOW_TOPLEVEL), escolha_campo(*es
   campo.property_can_focus() = true;
   campo.property_can_focus() = true;
   campo.property_text() = TXT("Nome");
+  [](AtkObject* Acessivel, const char* Tipo, AtkObject* Alvo) {
+    const AtkRelationType Relacao = ::atk_relation_type_for_name(Tipo);
+    if (Relacao == ATK_RELATION_NULL) return;
+    AtkRelationSet* Relacoes = ::atk_object_ref_relation_set(Acessivel);
+    ::atk_relation_set_add_relation_by_type(Relacoes, Relacao, Alvo);
+    ::g_object_unref(Relacoes);
+  }(::gtk_widget_get_accessible(GTK_WIDGET(campo.gobj())), "labelled-by", ::gtk_widget_get_accessible(GTK_WIDGET(rotulo.gobj())));
+  [](AtkObject* Acessivel, const char* Nome, const char* Descricao) {
+    if (!ATK_IS_ACTION(Acessivel)) return;
+    for (gint Acao = 0; Acao < ::atk_action_get_n_actions(ATK_ACTION(Acessivel)); ++Acao) {
+      if (::g_strcmp0(::atk_action_get_name(ATK_ACTION(Acessivel), Acao), Nome) == 0) {
+        ::atk_action_set_description(ATK_ACTION(Acessivel), Acao, Descricao);
+        return;
+      }
+    }
+  }(::gtk_widget_get_accessible(GTK_WIDGET(campo.gobj())), "activate", Glib::ustring(TXT("Confirma o nome")).c_str());
+  ::g_object_set(G_OBJECT(::gtk_widget_get_accessible(GTK_WIDGET(campo.gobj()))), "AtkObject::accessible_name", Glib::ustring(TXT("Campo do nome")).c_str(), NULL);
   caixa.reorder_child(campo, 1);
   caixa.pack_start(mais, true, true, 0);
   mais.property_can_focus() = true;
