@@ -114,6 +114,20 @@ const Message_Case kCases[] = {
      "vorn-glade: Main.glade:6: aviso: GtkWindow window1 não tem o widget label9 em sua classe "
      "para a relação acessível labelled-by; a relação fica de fora\n",
      0},
+    {"a GtkBuilder menu that is a plain child of a menu item, in a file named .glade",
+     {"Main.glade"},
+     "<interface>\n  <object class=\"GtkWindow\" id=\"w\">\n    <child>\n      <object "
+     "class=\"GtkMenuBar\" id=\"b\">\n        <child>\n          <object class=\"GtkMenuItem\" "
+     "id=\"i\">\n            <child>\n              <object class=\"GtkMenu\" id=\"m\"/>\n"
+     "            </child>\n          </object>\n        </child>\n      </object>\n    "
+     "</child>\n  </object>\n</interface>\n",
+     "vorn-glade: Main.glade:7: warning: the GtkMenu m is a plain child of the GtkMenuItem i, "
+     "which GtkBuilder does not take; a submenu is a <child type=\"submenu\">, and the menu is "
+     "left out of the item\n",
+     "vorn-glade: Main.glade:7: aviso: o GtkMenu m é um filho simples do GtkMenuItem i, que o "
+     "GtkBuilder não aceita; um submenu é um <child type=\"submenu\">, e o menu fica fora do "
+     "item\n",
+     0},
     {"a missing picture", {"Main.glade"}, Window(kPicture),
      "vorn-glade: Main.glade:7: warning: pixmaps/trayicon.png: No such file or directory; the "
      "makefile needs this picture for imagens.c\n",
