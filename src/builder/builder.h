@@ -34,7 +34,8 @@ bool Is_Builder_Interface(xmlNodePtr Root);
 //   <object> a <widget> (class and id kept), the objects that are no widgets too: the rules
 //   tell them apart by class;
 // - property and signal names are written with '_' for '-' (GObject reads both alike), and
-//   the booleans translatable, after and swapped as "yes" or not at all;
+//   the booleans translatable, after and swapped as "yes" or not at all, and a text's
+//   context left out (Glade-2's context="yes" means a context inside the text);
 // - a UI manager's <ui> is checked against GtkUIManager's grammar and kept as the text it
 //   merges (definition), and a widget it makes (constructor="manager") carries the skeleton of
 //   its definitions (ui-skeleton), the manager an <ensure-update/> at its end (note [ui manager

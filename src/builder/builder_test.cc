@@ -55,6 +55,13 @@ const Shape_Row kShapes[] = {
      R"(<signal name="delete-event" handler="h" after="no" swapped="yes"/></object></interface>)",
      R"(<glade-interface builder="yes"><widget class="GtkWindow" id="w"><property name="default_width" translatable="yes">1</property>)"
      R"(<signal name="delete_event" handler="h" swapped="yes"/></widget></glade-interface>)"},
+    {"a text's context is GtkBuilder's own, even one named yes; its comments stay",
+     R"(<interface><object class="GtkWindow" id="w"><property name="title" translatable="yes" context="yes" comments="c">a|b</property>)"
+     R"(<child><object class="GtkEntry" id="e"><accessibility><action action_name="activate" translatable="yes" context="x">Go</action>)"
+     R"(</accessibility></object></child></object></interface>)",
+     R"(<glade-interface builder="yes"><widget class="GtkWindow" id="w"><property name="title" translatable="yes" comments="c">a|b</property>)"
+     R"(<child><widget class="GtkEntry" id="e"><accessibility><atkaction action_name="activate" translatable="yes" description="Go">Go</atkaction>)"
+     R"(</accessibility></widget></child></widget></glade-interface>)"},
     {"properties stand in the order GtkBuilder 2.24 sets them, the file's, up to the first child "
      "or custom part",
      R"(<interface><object class="GtkWindow" id="w"><property name="a">1</property><signal name="s" handler="h"/><property name="b">2</property>)"

@@ -189,6 +189,11 @@ void Write_As_Glade(xmlNodePtr Root) {
   xmlNodeSetName(Root, Xml("glade-interface"));
   xmlSetProp(Root, Xml("builder"), Xml("yes"));
   for (xmlNodePtr node : Descendants(Root)) {
+    // GtkBuilder names a text's context (context="menu") and keeps it out of the text, which
+    // is whole; Glade-2's context="yes" says the text holds its context in front of a '|'. The
+    // translation hook takes no context, so a GtkBuilder text drops it, and a context named
+    // "yes" cuts nothing.
+    xmlUnsetProp(node, Xml("context"));
     if (Named(node, "object")) {
       xmlNodeSetName(node, Xml("widget"));
     } else if (Named(node, "property")) {

@@ -23,7 +23,7 @@ janela::janela(Texto Parametros): Window(WINDOW_TOPLEVEL){
   nome.property_can_focus() = true;
   nome.property_can_focus() = true;
   ::g_object_set(G_OBJECT(::gtk_widget_get_accessible(GTK_WIDGET(nome.gobj()))), "accessible_description", "Nome completo, como no documento", NULL);
-  ::g_object_set(G_OBJECT(::gtk_widget_get_accessible(GTK_WIDGET(nome.gobj()))), "AtkObject::accessible_name", Glib::ustring(TXT("Nome do cliente")).c_str(), NULL);
+  ::g_object_set(G_OBJECT(::gtk_widget_get_accessible(GTK_WIDGET(nome.gobj()))), "AtkObject::accessible_name", Glib::ustring(TXT_SEM_CONTEXTO("Cliente|Nome do cliente", TXT("Cliente|Nome do cliente"))).c_str(), NULL);
   [](AtkObject* Acessivel, const char* Tipo, AtkObject* Alvo) {
     const AtkRelationType Relacao = ::atk_relation_type_for_name(Tipo);
     AtkRelationSet* Relacoes = ::atk_object_ref_relation_set(Acessivel);

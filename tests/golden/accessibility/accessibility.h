@@ -11,6 +11,9 @@
 #include <gtkmm/box.h>
 #include <gtkmm/label.h>
 #include <gtkmm/entry.h>
+#ifndef TXT_SEM_CONTEXTO
+#define TXT_SEM_CONTEXTO(msgid, text) ([](const std::string& Msgid, const Glib::ustring& Texto) { const std::string::size_type Barra = Msgid.find('|'); if (Barra == std::string::npos || Texto.raw() != Msgid) return Texto; return Glib::ustring(Msgid.substr(Barra + 1)); }(msgid, text))
+#endif
 #include <gtkmm/button.h>
 
 using namespace Vorn;
