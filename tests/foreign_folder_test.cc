@@ -411,6 +411,15 @@ TEST(ForeignFolder, AnInputInTheUsersHandsIsReadAsThem) {
        "link on its path\n",
        255,
        {}},
+      // Missing for them is missing for root as well: no line says it was read as them.
+      {"the source, missing in the user's folder",
+       [](const Foreign_Folder&) {},
+       {"vorn-glade", "Gone.glade"},
+       false,
+       not_parsed,
+       "vorn-glade: Gone.glade: error: No such file or directory\n",
+       255,
+       {}},
       {"the rule document, a link of the user's to one only root may read",
        [](const Foreign_Folder& Folder) {
          Folder.Users_Link("rules.xml", Folder.Root() + "/secret-rules.xml");

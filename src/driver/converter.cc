@@ -4,6 +4,7 @@
 #include <libxml/parser.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <set>
 #include <utility>
 
@@ -91,8 +92,10 @@ Xml_Document Read_Input(const std::string& Name, int Options, Diagnostic_Sink& S
   std::optional<Diagnostic> report;
   Xml_Document document(Read_Xml_File(Name, Options, report));
   if (report) Said.Tell(std::move(*report));
-  const bool refused_to_them =
-      identity.Taken_On() && faccessat(AT_FDCWD, Name.c_str(), R_OK, AT_EACCESS) != 0;
+  // A file that is missing for them is missing for the caller too: only a refusal is theirs.
+  const bool refused_to_them = identity.Taken_On() &&
+                               faccessat(AT_FDCWD, Name.c_str(), R_OK, AT_EACCESS) != 0 &&
+                               (errno == EACCES || errno == EPERM);
   if (!document && refused_to_them) {
     Said.Tell({Diagnostic::Severity::kNote, Name, 0,
                N_("read as user %s, who can change its folder or a link on its path"),
