@@ -257,6 +257,46 @@ TEST(ForeignFolder, ALinkAtAnyNameTheRunTouchesGivesTheFoldersOwnerNothing) {
   }
 }
 
+// A file at a name the run makes for itself that no run of this program left there: the run
+// sweeps its leftovers as the folder's owner, so a file of root's or of a third user's with a
+// temporary's name is no leftover, nor is a file of the user's with an earlier version's name.
+TEST(ForeignFolder, AFileAtANameTheRunMakesStaysWhenNoRunLeftIt) {
+  if (!Set_Up_As_Root()) GTEST_SKIP() << kNeeds;
+  struct Row {
+    const char* name;
+    const char* file;
+    uid_t owner;
+  };
+  const Row rows[] = {
+      {"an earlier version's temporary name", "Main.h.tmp-abcdef", kNobody},
+      {"an earlier version's temporary name of a backup", "Main.cpp.bak.tmp-Zz9912", kNobody},
+      {"a temporary's name, root's file", "Main.h.vorn-glade-tmp-Ab3xY9", 0},
+      {"a temporary's name, a third user's file", "Main.cpp.vorn-glade-tmp-Ab3xY9", kNobody - 1},
+      {"the lock's name, a file with text", ".Main.vorn-glade.lock", kNobody},
+  };
+  std::map<std::string, std::string> converted;
+  {
+    Foreign_Folder twin;
+    ASSERT_EQ(Run_Set_Up(twin.User()).Status, 0);
+    converted = Entries(twin.User());
+  }
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Foreign_Folder folder;
+    folder.Users_File(row.file, "kept\n");
+    ASSERT_EQ(chown(folder.User(row.file).c_str(), row.owner, row.owner), 0);
+    Run_Result run = Run_Set_Up(folder.User());
+    std::map<std::string, std::string> expected = converted;
+    expected[row.file] = "file kept\n";
+    Expect_Entries(Entries(folder.User()), expected);
+    struct stat info;
+    ASSERT_EQ(lstat(folder.User(row.file).c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, row.owner);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Status, 0);
+  }
+}
+
 // Files the user plants beside links of theirs: a backup open to all, where the text of a file
 // only root may read would land; and a callbacks file that leads to that file.
 TEST(ForeignFolder, NoTextTheFoldersOwnerCannotReadReachesAFileTheyCan) {
