@@ -311,8 +311,9 @@ TEST_F(RulesDocument, ReplacesClassesOutsideGtkByClassesOfTheTables) {
   }
 }
 
-// A class whose inside the module leaves out is a toplevel class of GTK's, spelt as the table
-// class spells it: a row that names no class would leave nothing out, and silently.
+// A class whose inside the module leaves out is a toplevel class of GTK's, and a container whose
+// children it leaves out one of GTK's that is no window, spelt as the table class spells them: a
+// row that names no class would leave nothing out, and silently.
 TEST_F(RulesDocument, LeavesOutTheInsideOfGtkWindowClassesOnly) {
   std::map<std::string, std::string> window;
   for (const auto& row : Rows_Of(Tables, "class")) window[row[0]] = row.size() > 6 ? row[6] : "";
@@ -322,6 +323,15 @@ TEST_F(RulesDocument, LeavesOutTheInsideOfGtkWindowClassesOnly) {
     SCOPED_TRACE(row[0]);
     ASSERT_EQ(row.size(), 2u);
     EXPECT_EQ(window[row[0]], "yes") << "no GTK window class";
+    EXPECT_FALSE(row[1].empty());
+  }
+  const auto childless = Rows_Of(Tables, "childless");
+  EXPECT_GE(childless.size(), 20u);
+  for (const auto& row : childless) {
+    SCOPED_TRACE(row[0]);
+    ASSERT_EQ(row.size(), 2u);
+    EXPECT_EQ(window.count(row[0]), 1u) << "no GTK class";
+    EXPECT_EQ(window[row[0]], "no") << "a window's inside is the table unbuilt's";
     EXPECT_FALSE(row[1].empty());
   }
 }

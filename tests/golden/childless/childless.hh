@@ -1,0 +1,8 @@
+
+// Esta é uma criação de Wexmoor
+
+// Insira aqui cabeçalhos para os membros adicionais da classe janela
+
+// Esta é uma criação de Wexmoor
+
+// Insira aqui cabeçalhos para os membros adicionais da classe encaixe
