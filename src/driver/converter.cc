@@ -260,6 +260,8 @@ std::string Converter::Convert(xmlNodePtr Node) {
   for (Diagnostic& warning : Missing_Picture_Warnings(Source_File, Module_Written, pictures)) {
     Sink().Tell(std::move(warning));
   }
+  // See note [memory at exit].
+  if (Keep_Memory) rules.Forget_Elements();
   return "";
 }
 

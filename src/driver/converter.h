@@ -66,7 +66,9 @@ class Converter {
   const std::vector<Diagnostic>& Diagnostics() const { return Kept.All; }
   // note [memory at exit]: a program that ends after its conversion need not free the trees
   // and rules of it, which costs a small run a tenth of its instructions; then each conversion
-  // keeps them until the next one begins or the converter goes. Off by default.
+  // keeps them until the next one begins or the converter goes. Off by default. The names the
+  // rules gave the tree's elements go when the walk is done: as many as the widgets, they are
+  // room the files reuse, and keeping them would raise the peak of a large window.
   void Keep_Memory_Past_Conversion(bool On) { Keep_Memory = On; }
   bool Has_Rules_Context() const { return Rules_Model != nullptr; }
 
