@@ -132,17 +132,21 @@ mode_t Mode_For_New_File() {
   return kNewFileMode & ~mask;
 }
 
-[[nodiscard]] std::string Write_All(int Descriptor, const std::string& Bytes) {
+// A write that takes nothing counts as an input/output error.
+int Write_All(int Descriptor, const std::string& Bytes) {
   std::size_t written = 0;
   while (written < Bytes.size()) {
     std::size_t piece = std::min(kChunk, Bytes.size() - written);
     ssize_t count = write(Descriptor, Bytes.data() + written, piece);
     if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return std::strerror(errno);
-    if (count == 0) return std::strerror(EIO);
+    if (count < 0) return -1;
+    if (count == 0) {
+      errno = EIO;
+      return -1;
+    }
     written += static_cast<std::size_t>(count);
   }
-  return "";
+  return 0;
 }
 
 }  // namespace
@@ -151,7 +155,7 @@ int Real_Disk::Create_Temporary(const std::string&, const std::string& Name) {
   return open(Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
 }
 
-std::string Real_Disk::Write(const std::string&, int Descriptor, const std::string& Bytes) {
+int Real_Disk::Write(const std::string&, int Descriptor, const std::string& Bytes) {
   return Write_All(Descriptor, Bytes);
 }
 
@@ -364,8 +368,7 @@ Error File_Replacement::Commit(const std::string& Bytes, bool Keeps_Old_Text) {
     [[maybe_unused]] int kept = fchown(Descriptor, Owner, Group);
   }
   if (fchmod(Descriptor, Mode) != 0) return Errno_Failed();
-  std::string error = Disk.Write(Target, Descriptor, Bytes);
-  if (!error.empty()) return Failed(error);
+  if (Disk.Write(Target, Descriptor, Bytes) != 0) return Errno_Failed();
   const bool guards_a_text = !Bytes.empty() && (Target_Exists || Keeps_Old_Text);
   if (guards_a_text && Disk.Sync(Target, Descriptor) != 0) {
     return Errno_Failed();

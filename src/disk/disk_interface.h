@@ -18,8 +18,8 @@ class Disk_Interface {
   // only when nothing stands there, never through a link, open for writing. -1 with errno set
   // when it could not be made.
   virtual int Create_Temporary(const std::string& Target, const std::string& Name) = 0;
-  // Writes Bytes whole; the error text, empty on success.
-  virtual std::string Write(const std::string& Target, int Descriptor, const std::string& Bytes) = 0;
+  // Writes Bytes whole; 0, or -1 with errno set.
+  virtual int Write(const std::string& Target, int Descriptor, const std::string& Bytes) = 0;
   // Puts the temporary's data on disk; 0, or -1 with errno set.
   virtual int Sync(const std::string& Target, int Descriptor) = 0;
   // Renames the temporary over Target; 0, or -1 with errno set.
@@ -35,7 +35,7 @@ class Disk_Interface {
 class Real_Disk : public Disk_Interface {
  public:
   int Create_Temporary(const std::string& Target, const std::string& Name) override;
-  std::string Write(const std::string& Target, int Descriptor, const std::string& Bytes) override;
+  int Write(const std::string& Target, int Descriptor, const std::string& Bytes) override;
   int Sync(const std::string& Target, int Descriptor) override;
   int Rename(const std::string& Temporary, const std::string& Target) override;
   void Sync_Folder(const std::string& Folder, const std::string& Target) override;

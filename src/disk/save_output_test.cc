@@ -353,9 +353,8 @@ class Failing_Disk : public Real_Disk {
   int Create_Temporary(const std::string& Of, const std::string& Name) override {
     return Fails(Write_Step::kCreate, Of) ? -1 : Real_Disk::Create_Temporary(Of, Name);
   }
-  std::string Write(const std::string& Of, int Descriptor, const std::string& Bytes) override {
-    return Fails(Write_Step::kWrite, Of) ? std::strerror(Error)
-                                         : Real_Disk::Write(Of, Descriptor, Bytes);
+  int Write(const std::string& Of, int Descriptor, const std::string& Bytes) override {
+    return Fails(Write_Step::kWrite, Of) ? -1 : Real_Disk::Write(Of, Descriptor, Bytes);
   }
   int Sync(const std::string& Of, int Descriptor) override {
     return Fails(Write_Step::kSync, Of) ? -1 : Real_Disk::Sync(Of, Descriptor);
