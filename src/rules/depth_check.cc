@@ -48,11 +48,10 @@ Error Check_Declared(xmlNodePtr Element, const std::string& File) {
     if (!Is_Element_Named(Element, declared.Element)) continue;
     std::string text = Attribute(Element, declared.Attribute);
     if (declared.Expression) text = "<" + text + ">";
-    const std::string why = Depth_Error(text);
-    if (!why.empty()) {
+    if (const Error why = Depth_Error(text)) {
       return Refusal(File, Element,
                      std::string("the ") + declared.Attribute + " of <" + declared.Element + ">",
-                     why);
+                     why->Text);
     }
   }
   return std::nullopt;
@@ -77,9 +76,9 @@ Error Check_Depths(xmlDocPtr Rules, const std::string& File) {
     }
     // The text of the first child, as rules and blocks are read.
     if (node->children && node->children->type != XML_ELEMENT_NODE && node->children->content) {
-      const std::string why =
-          Depth_Error(reinterpret_cast<const char*>(node->children->content));
-      if (!why.empty()) return Refusal(File, node, What_It_Is(node, root), why);
+      if (const Error why = Depth_Error(reinterpret_cast<const char*>(node->children->content))) {
+        return Refusal(File, node, What_It_Is(node, root), why->Text);
+      }
     }
     if (node->children) chains.push_back(node->children);
   }

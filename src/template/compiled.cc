@@ -540,16 +540,18 @@ class Template_Run {
 
 using namespace Template_Internal;
 
-std::string Depth_Error(std::string_view Template) {
+Error Depth_Error(std::string_view Template) {
   // The limits hold for the text that is expanded.
   const std::string unrolled = Unrolled(std::string(Template));
+  std::string why;
   if (Has_Too_Long_Path(unrolled)) {
-    return "a path of it takes more than " + std::to_string(kMostPathSteps) + " steps";
+    why = "a path of it takes more than " + std::to_string(kMostPathSteps) + " steps";
+  } else if (Nests_Too_Deep(unrolled)) {
+    why = "its conditionals nest more than " + std::to_string(kMostNesting) + " deep";
+  } else {
+    return std::nullopt;
   }
-  if (Nests_Too_Deep(unrolled)) {
-    return "its conditionals nest more than " + std::to_string(kMostNesting) + " deep";
-  }
-  return "";
+  return Diagnostic{Diagnostic::Severity::kError, "", 0, std::move(why)};
 }
 
 Compiled_Template::Compiled_Template(const char* Template, Search_Index* Searches,

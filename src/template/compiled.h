@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/diagnostic.h"
 #include "paths/search.h"
 #include "paths/search_index.h"
 #include "template/context.h"
@@ -26,10 +27,10 @@ class Filter_Chain;
 // deeper (see note [depth]).
 inline constexpr std::size_t kMostNesting = 64;
 
-// Empty when no conditional of Template nests deeper than kMostNesting and no path of it (or
-// of one of its filters) takes more than kMostPathSteps steps; otherwise what goes too deep,
-// for an error message that names the text.
-[[nodiscard]] std::string Depth_Error(std::string_view Template);
+// None when no conditional of Template nests deeper than kMostNesting and no path of it (or
+// of one of its filters) takes more than kMostPathSteps steps; otherwise the error, whose text
+// says what goes too deep, for a message that names the text.
+[[nodiscard]] Error Depth_Error(std::string_view Template);
 
 // A block template read once for expanding it many times: Expand gives what PrepareOutput
 // gives in template mode for the same text, and Make what MakeOutput gives, in less time.

@@ -384,7 +384,8 @@ TEST(CompiledTemplate, TextsPastTheDepthLimitsAreNamedAndStillExpand) {
   ASSERT_NE(window, nullptr);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(Depth_Error(row.text), row.error);
+    const Error error = Depth_Error(row.text);
+    EXPECT_EQ(error ? error->Text : "", row.error);
     const Compiled_Template compiled(row.text.c_str());
     const std::string plain = PrepareOutput(row.text.c_str(), window, tree.Root(), false);
     EXPECT_EQ(compiled.Expand(window, tree.Root()), plain);

@@ -165,9 +165,10 @@ TEST(Repetition, FormCheck) {
 // The depth limits hold for the text that is expanded, the copies one after the other.
 TEST(Repetition, DepthLimitsCountTheCopies) {
   const std::string closing(65, ';');
-  EXPECT_EQ(Depth_Error("<#=1,64><id>=\"x\"?:<#>" + std::string(64, ';')), "");
-  EXPECT_EQ(Depth_Error("<#=1,65><id>=\"x\"?:<#>" + closing),
-            "its conditionals nest more than 64 deep");
+  EXPECT_FALSE(Depth_Error("<#=1,64><id>=\"x\"?:<#>" + std::string(64, ';')));
+  const Error too_deep = Depth_Error("<#=1,65><id>=\"x\"?:<#>" + closing);
+  ASSERT_TRUE(too_deep);
+  EXPECT_EQ(too_deep->Text, "its conditionals nest more than 64 deep");
 }
 
 }  // namespace
