@@ -142,9 +142,8 @@ class Rule_Checker {
   void Check_Table(xmlNodePtr Element) {
     const std::string name = Attribute(Element, "name");
     const std::string label = "table " + (name.empty() ? std::string("without a name") : name);
-    std::string error;
-    (void)Table::Read(Element, error);
-    if (!error.empty()) Add(Line_Of(Element), error);
+    Table read;
+    if (const Error error = Table::Read(Element, read)) Add(Line_Of(Element), error->Text);
     const std::size_t columns = Columns[name].size();
     const char* text = First_Child_Text(Element);
     const std::string_view rows = text ? text : "";

@@ -110,7 +110,7 @@ bool Answered_By_Model(std::string_view Name) {
   return true;
 }
 
-Table_Source Read_Table_Source(xmlNodePtr Element, std::string& Error) {
+Error Read_Table_Source(xmlNodePtr Element, Table_Source& Into) {
   Table_Source table;
   table.Name = Attribute(Element, "name");
   table.Columns = Words_Of(Attribute(Element, "columns"));
@@ -121,9 +121,14 @@ Table_Source Read_Table_Source(xmlNodePtr Element, std::string& Error) {
   table.Join = Attribute(Element, "join");
   table.Text = Table_Text_Of(Element);
   const std::size_t key_cells = table.Scope.empty() ? 1 : 2;
-  if (table.Name.empty()) Error = "a table without a name";
-  if (table.Columns.size() < key_cells) Error = "table " + table.Name + " has no key column";
-  return table;
+  std::string fault;
+  if (table.Name.empty()) fault = "a table without a name";
+  if (table.Columns.size() < key_cells) fault = "table " + table.Name + " has no key column";
+  Into = std::move(table);
+  if (fault.empty()) return std::nullopt;
+  const long line = xmlGetLineNo(Element);
+  return Diagnostic{Diagnostic::Severity::kError, "",
+                    line > 0 ? static_cast<unsigned long>(line) : 0, std::move(fault)};
 }
 
 Rule_Source Read_Rule_Source(xmlNodePtr Element) {
@@ -163,10 +168,9 @@ std::unique_ptr<Compiled_Rule_Document> Compile_Rules(xmlDocPtr Document, xmlNod
   std::vector<Table_Source> tables;
   for (xmlNodePtr child = root ? root->children : nullptr; child; child = child->next) {
     if (Is_Element_Named(child, "table")) {
-      std::string error;
-      Table_Source table = Read_Table_Source(child, error);
+      Table_Source table;
       // Malformed texts of the rule document are passed over, as malformed rules are.
-      if (error.empty()) tables.push_back(std::move(table));
+      if (!Read_Table_Source(child, table)) tables.push_back(std::move(table));
     } else if (Is_Element_Named(child, "names")) {
       Read_Names(child, names);
     } else if (Is_Element_Named(child, "scope")) {

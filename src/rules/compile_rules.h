@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/diagnostic.h"
 #include "rules/rule_model.h"
 
 namespace Vorn {
@@ -26,8 +27,8 @@ struct Table_Source {
   std::string Text;
 };
 
-// Reads a table element; an empty Error means it was read.
-Table_Source Read_Table_Source(xmlNodePtr Element, std::string& Error);
+// Reads a table element into Into; the error, at the element's line, when it is no table.
+[[nodiscard]] Error Read_Table_Source(xmlNodePtr Element, Table_Source& Into);
 
 // One element as a rule: its condition list cut and its block elements' names and texts.
 struct Rule_Source {

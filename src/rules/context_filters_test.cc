@@ -560,9 +560,8 @@ A	 y  v	a-yv
 B	x	b-x-2
 </table>)");
   ASSERT_TRUE(rules);
-  std::string error;
-  const Table reference = Table::Read(rules.Root(), error);
-  ASSERT_EQ(error, "");
+  Table reference;
+  ASSERT_FALSE(Table::Read(rules.Root(), reference));
   const std::vector<std::vector<std::string_view>>& rows = reference.Every_Row();
   ASSERT_EQ(rows.size(), 9u);
   auto first_row = [&rows](std::string_view Scope, std::string_view Key) {
@@ -586,8 +585,8 @@ B	x	b-x-2
   std::mt19937 random(77);
   for (int order = 0; order < 20; ++order) {
     std::shuffle(asked.begin(), asked.end(), random);
-    std::string read_error;
-    const Table table = Table::Read(rules.Root(), read_error);
+    Table table;
+    ASSERT_FALSE(Table::Read(rules.Root(), table));
     std::vector<std::pair<const std::vector<std::string_view>*, std::vector<std::string_view>>> kept;
     for (const auto& [scope, key] : asked) {
       SCOPED_TRACE(scope + " / " + key);

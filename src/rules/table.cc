@@ -84,8 +84,9 @@ const std::string& Index_Key_In(std::string& Room, std::string_view Scope, std::
 
 }  // namespace
 
-Table Table::Read(xmlNodePtr Element, std::string& Error) {
-  Table_Source source = Read_Table_Source(Element, Error);
+Error Table::Read(xmlNodePtr Element, Table& Into) {
+  Table_Source source;
+  Error fault = Read_Table_Source(Element, source);
   auto text = std::make_shared<const std::string>(std::move(source.Text));
   Table table;
   table.Table_Name = std::move(source.Name);
@@ -97,7 +98,8 @@ Table Table::Read(xmlNodePtr Element, std::string& Error) {
   table.Join = std::move(source.Join);
   table.Text = *text;
   table.Text_Owner = std::move(text);
-  return table;
+  Into = std::move(table);
+  return fault;
 }
 
 Table Table::Of(const Table_Model& Model, std::shared_ptr<const void> Owner) {

@@ -34,8 +34,8 @@ class Rule_Context;
 // rows of its own.
 class Table : public Lookup_Table {
  public:
-  // Reads a table element; an empty Error means it was read.
-  static Table Read(xmlNodePtr Element, std::string& Error);
+  // Reads a table element into Into; the error, at the element's line, when it is no table.
+  [[nodiscard]] static Error Read(xmlNodePtr Element, Table& Into);
   // The table of a compiled document (note [rule model]), whose text it keeps a view of: the
   // model must outlive the table, or Owner must own it.
   static Table Of(const Table_Model& Model, std::shared_ptr<const void> Owner = nullptr);

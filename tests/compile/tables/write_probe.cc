@@ -59,9 +59,9 @@ using Document = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
   for (xmlNodePtr child = xmlDocGetRootElement(document.get())->children; child;
        child = child->next) {
     if (child->type != XML_ELEMENT_NODE || xmlStrcmp(child->name, BAD_CAST "table") != 0) continue;
+    Vorn::Table table;
+    if (const Vorn::Error fault = Vorn::Table::Read(child, table)) return fault->Text;
     std::string error;
-    Vorn::Table table = Vorn::Table::Read(child, error);
-    if (!error.empty()) return error;
     for (const Table_Form& form : kForms) {
       if (table.Name() != form.Name) continue;
       error = Take_Rows(table, form, Given.*form.Held);
