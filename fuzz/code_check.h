@@ -62,11 +62,13 @@ std::string First_Difference(const std::string& Name, std::string_view Source,
 //
 // The attributes that name a class, signal, property or handler (kNaming_Attributes) are never
 // read as a number or a file, nor compared with any other value but their own kind, so their
-// bytes '+' '.' '/' '~' '%' ':' move on too, through kSwapped_In_Names. Ids do not: a text
-// names a widget by its id (a label's mnemonic widget, a radio button's group). Nor does '-': the
-// reader makes it '_' in a property's or signal's name, as GLib and libglade take them.
+// bytes '+' '.' '/' '~' '%' move on too, through kSwapped_In_Names. Ids do not: a text names a
+// widget by its id (a label's mnemonic widget, a radio button's group). Nor does '-': the reader
+// makes it '_' in a property's or signal's name, as GLib and libglade take them. Nor does ':':
+// a property may be named with its class in front ("AtkObject::accessible_name"), as GLib
+// takes it, and the rules read it so.
 inline constexpr std::string_view kSwapped = "!\"#$&'(),;<=>@[\\]^`{}";
-inline constexpr std::string_view kSwapped_In_Names = "!\"#$&'(),;<=>@[\\]^`{}+./~%:";
+inline constexpr std::string_view kSwapped_In_Names = "!\"#$&'(),;<=>@[\\]^`{}+./~%";
 inline constexpr std::string_view kNaming_Attributes[] = {"class", "name", "handler", "signal",
                                                           "internal-child"};
 
