@@ -14,6 +14,7 @@ detalhes::detalhes(Texto Parametros): Window(WINDOW_TOPLEVEL), escolha_campo(*es
   caixa.pack_start(campo, true, true, 0);
   campo.property_can_focus() = true;
   campo.property_can_focus() = true;
+  // campo: is_focus, que o GtkBuilder dá ao widget antes de ele ter janela
   campo.property_text() = TXT("Nome");
   [](AtkObject* Acessivel, const char* Tipo, AtkObject* Alvo) {
     const AtkRelationType Relacao = ::atk_relation_type_for_name(Tipo);
