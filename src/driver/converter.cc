@@ -236,6 +236,30 @@ std::string Converter::Save_Convertion(std::string Module) {
   return error;
 }
 
+namespace {
+
+// See note [memory at exit]: past this many elements the rules' memory is let go of before the
+// files are made.
+constexpr std::size_t kMostElementsOfKeptRules = 10000;
+
+// True when the tree under Root holds more than Most elements; it stops counting there.
+bool Has_More_Elements_Than(xmlNodePtr Root, std::size_t Most) {
+  std::size_t count = 0;
+  for (xmlNodePtr node = Root; node;) {
+    if (node->type == XML_ELEMENT_NODE && ++count > Most) return true;
+    if (node->type == XML_ELEMENT_NODE && node->children) {
+      node = node->children;
+      continue;
+    }
+    while (node && node != Root && !node->next) node = node->parent;
+    if (!node || node == Root) break;
+    node = node->next;
+  }
+  return false;
+}
+
+}  // namespace
+
 // Convert has no failure of its own; outside a conversion there are no rules and so no rule.
 std::string Converter::Convert(xmlNodePtr Node) {
   std::shared_ptr<Rule_Index> ruled;
@@ -246,8 +270,6 @@ std::string Converter::Convert(xmlNodePtr Node) {
     ruled = std::make_shared<Rule_Index>(static_cast<xmlXPathContextPtr>(nullptr),
                                          Module_Base_Name(Module_Written), Source_File);
   }
-  // See note [memory at exit].
-  if (Keep_Memory) Left.Rules = ruled;
   Rule_Index& rules = *ruled;
   if (Translation) rules.Translate_Messages(Translation);
   rules.Name_Elements(Source_Root);
@@ -261,7 +283,9 @@ std::string Converter::Convert(xmlNodePtr Node) {
     Sink().Tell(std::move(warning));
   }
   // See note [memory at exit].
-  if (Keep_Memory) rules.Forget_Elements();
+  if (Keep_Memory && !Has_More_Elements_Than(Source_Root, kMostElementsOfKeptRules)) {
+    Left.Rules = ruled;
+  }
   return "";
 }
 

@@ -66,9 +66,11 @@ class Converter {
   const std::vector<Diagnostic>& Diagnostics() const { return Kept.All; }
   // note [memory at exit]: a program that ends after its conversion need not free the trees
   // and rules of it, which costs a small run a tenth of its instructions; then each conversion
-  // keeps them until the next one begins or the converter goes. Off by default. The names the
-  // rules gave the tree's elements go when the walk is done: as many as the widgets, they are
-  // room the files reuse, and keeping them would raise the peak of a large window.
+  // keeps them until the next one begins or the converter goes. Off by default. The rules of a
+  // tree of more than ten thousand elements still go before the files are made: kept, they
+  // stand between the holes that the walk leaves, the files cannot take that room back, and
+  // the peak of a 50,000-widget window grew by 2%; freeing them costs such a run nothing that
+  // shows.
   void Keep_Memory_Past_Conversion(bool On) { Keep_Memory = On; }
   bool Has_Rules_Context() const { return Rules_Model != nullptr; }
 

@@ -83,15 +83,6 @@ class Name_Giver {
 
 }  // namespace
 
-void Names::Forget_Elements() {
-  // Swapped with empty ones: clearing would keep the buckets and the vector's room.
-  decltype(Elements)().swap(Elements);
-  decltype(By_Id)().swap(By_Id);
-  decltype(Handlers)().swap(Handlers);
-  decltype(Named_Methods)().swap(Named_Methods);
-  decltype(Methods)().swap(Methods);
-}
-
 void Names::Compute(xmlNodePtr Root, const Names_Setting& Setting,
                     const Expansion_Context* Context) {
   Used_Setting = Setting;

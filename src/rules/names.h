@@ -56,9 +56,6 @@ Names_Setting Names_Setting_Of(const Names_Model& Model);
 class Names {
  public:
   void Compute(xmlNodePtr Root, const Names_Setting& Setting, const Expansion_Context* Context);
-  // Lets go of the names of the elements, handlers and methods, which are as many as the tree
-  // has; the setting stays. See note [memory at exit] in src/driver/converter.h.
-  void Forget_Elements();
   // The name of a named element (of a toplevel: its class), or null.
   const std::string* Of_Element(xmlNodePtr Element) const;
   // The method a handler element names in its class, or null.

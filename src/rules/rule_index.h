@@ -57,8 +57,6 @@ class Rule_Index {
   // The name pass over the Glade tree under Source_Root (note [names]), a step of its own
   // between the loading of the rules and the walk.
   void Name_Elements(xmlNodePtr Source_Root);
-  // Lets go of what the name pass gave the elements of the tree (Names::Forget_Elements).
-  void Forget_Elements() { Context_Of_Texts.Names.Forget_Elements(); }
 
   Rule_Group& Rules_For(const xmlChar* Name);
   // The searches of every rule read so far; see note [search answers].
