@@ -1,0 +1,4 @@
+
+// Esta é uma criação de Wexmoor
+
+// Insira aqui cabeçalhos para os membros adicionais da classe janela
