@@ -171,7 +171,8 @@ const std::vector<std::string> kOutputs = {"Main.h",   "Main.cc",      "Main.cpp
 // that all may read, a missing file in root's folder and a file only root may read.
 TEST(ForeignFolder, ALinkAtAnyNameTheRunTouchesGivesTheFoldersOwnerNothing) {
   if (!Set_Up_As_Root()) GTEST_SKIP() << kNeeds;
-  enum class Kind { kOutput, kBackup, kLock, kTemporary };
+  // kEarlierName: a temporary's name of an earlier version, which this run has no use for.
+  enum class Kind { kOutput, kBackup, kLock, kTemporary, kEarlierName };
   struct Name {
     std::string name;
     Kind kind;
@@ -181,9 +182,11 @@ TEST(ForeignFolder, ALinkAtAnyNameTheRunTouchesGivesTheFoldersOwnerNothing) {
   for (const std::string& output : kOutputs) names.push_back({output + ".bak", Kind::kBackup});
   names.push_back({".Main.vorn-glade.lock", Kind::kLock});
   for (const char* temporary :
-       {"Main.h.vorn-glade-tmp-Ab3xY9", "Main.cpp.bak.vorn-glade-tmp-Ab3xY9", "Main.h.tmp-abcdef",
-        "Main.cpp.bak.tmp-Zz9912"}) {
+       {"Main.h.vorn-glade-tmp-Ab3xY9", "Main.cpp.bak.vorn-glade-tmp-Ab3xY9"}) {
     names.push_back({temporary, Kind::kTemporary});
+  }
+  for (const char* earlier : {"Main.h.tmp-abcdef", "Main.cpp.bak.tmp-Zz9912"}) {
+    names.push_back({earlier, Kind::kEarlierName});
   }
   struct Target {
     const char* name;
@@ -234,8 +237,15 @@ TEST(ForeignFolder, ALinkAtAnyNameTheRunTouchesGivesTheFoldersOwnerNothing) {
           break;
         case Kind::kBackup: {
           // Replaced as a name, when its file changes: the backup is where the link was.
+          // An output that stays as it was keeps its backup's name untouched, and quiet.
           const std::string output = name.name.substr(0, name.name.size() - 4);
-          if (before.at(output) == converted.at(output)) expected[name.name] = "link to " + pointed;
+          if (before.at(output) == converted.at(output)) {
+            expected[name.name] = "link to " + pointed;
+          } else {
+            err = "vorn-glade: warning: " + name.name +
+                  ": a symbolic link stood at this name; the backup replaced it as a name, and "
+                  "what it pointed to is untouched\n";
+          }
           break;
         }
         case Kind::kLock:
@@ -246,6 +256,11 @@ TEST(ForeignFolder, ALinkAtAnyNameTheRunTouchesGivesTheFoldersOwnerNothing) {
           status = 255;
           break;
         case Kind::kTemporary:
+          expected[name.name] = "link to " + pointed;
+          err = "vorn-glade: warning: " + name.name +
+                ": a symbolic link stands at a temporary's name; it is left alone\n";
+          break;
+        case Kind::kEarlierName:
           expected[name.name] = "link to " + pointed;
           break;
       }
@@ -259,20 +274,26 @@ TEST(ForeignFolder, ALinkAtAnyNameTheRunTouchesGivesTheFoldersOwnerNothing) {
 
 // A file at a name the run makes for itself that no run of this program left there: the run
 // sweeps its leftovers as the folder's owner, so a file of root's or of a third user's with a
-// temporary's name is no leftover, nor is a file of the user's with an earlier version's name.
+// temporary's name is no leftover, and it says so; nor is a file of the user's with an earlier
+// version's name, a name this run has no use for.
 TEST(ForeignFolder, AFileAtANameTheRunMakesStaysWhenNoRunLeftIt) {
   if (!Set_Up_As_Root()) GTEST_SKIP() << kNeeds;
   struct Row {
     const char* name;
     const char* file;
     uid_t owner;
+    const char* err;
   };
   const Row rows[] = {
-      {"an earlier version's temporary name", "Main.h.tmp-abcdef", kNobody},
-      {"an earlier version's temporary name of a backup", "Main.cpp.bak.tmp-Zz9912", kNobody},
-      {"a temporary's name, root's file", "Main.h.vorn-glade-tmp-Ab3xY9", 0},
-      {"a temporary's name, a third user's file", "Main.cpp.vorn-glade-tmp-Ab3xY9", kNobody - 1},
-      {"the lock's name, a file with text", ".Main.vorn-glade.lock", kNobody},
+      {"an earlier version's temporary name", "Main.h.tmp-abcdef", kNobody, ""},
+      {"an earlier version's temporary name of a backup", "Main.cpp.bak.tmp-Zz9912", kNobody, ""},
+      {"a temporary's name, root's file", "Main.h.vorn-glade-tmp-Ab3xY9", 0,
+       "vorn-glade: warning: Main.h.vorn-glade-tmp-Ab3xY9: a file of user 0 stands at a "
+       "temporary's name; it is left alone\n"},
+      {"a temporary's name, a third user's file", "Main.cpp.vorn-glade-tmp-Ab3xY9", kNobody - 1,
+       "vorn-glade: warning: Main.cpp.vorn-glade-tmp-Ab3xY9: a file of user 65533 stands at a "
+       "temporary's name; it is left alone\n"},
+      {"the lock's name, a file with text", ".Main.vorn-glade.lock", kNobody, ""},
   };
   std::map<std::string, std::string> converted;
   {
@@ -292,7 +313,7 @@ TEST(ForeignFolder, AFileAtANameTheRunMakesStaysWhenNoRunLeftIt) {
     struct stat info;
     ASSERT_EQ(lstat(folder.User(row.file).c_str(), &info), 0);
     EXPECT_EQ(info.st_uid, row.owner);
-    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Err, row.err);
     EXPECT_EQ(run.Status, 0);
   }
 }

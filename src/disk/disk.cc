@@ -115,11 +115,17 @@ std::string Random_Letters() {
 }
 
 // A new, empty temporary for Target, open for writing; -1 with errno set when none could be made.
-int Create_Temporary(Disk_Interface& Disk, const std::string& Target, std::string& Name) {
+// What stood at a name passed over goes into Said (note [foreign names]).
+int Create_Temporary(Disk_Interface& Disk, const std::string& Target, std::string& Name,
+                     std::vector<Diagnostic>& Said) {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     Name = Target + std::string(kTemporaryInfix) + Disk.Temporary_Letters();
     int descriptor = Disk.Create_Temporary(Target, Name);
     if (descriptor >= 0 || errno != EEXIST) return descriptor;
+    struct stat info;
+    if (lstat(Name.c_str(), &info) == 0) {
+      if (Error foreign = Foreign_Temporary(Name, info)) Said.push_back(std::move(*foreign));
+    }
   }
   errno = EEXIST;
   return -1;
@@ -177,6 +183,35 @@ std::string Real_Disk::Temporary_Letters() { return Random_Letters(); }
 Disk_Interface& Default_Disk() {
   static Real_Disk disk;
   return disk;
+}
+
+Error Foreign_Temporary(const std::string& Name, const struct stat& Info) {
+  const auto warning = [&](const char* Format, std::vector<std::string> Arguments) {
+    return Diagnostic{Diagnostic::Severity::kWarning, "", 0, Format, std::move(Arguments)};
+  };
+  if (S_ISLNK(Info.st_mode)) {
+    return warning(N_("%s: a symbolic link stands at a temporary's name; it is left alone"),
+                   {Name});
+  }
+  if (S_ISDIR(Info.st_mode)) {
+    return warning(N_("%s: a folder stands at a temporary's name; it is left alone"), {Name});
+  }
+  if (!S_ISREG(Info.st_mode)) {
+    return warning(N_("%s: a device, pipe or socket stands at a temporary's name; it is left "
+                      "alone"),
+                   {Name});
+  }
+  if (Info.st_uid != Working_User()) {
+    return warning(N_("%s: a file of user %s stands at a temporary's name; it is left alone"),
+                   {Name, std::to_string(Info.st_uid)});
+  }
+  // A hard link: the file is someone's under another name too.
+  if (Info.st_nlink > 1) {
+    return warning(N_("%s: a file that has another name too stands at a temporary's name; it "
+                      "is left alone"),
+                   {Name});
+  }
+  return {};
 }
 
 bool Leads_Through_Foreign_Link(const std::string& Name) {
@@ -268,7 +303,21 @@ Error File_Replacement::Begin_Backup(const std::string& Name, const std::string&
   struct stat model;
   const bool has_model = Backup_Model(Of, model);
   if (lstat(Target.c_str(), &info) == 0) {
-    if (!S_ISLNK(info.st_mode)) return Prepare(&info, has_model ? &model : nullptr);
+    // See note [foreign names]: said only once the backup stands in its place.
+    if (S_ISLNK(info.st_mode)) {
+      Replaced_Notice = Diagnostic{Diagnostic::Severity::kWarning, "", 0,
+                                   N_("%s: a symbolic link stood at this name; the backup "
+                                      "replaced it as a name, and what it pointed to is untouched"),
+                                   {Target}};
+    } else {
+      if (S_ISREG(info.st_mode) && info.st_uid != Working_User()) {
+        Replaced_Notice =
+            Diagnostic{Diagnostic::Severity::kWarning, "", 0,
+                       N_("%s: a file of user %s stood at this name; the backup replaced it"),
+                       {Target, std::to_string(info.st_uid)}};
+      }
+      return Prepare(&info, has_model ? &model : nullptr);
+    }
   } else if (errno != ENOENT) {
     return Left_Alone(std::strerror(errno));
   }
@@ -287,7 +336,7 @@ Error File_Replacement::Prepare(const struct stat* Info, const struct stat* Mode
     }
   }
   Take_Mode(Info, Model);
-  Descriptor = Create_Temporary(Disk, Target, Temporary);
+  Descriptor = Create_Temporary(Disk, Target, Temporary, Said);
   if (Descriptor < 0) {
     Temporary.clear();
     if (Refuses_Creation(errno)) return Left_Alone(std::strerror(errno));
@@ -380,6 +429,7 @@ Error File_Replacement::Commit(const std::string& Bytes, bool Keeps_Old_Text) {
     return Errno_Failed();
   }
   Temporary.clear();
+  if (Replaced_Notice) Said.push_back(std::move(*Replaced_Notice));
   if (Keeps_Old_Text) Disk.Sync_Folder(Folder_Of(Target), Target);
   return {};
 }

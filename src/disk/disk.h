@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "disk/disk_interface.h"
 #include "model/diagnostic.h"
@@ -36,6 +37,17 @@ inline constexpr std::size_t kTemporaryUniqueLength = 6;
 
 // What a file is refused for when its name is a symbolic link of someone else.
 inline constexpr const char* kForeignLink = "it is a symbolic link of another user";
+
+// note [foreign names]: a run makes some names for itself, its temporaries and its backups,
+// and replaces or passes over what it finds at them without asking: a backup's name is
+// replaced as a name, a temporary's is left alone. Where what stands there is not a plain file
+// of the working user (an old backup, a killed run's leftover), someone else put it there, and
+// the run says so in a warning: the user or the one who reads the run's log learns of it,
+// although no file changes but the ones the run writes anyway.
+
+// The warning about what stands at Name (Info, from lstat), a temporary's name, which the run
+// leaves alone; none for a plain file of the working user.
+Error Foreign_Temporary(const std::string& Name, const struct stat& Info);
 
 // True when Name, or a link it leads to, is a symbolic link that the run must not follow
 // (see note [links]).
@@ -75,6 +87,9 @@ class File_Replacement {
   [[nodiscard]] Error Commit(const std::string& Bytes, bool Keeps_Old_Text = false);
   // True once Begin found a file in the target's place, which Commit replaces.
   bool Replaces_A_File() const { return Target_Exists; }
+  // The warnings about what stood at the names it used (note [foreign names]), in order; a
+  // backup's once Commit has replaced it.
+  const std::vector<Diagnostic>& Notices() const { return Said; }
 
  private:
   // Takes the mode and owner of what stands at Target (Info, from lstat), or of Model, and
@@ -90,6 +105,8 @@ class File_Replacement {
   std::string Temporary;
   bool Target_Exists = false;
   int Descriptor = -1;
+  std::vector<Diagnostic> Said;
+  Error Replaced_Notice;  // said once the backup has replaced what stood at its name
   unsigned Mode = 0;
   bool Keep_Owner = false;
   unsigned Owner = 0;

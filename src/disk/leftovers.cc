@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "disk/disk.h"
-#include "disk/identity.h"
 #include "disk/leftovers.h"
 
 namespace Vorn {
@@ -38,22 +37,26 @@ bool Is_Temporary_Of(std::string_view Name, const std::set<std::string, std::les
 // Called with the lock held: no other run writes one of these files now, so a temporary of one
 // is what a killed run left (see note [temporaries]). What bears the marker but is a link, a
 // folder, a file of another user or a file with a second name is no temporary of a run: it
-// stays. The names of earlier versions' temporaries (".tmp-" and six letters) are those a user
-// may give a file of their own, so they stay as well.
-void Remove_Left_Temporaries(const std::string& Folder,
-                             const std::set<std::string, std::less<>>& Names) {
-  std::unique_ptr<DIR, Directory_Close> directory(opendir(Folder.c_str()));
-  if (!directory) return;
-  const unsigned user = Working_User();
+// stays, with a warning. The names of earlier versions' temporaries (".tmp-" and six letters)
+// are those a user may give a file of their own, so they stay as well, and quietly: this run
+// has no use for those names.
+std::vector<Diagnostic> Remove_Left_Temporaries(const std::string& Prefix,
+                                                const std::set<std::string, std::less<>>& Names) {
+  std::vector<Diagnostic> said;
+  std::unique_ptr<DIR, Directory_Close> directory(opendir(Prefix.empty() ? "." : Prefix.c_str()));
+  if (!directory) return said;
   while (const dirent* entry = readdir(directory.get())) {
     if (!Is_Temporary_Of(entry->d_name, Names)) continue;
-    const std::string path = Folder + "/" + entry->d_name;
+    const std::string path = Prefix + entry->d_name;
     struct stat info;
-    if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == user &&
-        info.st_nlink == 1) {
+    if (lstat(path.c_str(), &info) != 0) continue;
+    if (Error foreign = Foreign_Temporary(path, info)) {
+      said.push_back(std::move(*foreign));
+    } else {
       unlink(path.c_str());
     }
   }
+  return said;
 }
 
 }  // namespace Vorn

@@ -32,6 +32,10 @@ class Teller {
   void Note(const char* Format, std::vector<std::string> Arguments) {
     Tell(Diagnostic::Severity::kNote, Format, std::move(Arguments));
   }
+  // What the disk layer said in its own words (note [foreign names]).
+  void Pass(const std::vector<Diagnostic>& Notices) {
+    for (const Diagnostic& notice : Notices) Said.Tell(notice);
+  }
   bool Warn(const std::string& Name, const std::string& Reason) {
     Tell(Diagnostic::Severity::kWarning, N_("%s not written: %s"), {Name, Reason});
     return true;
@@ -62,6 +66,7 @@ bool Replace_With_Backup(const std::string& Name, std::string Old, std::string N
 
   File_Replacement file(Disk);
   Error result = file.Begin(Name);
+  Said.Pass(file.Notices());
   if (Is_Left_Alone(result)) return Said.Warn(Name, result->Text);
   if (Has_Failed(result)) return Said.Fail(Name, result->Text);
 
@@ -76,6 +81,7 @@ bool Replace_With_Backup(const std::string& Name, std::string Old, std::string N
     const bool keeps_old_text = file.Replaces_A_File();
     if (!result) result = backup.Commit(old_bytes, keeps_old_text);
   }
+  Said.Pass(backup.Notices());
   if (Is_Left_Alone(result)) {
     Said.Warning(N_("%s not written: %s; %s is written without a backup"),
                  {backup_name, result->Text, Name});
@@ -204,7 +210,9 @@ bool Save_Output(const std::string& Module, std::vector<Blocks_Structure>& Block
   Module_Lock lock(Lock_File_Name(Module));
   if (!Take_Lock(Module, lock, Environment.Lock_Wait, said)) return false;
   if (lock.Held()) {
-    Remove_Left_Temporaries(Folder_Of(Module), File_Names(Module_Base_Name(Module), kinds));
+    const std::string base = Module_Base_Name(Module);
+    said.Pass(Remove_Left_Temporaries(Module.substr(0, Module.size() - base.size()),
+                                      File_Names(base, kinds)));
   }
   return For_Each_Changed_File(Module, kinds, Environment.Home, said,
                                [&said, &Disk](Output_File& File) {

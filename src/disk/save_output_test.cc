@@ -520,19 +520,23 @@ TEST(SaveOutput, WhatStandsAtATemporarysNameIsNeitherFollowedNorTouched) {
   struct Row {
     const char* name;
     void (*plant)(const Scratch_Dir& Dir, const std::string& At);
+    const char* said;  // after the name, what the run says of it
   };
+  const char* const link = ": a symbolic link stands at a temporary's name; it is left alone\n";
   const Row rows[] = {
       {"a link to a file elsewhere",
        [](const Scratch_Dir& Dir, const std::string& At) {
          ASSERT_EQ(symlink(Dir.File("elsewhere/victim").c_str(), At.c_str()), 0);
-       }},
+       },
+       link},
       {"a link to a missing file elsewhere",
        [](const Scratch_Dir& Dir, const std::string& At) {
          ASSERT_EQ(symlink(Dir.File("elsewhere/new").c_str(), At.c_str()), 0);
-       }},
-      {"a file of the user's", [](const Scratch_Dir&, const std::string& At) {
-         Write_File(At, "mine\n");
-       }},
+       },
+       link},
+      // As a killed run's leftover would be, had it been drawn since the sweep: nothing to say.
+      {"a file of the user's",
+       [](const Scratch_Dir&, const std::string& At) { Write_File(At, "mine\n"); }, nullptr},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -552,6 +556,9 @@ TEST(SaveOutput, WhatStandsAtATemporarysNameIsNeitherFollowedNorTouched) {
     const Error begun = file.Begin(dir.File("Main.h"));
     const Error done = begun ? begun : file.Commit("new\n");
     EXPECT_FALSE(done) << done->Text;
+    std::string said;
+    for (const Diagnostic& notice : file.Notices()) said += Diagnostic_Line(notice);
+    EXPECT_EQ(said, row.said ? "vorn-glade: warning: " + planted + row.said : "");
     EXPECT_TRUE(Next_Letters.empty());
     EXPECT_EQ(Read_File(dir.File("Main.h")), "new\n");
     struct stat after;
@@ -570,27 +577,44 @@ TEST(SaveOutput, ABackupIsReplacedAsANameAndTakesTheModeOfItsFile) {
   struct Row {
     const char* name;
     void (*plant)(const Scratch_Dir& Dir);
+    const char* said;  // after the backup's name, what the run says of what stood there
+    bool needs_root;   // to give a file to another user
   };
+  const char* const link =
+      ": a symbolic link stood at this name; the backup replaced it as a name, and what it "
+      "pointed to is untouched\n";
   const Row rows[] = {
       {"a link to a file elsewhere",
        [](const Scratch_Dir& Dir) {
          ASSERT_EQ(symlink(Dir.File("elsewhere/victim").c_str(), Dir.File("Main.cpp.bak").c_str()),
                    0);
-       }},
+       },
+       link, false},
       {"a link to a missing file elsewhere",
        [](const Scratch_Dir& Dir) {
          ASSERT_EQ(symlink(Dir.File("elsewhere/new").c_str(), Dir.File("Main.cpp.bak").c_str()),
                    0);
-       }},
+       },
+       link, false},
+      // The user's old backup: the normal case, nothing to say.
       {"a backup open to all",
        [](const Scratch_Dir& Dir) {
          Write_File(Dir.File("Main.cpp.bak"), "older\n");
          ASSERT_EQ(chmod(Dir.File("Main.cpp.bak").c_str(), 0666), 0);
-       }},
+       },
+       nullptr, false},
+      {"a file of another user's open to all",
+       [](const Scratch_Dir& Dir) {
+         Write_File(Dir.File("Main.cpp.bak"), "theirs\n");
+         ASSERT_EQ(chmod(Dir.File("Main.cpp.bak").c_str(), 0666), 0);
+         ASSERT_EQ(chown(Dir.File("Main.cpp.bak").c_str(), Vorn::Test::kNobody, Vorn::Test::kNobody), 0);
+       },
+       ": a file of user 65534 stood at this name; the backup replaced it\n", true},
   };
   const std::string hand_written = "\nvoid Main::f()\n{\n  mine();\n}\n";
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
+    if (row.needs_root && geteuid() != 0) continue;
     Scratch_Dir dir;
     ASSERT_EQ(mkdir(dir.File("elsewhere").c_str(), 0755), 0);
     Write_File(dir.File("elsewhere/victim"), "victim\n");
@@ -599,11 +623,13 @@ TEST(SaveOutput, ABackupIsReplacedAsANameAndTakesTheModeOfItsFile) {
     row.plant(dir);
     Saved saved = Save(dir.File("Main"), {{"cpp", "callbacks", "\nvoid Main::g()\n{\n}\n"}});
     EXPECT_TRUE(saved.result);
-    EXPECT_EQ(saved.errors, "");
+    EXPECT_EQ(saved.errors,
+              row.said ? "vorn-glade: warning: " + dir.File("Main.cpp.bak") + row.said : "");
     struct stat backup;
     ASSERT_EQ(lstat(dir.File("Main.cpp.bak").c_str(), &backup), 0);
     EXPECT_TRUE(S_ISREG(backup.st_mode));
     EXPECT_EQ(backup.st_mode & 07777, 0600u);
+    EXPECT_EQ(backup.st_uid, geteuid());
     EXPECT_EQ(Read_File(dir.File("Main.cpp.bak")), hand_written);
     EXPECT_EQ(Read_File(dir.File("Main.cpp")), hand_written + "\nvoid Main::g()\n{\n}\n");
     EXPECT_EQ(Read_File(dir.File("elsewhere/victim")), "victim\n");
@@ -642,23 +668,24 @@ TEST(SaveOutput, AnEmptyBackupIsMadeInPlaceOnlyWhereNothingStands) {
     void (*plant)(const Scratch_Dir& Dir);
     std::vector<std::string> created;
     std::vector<std::string> renamed;
+    bool link;  // the run says that the backup replaced a link
   };
   const Row rows[] = {
       {"nothing", [](const Scratch_Dir&) {}, {"temporary of Main.h", "in place Main.h.bak"},
-       {"Main.h"}},
+       {"Main.h"}, false},
       {"an old backup",
        [](const Scratch_Dir& Dir) { Write_File(Dir.File("Main.h.bak"), "older\n"); },
-       {"temporary of Main.h", "temporary of Main.h.bak"}, {"Main.h.bak", "Main.h"}},
+       {"temporary of Main.h", "temporary of Main.h.bak"}, {"Main.h.bak", "Main.h"}, false},
       {"a link to a file elsewhere",
        [](const Scratch_Dir& Dir) {
          ASSERT_EQ(symlink(Dir.File("elsewhere/victim").c_str(), Dir.File("Main.h.bak").c_str()), 0);
        },
-       {"temporary of Main.h", "temporary of Main.h.bak"}, {"Main.h.bak", "Main.h"}},
+       {"temporary of Main.h", "temporary of Main.h.bak"}, {"Main.h.bak", "Main.h"}, true},
       {"a link to a missing file elsewhere",
        [](const Scratch_Dir& Dir) {
          ASSERT_EQ(symlink(Dir.File("elsewhere/new").c_str(), Dir.File("Main.h.bak").c_str()), 0);
        },
-       {"temporary of Main.h", "temporary of Main.h.bak"}, {"Main.h.bak", "Main.h"}},
+       {"temporary of Main.h", "temporary of Main.h.bak"}, {"Main.h.bak", "Main.h"}, true},
   };
   const mode_t mask = umask(022);
   for (const Row& row : rows) {
@@ -670,7 +697,11 @@ TEST(SaveOutput, AnEmptyBackupIsMadeInPlaceOnlyWhereNothingStands) {
     Counting_Disk disk;
     Saved saved = Save(dir.File("Main"), {{"h", "01", "class Main;\n"}}, {}, disk);
     EXPECT_TRUE(saved.result);
-    EXPECT_EQ(saved.errors, "");
+    EXPECT_EQ(saved.errors, row.link ? "vorn-glade: warning: " + dir.File("Main.h.bak") +
+                                           ": a symbolic link stood at this name; the backup "
+                                           "replaced it as a name, and what it pointed to is "
+                                           "untouched\n"
+                                     : "");
     EXPECT_EQ(disk.Created, row.created);
     EXPECT_EQ(disk.Renamed, row.renamed);
     struct stat backup;
