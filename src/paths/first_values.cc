@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/element_walk.h"
 #include "paths/trim.h"
 
 namespace Vorn {
@@ -35,21 +36,10 @@ std::optional<std::string> Value_At(xmlNodePtr Element, std::string_view Label) 
   return std::nullopt;
 }
 
-// Root and every element under it, in document order, until Visit returns false. The chains
-// still to walk are kept on a stack of our own, as the walk keeps them.
+// Root and every element under it, in document order, until Visit returns false.
 template <typename Visitor>
 void For_Each_Element(xmlNodePtr Root, Visitor Visit) {
-  if (!Visit(Root)) return;
-  std::vector<xmlNodePtr> chains{Root->children};
-  while (!chains.empty()) {
-    xmlNodePtr node = chains.back();
-    chains.pop_back();
-    while (node && node->type != XML_ELEMENT_NODE) node = node->next;
-    if (!node) continue;
-    if (!Visit(node)) return;
-    if (node->next) chains.push_back(node->next);
-    if (node->children) chains.push_back(node->children);
-  }
+  if (Visit(Root)) For_Each_Element_From(Root->children, Visit);
 }
 
 }  // namespace

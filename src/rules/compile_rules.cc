@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "model/attributes.h"
+#include "model/element_walk.h"
 #include "rules/condition_list.h"
 
 namespace Vorn {
@@ -66,22 +67,14 @@ void Read_Names(xmlNodePtr Element, Names_Source& Names) {
 }
 
 // Every element of no namespace under the document, in document order, to Take (note [name
-// index]). Only
-// elements hold elements: the walk does not go into text, comments, declarations or entity
-// references, as the query's descendant steps do not.
+// index]): a name test without a prefix takes the elements of no namespace only, and the walk,
+// as the query's descendant steps, goes into no text, comment, declaration or entity reference.
 template <typename Taker>
 void For_Each_Element(xmlDocPtr Document, Taker Take) {
-  std::vector<xmlNodePtr> chains{Document->children};
-  while (!chains.empty()) {
-    xmlNodePtr node = chains.back();
-    chains.pop_back();
-    if (!node) continue;
-    if (node->next) chains.push_back(node->next);
-    if (node->type != XML_ELEMENT_NODE) continue;
-    // A name test without a prefix takes the elements of no namespace only.
-    if (!node->ns) Take(node);
-    if (node->children) chains.push_back(node->children);
-  }
+  For_Each_Element_From(Document->children, [&](xmlNodePtr Element) {
+    if (!Element->ns) Take(Element);
+    return true;
+  });
 }
 
 bool Is_Name_Start(char Byte) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/attributes.h"
+#include "model/element_walk.h"
 #include "template/compiled.h"
 
 namespace Vorn {
@@ -59,30 +60,23 @@ Error Check_Declared(xmlNodePtr Element, const std::string& File) {
 
 }  // namespace
 
-// Every element in document order, with a stack of our own: a deep document costs no call
-// level per element.
+// Every element in document order, through the walk that costs no call level per element.
 Error Check_Depths(xmlDocPtr Rules, const std::string& File) {
   const xmlNodePtr root = xmlDocGetRootElement(Rules);
   if (!root) return std::nullopt;
-  std::vector<xmlNodePtr> chains{root->children};
-  while (!chains.empty()) {
-    xmlNodePtr node = chains.back();
-    chains.pop_back();
-    if (!node) continue;
-    if (node->next) chains.push_back(node->next);
-    if (node->type != XML_ELEMENT_NODE) continue;
-    if (node->parent == root) {
-      if (Error refused = Check_Declared(node, File)) return refused;
-    }
+  Error refused;
+  For_Each_Element_From(root->children, [&](xmlNodePtr node) {
+    if (node->parent == root && (refused = Check_Declared(node, File))) return false;
     // The text of the first child, as rules and blocks are read.
     if (node->children && node->children->type != XML_ELEMENT_NODE && node->children->content) {
       if (const Error why = Depth_Error(reinterpret_cast<const char*>(node->children->content))) {
-        return Refusal(File, node, What_It_Is(node, root), why->Text);
+        refused = Refusal(File, node, What_It_Is(node, root), why->Text);
+        return false;
       }
     }
-    if (node->children) chains.push_back(node->children);
-  }
-  return std::nullopt;
+    return true;
+  });
+  return refused;
 }
 
 }  // namespace Vorn

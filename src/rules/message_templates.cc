@@ -1,5 +1,6 @@
 #include "rules/message_templates.h"
 
+#include "model/element_walk.h"
 #include "rules/block_name.h"
 #include "rules/declarations.h"
 #include "rules/rule_index.h"
@@ -12,13 +13,7 @@ std::vector<Message_Template> Message_Templates(xmlNodePtr Root) {
   if (!Root) return found;
   const std::string kind = Read_Declarations(Root).Message_Kind;
   if (kind.empty()) return found;
-  std::vector<xmlNodePtr> chains{Root->children};
-  while (!chains.empty()) {
-    xmlNodePtr node = chains.back();
-    chains.pop_back();
-    if (!node) continue;
-    if (node->next) chains.push_back(node->next);
-    if (node->type != XML_ELEMENT_NODE) continue;
+  For_Each_Element_From(Root->children, [&](xmlNodePtr node) {
     const Block_Name name = Cut_Block_Name(reinterpret_cast<const char*>(node->name));
     xmlNodePtr text = node->children;
     if (name.Kind == kind && Is_Message_Level(name.Key) && text &&
@@ -27,8 +22,8 @@ std::vector<Message_Template> Message_Templates(xmlNodePtr Root) {
       found.push_back({reinterpret_cast<const char*>(text->content),
                        line > 0 ? static_cast<unsigned long>(line) : 0});
     }
-    if (node->children) chains.push_back(node->children);
-  }
+    return true;
+  });
   return found;
 }
 
